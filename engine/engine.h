@@ -1,0 +1,174 @@
+// The conversion engine: an in-process transcoder on the FFmpeg libraries.
+//
+// The engine has no command line. A front end configures one job at a time with
+// one call per setting, registers the inputs (with their trim ranges) and the
+// stream maps, opens the output and then calls engine_run() on a worker thread.
+// All state is process-global: there is exactly one job and one probe context.
+//
+// Calling order for one job:
+//   engine_probe_close();
+//   for each source: engine_add_input(...), then engine_add_stream_map(...) per output stream;
+//   the settings calls (inputs first: adding an input overwrites size, rates and formats);
+//   engine_open_output(path);
+//   engine_set_cpu_usage(), engine_set_preview_target(), engine_run() on the worker.
+//
+// Results: 1 success / 0 failure for set-up and probe calls; engine_run gives
+// 0 converted, 1 failed, 3 stopped; engine_grab_frame 1 picture, 4 first picture
+// not a key frame (or decoding failed), 3 no decoder, 0 other failure;
+// engine_set_option 0 or -1. After any failure engine_last_error() holds the most
+// recent error-level message of the engine or the FFmpeg libraries.
+//
+// Threads: while engine_run() works, another thread may call only
+// engine_request_stop, engine_set_cpu_usage, engine_set_preview_target,
+// engine_take_preview_flag and engine_progress_text.
+#pragma once
+
+#include <cstdint>
+
+// An RGB24 picture buffer owned by the caller: width x height x 3 bytes, rows top to bottom.
+struct PreviewImage {
+    unsigned char* data = nullptr;
+    int width = 0;
+    int height = 0;
+};
+
+// Commands the engine delivers to the notification target of a run.
+enum : int {
+    kEngineRunEnded = 1,           // posted once after the run ended and the job was reset
+    kEngineProgressLineReady = 1018 // sent after each progress line; the worker waits for the handler
+};
+
+// Stands in for the progress dialog's window: "send" must return only after the
+// command was handled (the worker waits); "post" may return at once.
+struct EngineNotifyTarget {
+    void* receiver = nullptr;
+    void (*send)(void* receiver, int command) = nullptr;
+    void (*post)(void* receiver, int command) = nullptr;
+};
+
+struct RunContext {
+    PreviewImage* preview = nullptr; // not read by the run
+    EngineNotifyTarget target;
+};
+
+enum EngineMediaType : int {
+    kMediaUnknown = -1,
+    kMediaVideo = 0,
+    kMediaAudio = 1,
+    kMediaData = 2,
+    kMediaSubtitle = 3,
+    kMediaAttachment = 4,
+};
+
+struct MediaStreamInfo {
+    int id;
+    int duration;     // stream time base, low 32 bits
+    int bit_rate;     // bits per second
+    int width;
+    int height;
+    int sample_rate;
+    int channels;
+    int frame_size;   // audio samples per codec frame
+    int frame_count;  // frames the decoder saw while probing
+    int media_type;   // EngineMediaType
+    int reserved;
+    char codec_name[32];
+    char language[8];
+    char time_base[32];  // video only: "%d/%d"
+    char frame_rate[32]; // video only: "%5.3f fps"
+};
+
+enum { kMediaInfoMaxStreams = 20 };
+
+struct MediaInfo {
+    char title[512];
+    char author[512];
+    char copyright[512];
+    char comment[512];
+    char album[512];
+    char genre[32];
+    int64_t duration; // microseconds, -1 unknown
+    int64_t file_size;
+    int bit_rate;
+    int stream_count;
+    MediaStreamInfo streams[kMediaInfoMaxStreams];
+};
+
+// ---- Lifetime ----------------------------------------------------------------
+int engine_init();
+int engine_shutdown();
+const char* engine_last_error();
+int engine_reset();
+
+// ---- Settings used by the front ends -----------------------------------------
+int engine_set_output_format(const char* name);
+int engine_set_disabled_streams(int video_off, int audio_off, int subtitle_off);
+int engine_set_bitrate(const char* option_name, const char* bits_per_second);
+int engine_set_option(const char* name, const char* value);
+int engine_set_frame_rate(const char* text);
+int engine_set_frame_size(const char* text);
+int engine_set_video_codec(const char* encoder_name);
+int engine_set_audio_codec(const char* encoder_name);
+int engine_set_audio_rate(const char* hz);
+int engine_set_audio_channels(const char* count);
+int engine_set_video_sync(int method);
+int engine_set_audio_sync(int method);
+int engine_set_volume(int volume_256);
+int engine_set_keep_aspect(int keep);
+int engine_set_metadata(const wchar_t* title, const wchar_t* author, const wchar_t* copyright,
+                        const wchar_t* comment);
+void engine_set_cpu_usage(int percent);
+
+// ---- Further settings ---------------------------------------------------------
+int engine_set_input_format(const char* name);
+int engine_set_crop(int left, int top, int right, int bottom);
+int engine_set_pad(int left, int top, int right, int bottom);
+int engine_set_pad_color(int r, int g, int b);
+int engine_set_pixel_format(const char* name);
+int engine_set_aspect(float display_aspect);
+int engine_set_qscale(int qscale);
+int engine_set_qdiff(int qdiff);
+int engine_set_same_quality(int on);
+int engine_set_subtitle_codec(const char* encoder_name);
+int engine_set_video_tag(const char* tag);
+int engine_set_audio_tag(const char* tag);
+int engine_set_audio_qscale(float qscale);
+int engine_set_audio_drift(float seconds);
+int engine_set_dts_threshold(float seconds);
+int engine_set_copy_ts(int on);
+int engine_set_shortest(int on);
+int engine_set_rate_emulation(int on);
+int engine_set_frame_limits(int video, int data, int audio);
+int engine_set_size_limit(int64_t bytes);
+int engine_set_pass(int pass);
+int engine_set_global_header(int bits);
+int engine_set_threads(int count);
+int engine_set_mux_preload(float seconds);
+int engine_set_record_timestamp(const char* date);
+int engine_set_input_offset(const char* time_text);
+int engine_set_audio_language(const char* code);
+int engine_set_subtitle_language(const char* code);
+int engine_set_video_channel(const char* number);
+int engine_set_video_standard(const char* standard);
+
+// ---- Job set-up ---------------------------------------------------------------
+int engine_add_input(const char* path_utf8, const char* start, const char* end, int use_directshow);
+void engine_add_stream_map(const char* map);
+int engine_open_output(const char* path_utf8);
+int engine_add_subtitle_stream();
+
+// ---- Run ------------------------------------------------------------------------
+int engine_run(RunContext* context);
+void engine_request_stop(int flag);
+void engine_set_preview_target(PreviewImage* target);
+int engine_take_preview_flag();
+const char* engine_progress_text();
+
+// ---- Probe and grab --------------------------------------------------------------
+int engine_probe_open(const char* path_utf8, int use_directshow);
+int engine_probe_close();
+int engine_probe_info(MediaInfo* info);
+int engine_probe_info_estimate(MediaInfo* info);
+int engine_grab_frame(const char* time_text, PreviewImage* picture, int64_t* position_us);
+const wchar_t* engine_language_name(const char* code3);
+const wchar_t* engine_language_name2(const char* code2);

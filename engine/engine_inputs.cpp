@@ -1,0 +1,164 @@
+// Registering the job's inputs and the stream maps.
+#include <cstdlib>
+#include <cstring>
+
+extern "C" {
+#include <libavutil/pixdesc.h>
+}
+
+#include "engine_state.h"
+
+using engine::log_error;
+using engine::state;
+
+namespace {
+
+// Looks up a forced decoder; logs and returns false when the name is unusable.
+bool check_forced_decoder(const std::string& name, AVMediaType type, const char* path) {
+    if (name.empty()) return true;
+    const AVCodec* codec = avcodec_find_decoder_by_name(name.c_str());
+    if (!codec) {
+        log_error(nullptr, "Unknown codec '%s'\n", name.c_str());
+    } else if (codec->type != type) {
+        log_error(nullptr, "Invalid codec type '%s'\n", name.c_str());
+    } else {
+        return true;
+    }
+    log_error(nullptr, type == AVMEDIA_TYPE_VIDEO ? "%s: could not find video decoder\n"
+                                                  : "%s: could not find audio decoder\n",
+              path);
+    return false;
+}
+
+} // namespace
+
+int engine_add_input(const char* path, const char* start, const char* end, int use_directshow) {
+    auto& s = state();
+    auto& st = s.settings;
+    engine::probe_close();
+    if (!path) return 0;
+    if (s.input_count >= engine::kMaxInputs) {
+        log_error(nullptr, "Too many input files (at most %d)\n", engine::kMaxInputs);
+        return 0;
+    }
+    int64_t start_us = 0, end_us = 0;
+    if (!engine::parse_time_us(start, &start_us) || !engine::parse_time_us(end, &end_us)) {
+        log_error(nullptr, "Invalid duration specification\n");
+        return 0;
+    }
+
+    AVFormatContext* ic = avformat_alloc_context();
+    AVDictionary* opts = engine::open_parameters();
+    if (!check_forced_decoder(st.video_decoder, AVMEDIA_TYPE_VIDEO, path) ||
+        !check_forced_decoder(st.audio_decoder, AVMEDIA_TYPE_AUDIO, path)) {
+        av_dict_free(&opts);
+        avformat_free_context(ic);
+        return 0;
+    }
+    engine::apply_format_options(ic, AV_OPT_FLAG_DECODING_PARAM);
+
+    const AVInputFormat* fmt = st.input_format;
+    if (use_directshow) {
+        fmt = engine::directshow_format();
+        if (!fmt) log_error(nullptr, "Unknown input or output format: %s\n", "directshow");
+    }
+    ic->flags |= AVFMT_FLAG_NONBLOCK;
+    const int opened = avformat_open_input(&ic, path, fmt, &opts);
+    av_dict_free(&opts);
+    if (opened < 0) {
+        // The libraries often say nothing about a file they cannot open; without this
+        // line the caller would show whatever older message the buffer still holds.
+        char reason[AV_ERROR_MAX_STRING_SIZE];
+        av_strerror(opened, reason, sizeof reason);
+        log_error(nullptr, "%s: %s\n", path, reason);
+        return 0; // avformat_open_input freed the context
+    }
+    if (avformat_find_stream_info(ic, nullptr) < 0) {
+        log_error(nullptr, "%s: could not find codec parameters\n", path);
+        avformat_close_input(&ic);
+        return 0;
+    }
+
+    const int64_t file_start = ic->start_time != AV_NOPTS_VALUE ? ic->start_time : 0;
+    const int64_t seek_target = start_us + file_start;
+    if (start_us != 0) {
+        if (avformat_seek_file(ic, -1, INT64_MIN, seek_target, seek_target, 0) < 0) {
+            av_log(nullptr, AV_LOG_INFO, "%s: could not seek to position %0.3f\n", path, seek_target / 1e6);
+            s.run_start_time_us = start_us;
+        } else {
+            s.run_start_time_us = 0;
+        }
+    }
+
+    for (unsigned i = 0; i < ic->nb_streams; ++i) {
+        AVStream* stream = ic->streams[i];
+        AVCodecParameters* par = stream->codecpar;
+        switch (par->codec_type) {
+        case AVMEDIA_TYPE_VIDEO: {
+            st.frame_width = par->width;
+            st.frame_height = par->height;
+            st.frame_pix_fmt = static_cast<AVPixelFormat>(par->format);
+            AVRational sar = stream->sample_aspect_ratio.num ? stream->sample_aspect_ratio : par->sample_aspect_ratio;
+            if (par->height > 0) {
+                st.frame_aspect = static_cast<float>(av_q2d(sar.num ? sar : AVRational{1, 1}) * par->width / par->height);
+            }
+            if (stream->r_frame_rate.num && stream->r_frame_rate.den) st.frame_rate = stream->r_frame_rate;
+            if (st.video_disable) stream->discard = AVDISCARD_ALL;
+            break;
+        }
+        case AVMEDIA_TYPE_AUDIO:
+            st.audio_channels = par->ch_layout.nb_channels;
+            st.audio_channel_layout =
+                par->ch_layout.order == AV_CHANNEL_ORDER_NATIVE ? par->ch_layout.u.mask : 0;
+            st.audio_rate = par->sample_rate;
+            st.audio_sample_fmt = static_cast<AVSampleFormat>(par->format);
+            if (st.audio_disable) stream->discard = AVDISCARD_ALL;
+            break;
+        case AVMEDIA_TYPE_SUBTITLE:
+            if (st.subtitle_disable) stream->discard = AVDISCARD_ALL;
+            break;
+        case AVMEDIA_TYPE_DATA:
+        case AVMEDIA_TYPE_ATTACHMENT:
+        case AVMEDIA_TYPE_UNKNOWN:
+            break;
+        default:
+            log_error(nullptr, "Invalide stream type\n");
+            avformat_close_input(&ic);
+            return 0;
+        }
+    }
+
+    engine::InputFile& input = s.inputs[s.input_count];
+    input = engine::InputFile{};
+    input.ctx = ic;
+    input.stream_count = static_cast<int>(ic->nb_streams);
+    input.duration_limit_us = (end && *end) ? end_us - start_us : 0;
+    input.ts_offset_us = st.input_offset_us - (st.copy_ts ? 0 : seek_target);
+    input.scripted = use_directshow && fmt != nullptr;
+    ++s.input_count;
+
+    st.input_format = nullptr;
+    st.output_format = nullptr;
+    st.video_channel = 0;
+    st.video_channel_text.clear();
+    st.video_decoder.clear();
+    st.audio_decoder.clear();
+    return 1;
+}
+
+void engine_add_stream_map(const char* text) {
+    auto& s = state();
+    if (!text || s.map_count >= engine::kMaxStreamMaps) return;
+    engine::StreamMap map;
+    char* p = nullptr;
+    map.file = static_cast<int>(std::strtol(text, &p, 0));
+    if (*p) ++p;
+    map.stream = static_cast<int>(std::strtol(p, &p, 0));
+    if (*p) {
+        ++p;
+        map.sync = static_cast<int>(std::strtol(p, &p, 0));
+    } else {
+        map.sync = map.stream;
+    }
+    s.maps[s.map_count++] = map;
+}

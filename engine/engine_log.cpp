@@ -1,0 +1,83 @@
+// The engine's error log: one callback receives the engine's own messages and
+// those of the FFmpeg libraries. Only error-level messages are kept, each one
+// replacing the last-error buffer; everything else is discarded.
+#include <cstdarg>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <mutex>
+
+extern "C" {
+#include <libavutil/parseutils.h>
+}
+
+#include "engine_state.h"
+
+namespace engine {
+
+State& state() {
+    static State instance;
+    return instance;
+}
+
+namespace {
+
+std::mutex log_mutex;            // decoder and encoder threads log too
+bool previous_ended_line = true; // the previous kept message's format contained a newline
+
+// For development only: CLIPVANE_ENGINE_LOG=1 echoes every message (any level) to stderr.
+bool echo_everything() {
+    static const bool on = [] {
+        const char* v = std::getenv("CLIPVANE_ENGINE_LOG");
+        return v && *v && std::strcmp(v, "0") != 0;
+    }();
+    return on;
+}
+
+void log_callback(void* avcl, int level, const char* fmt, va_list args) {
+    if (echo_everything()) {
+        va_list copy;
+        va_copy(copy, args);
+        std::vfprintf(stderr, fmt, copy);
+        va_end(copy);
+    }
+    if (level > AV_LOG_ERROR || !fmt) return;
+
+    std::lock_guard lock(log_mutex);
+    char* buffer = state().last_error;
+    buffer[0] = '\0';
+    size_t used = 0;
+    if (previous_ended_line && avcl) {
+        const AVClass* cls = *static_cast<AVClass* const*>(avcl);
+        if (cls) {
+            const int n = std::snprintf(buffer, kLastErrorSize, "[%s @ %p] ", cls->item_name(avcl), avcl);
+            if (n > 0) used = std::min<size_t>(n, kLastErrorSize - 1);
+        }
+    }
+    std::vsnprintf(buffer + used, kLastErrorSize - used, fmt, args);
+    previous_ended_line = std::strchr(fmt, '\n') != nullptr;
+}
+
+} // namespace
+
+void install_log_callback() { av_log_set_callback(log_callback); }
+
+void log_error(void* avcl, const char* fmt, ...) {
+    va_list args;
+    va_start(args, fmt);
+    av_vlog(avcl, AV_LOG_ERROR, fmt, args);
+    va_end(args);
+}
+
+bool parse_time_us(const char* text, int64_t* out_us) {
+    *out_us = 0;
+    if (!text || !*text) return true;
+    int64_t value = 0;
+    if (av_parse_time(&value, text, 1) < 0) return false;
+    *out_us = value;
+    return true;
+}
+
+} // namespace engine
+
+const char* engine_last_error() { return engine::state().last_error; }

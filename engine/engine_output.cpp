@@ -1,0 +1,281 @@
+// Creating the output file and its streams.
+//
+// engine_open_output creates the muxer context, one stream per output type that
+// is not disabled, and a configured encoder context for each; the encoders are
+// opened by the run, once the first input stream tells what they receive.
+#include <cmath>
+#include <cstring>
+#include <ctime>
+
+extern "C" {
+#include <libavutil/pixdesc.h>
+}
+
+#include "engine_state.h"
+
+using engine::log_error;
+using engine::state;
+
+namespace {
+
+// Looks up the encoder named by the settings: null with a message when the name
+// is unknown or of the wrong type, the container's default when no name is set.
+const AVCodec* find_encoder(const std::string& name, AVMediaType type, const AVOutputFormat* fmt, const char* path) {
+    if (name.empty()) {
+        const AVCodecID id = av_guess_codec(fmt, nullptr, path, nullptr, type);
+        return id == AV_CODEC_ID_NONE ? nullptr : avcodec_find_encoder(id);
+    }
+    const AVCodec* codec = avcodec_find_encoder_by_name(name.c_str());
+    // Debian's FFmpeg has no FAAC; its native AAC encoder produces the same AAC-LC.
+    if (!codec && name == "libfaac") codec = avcodec_find_encoder_by_name("aac");
+    if (!codec) {
+        log_error(nullptr, "Unknown codec '%s'\n", name.c_str());
+        return nullptr;
+    }
+    if (codec->type != type) {
+        log_error(nullptr, "Invalid codec type '%s'\n", name.c_str());
+        return nullptr;
+    }
+    return codec;
+}
+
+bool wants_global_header(const AVFormatContext* oc) { return (oc->oformat->flags & AVFMT_GLOBALHEADER) != 0; }
+
+bool create_video_stream(AVFormatContext* oc, const char* path) {
+    auto& s = state();
+    auto& st = s.settings;
+    AVStream* stream = avformat_new_stream(oc, nullptr);
+    if (!stream) {
+        log_error(nullptr, "Could not alloc video stream\n");
+        return false;
+    }
+    engine::OutputSlot slot;
+    slot.stream = stream;
+    slot.type = AVMEDIA_TYPE_VIDEO;
+    if (st.video_copy) {
+        slot.copy = 1;
+        stream->codecpar->codec_type = AVMEDIA_TYPE_VIDEO;
+        if (st.frame_aspect > 0 && st.frame_width > 0 && st.frame_height > 0)
+            stream->sample_aspect_ratio = av_d2q(st.frame_aspect * st.frame_height / st.frame_width, 255);
+    } else {
+        slot.codec = find_encoder(st.video_codec, AVMEDIA_TYPE_VIDEO, oc->oformat, path);
+        AVCodecContext* enc = avcodec_alloc_context3(slot.codec);
+        if (!enc) return false;
+        enc->codec_type = AVMEDIA_TYPE_VIDEO;
+        enc->thread_count = s.threads;
+        if (st.video_tag) enc->codec_tag = st.video_tag;
+        if ((st.global_header & 1) || (!st.global_header && wants_global_header(oc)))
+            enc->flags |= AV_CODEC_FLAG_GLOBAL_HEADER;
+        if (st.global_header & 2) enc->flags2 |= AV_CODEC_FLAG2_LOCAL_HEADER;
+        engine::apply_codec_options(enc, AVMEDIA_TYPE_VIDEO, AV_OPT_FLAG_ENCODING_PARAM);
+        engine::apply_encoder_private_options(enc, slot.codec);
+
+        AVRational rate = st.frame_rate.num ? st.frame_rate : AVRational{25, 1};
+        if (slot.codec && slot.codec->supported_framerates)
+            rate = slot.codec->supported_framerates[av_find_nearest_q_idx(rate, slot.codec->supported_framerates)];
+        enc->framerate = rate;
+        enc->time_base = av_inv_q(rate);
+        enc->width = st.frame_width;
+        enc->height = st.frame_height;
+        // Output pixels are square: the display aspect is the frame's own.
+        if (st.frame_width > 0 && st.frame_height > 0) {
+            const double dar = static_cast<double>(st.frame_width) / st.frame_height;
+            enc->sample_aspect_ratio = av_d2q(dar * st.frame_height / st.frame_width, 255);
+            stream->sample_aspect_ratio = enc->sample_aspect_ratio;
+        }
+        AVPixelFormat pix = st.frame_pix_fmt;
+        if (slot.codec && slot.codec->pix_fmts) {
+            bool listed = false;
+            for (const AVPixelFormat* p = slot.codec->pix_fmts; *p != AV_PIX_FMT_NONE; ++p)
+                listed = listed || *p == pix;
+            if (!listed) pix = slot.codec->pix_fmts[0];
+        }
+        if (pix == AV_PIX_FMT_NONE) pix = AV_PIX_FMT_YUV420P;
+        enc->pix_fmt = pix;
+        if (st.qscale || st.same_quality) {
+            enc->flags |= AV_CODEC_FLAG_QSCALE;
+            enc->global_quality = FF_QP2LAMBDA * (st.qscale ? st.qscale : 1);
+        }
+        enc->max_qdiff = st.qdiff;
+        if (!enc->rc_initial_buffer_occupancy) enc->rc_initial_buffer_occupancy = enc->rc_buffer_size * 3 / 4;
+        if (st.pass == 1) enc->flags |= AV_CODEC_FLAG_PASS1;
+        if (st.pass == 2) enc->flags |= AV_CODEC_FLAG_PASS2;
+        slot.enc = enc;
+        slot.pass = st.pass;
+    }
+    s.out_slots.push_back(slot);
+    st.video_disable = 0;
+    st.video_codec.clear();
+    st.video_copy = 0;
+    return true;
+}
+
+bool create_audio_stream(AVFormatContext* oc, const char* path) {
+    auto& s = state();
+    auto& st = s.settings;
+    AVStream* stream = avformat_new_stream(oc, nullptr);
+    if (!stream) {
+        log_error(nullptr, "Could not alloc audio stream\n");
+        return false;
+    }
+    engine::OutputSlot slot;
+    slot.stream = stream;
+    slot.type = AVMEDIA_TYPE_AUDIO;
+    if (st.audio_copy) {
+        slot.copy = 1;
+        stream->codecpar->codec_type = AVMEDIA_TYPE_AUDIO;
+    } else {
+        slot.codec = find_encoder(st.audio_codec, AVMEDIA_TYPE_AUDIO, oc->oformat, path);
+        AVCodecContext* enc = avcodec_alloc_context3(slot.codec);
+        if (!enc) return false;
+        enc->codec_type = AVMEDIA_TYPE_AUDIO;
+        enc->thread_count = s.threads;
+        if (st.audio_tag) enc->codec_tag = st.audio_tag;
+        if (wants_global_header(oc)) enc->flags |= AV_CODEC_FLAG_GLOBAL_HEADER;
+        engine::apply_codec_options(enc, AVMEDIA_TYPE_AUDIO, AV_OPT_FLAG_ENCODING_PARAM);
+        engine::apply_encoder_private_options(enc, slot.codec);
+        if (st.audio_qscale > -99999.0f) {
+            enc->flags |= AV_CODEC_FLAG_QSCALE;
+            enc->global_quality = static_cast<int>(FF_QP2LAMBDA * st.audio_qscale);
+        }
+        const int channels = st.audio_channels > 0 ? st.audio_channels : 1;
+        av_channel_layout_uninit(&enc->ch_layout);
+        if (st.audio_channel_layout && av_popcount64(st.audio_channel_layout) == channels)
+            av_channel_layout_from_mask(&enc->ch_layout, st.audio_channel_layout);
+        else
+            av_channel_layout_default(&enc->ch_layout, channels);
+        AVSampleFormat fmt = st.audio_sample_fmt;
+        if (slot.codec && slot.codec->sample_fmts) {
+            bool listed = false;
+            for (const AVSampleFormat* p = slot.codec->sample_fmts; *p != AV_SAMPLE_FMT_NONE; ++p)
+                listed = listed || *p == fmt;
+            if (!listed) fmt = slot.codec->sample_fmts[0];
+        }
+        enc->sample_fmt = fmt;
+        int rate = st.audio_rate > 0 ? st.audio_rate : 44100;
+        if (slot.codec && slot.codec->supported_samplerates) {
+            int best = 0;
+            for (const int* r = slot.codec->supported_samplerates; *r; ++r)
+                if (!best || std::abs(*r - rate) < std::abs(best - rate)) best = *r;
+            if (best != rate)
+                av_log(nullptr, AV_LOG_WARNING, "Requested sampling rate unsupported using closest supported (%d)\n", best);
+            enc->sample_rate = best;
+        } else {
+            enc->sample_rate = rate;
+        }
+        // Sync positions count output samples, so the time base follows the rate in use.
+        enc->time_base = AVRational{1, enc->sample_rate};
+        slot.enc = enc;
+    }
+    if (!st.audio_language.empty()) av_dict_set(&stream->metadata, "language", st.audio_language.c_str(), 0);
+    st.audio_language.clear();
+    s.out_slots.push_back(slot);
+    st.audio_disable = 0;
+    st.audio_codec.clear();
+    st.audio_copy = 0;
+    return true;
+}
+
+void discard_output(AVFormatContext*& oc) {
+    auto& s = state();
+    for (auto& slot : s.out_slots) avcodec_free_context(&slot.enc);
+    s.out_slots.clear();
+    if (oc && oc->pb && !(oc->oformat->flags & AVFMT_NOFILE)) avio_closep(&oc->pb);
+    avformat_free_context(oc);
+    oc = nullptr;
+}
+
+} // namespace
+
+int engine_open_output(const char* path) {
+    auto& s = state();
+    auto& st = s.settings;
+    if (!path) return 0;
+    if (s.output) discard_output(s.output); // a second call replaces the first output
+    const AVOutputFormat* fmt = st.output_format;
+    if (!fmt) fmt = av_guess_format(nullptr, path, nullptr);
+    if (!fmt) {
+        log_error(nullptr, "Unable to find a suitable output format for '%s'\n", path);
+        return 0;
+    }
+    AVFormatContext* oc = nullptr;
+    if (avformat_alloc_output_context2(&oc, fmt, nullptr, nullptr) < 0 || !oc) {
+        log_error(nullptr, "Unable to find a suitable output format for '%s'\n", path);
+        return 0;
+    }
+    oc->url = av_strndup(path, 1023);
+
+    if (!st.video_disable && !create_video_stream(oc, path)) {
+        log_error(nullptr, "Error Create Video Stream.\n");
+        discard_output(oc);
+        return 0;
+    }
+    if (!st.audio_disable && !create_audio_stream(oc, path)) {
+        log_error(nullptr, "Error Create Audio Stream.\n");
+        discard_output(oc);
+        return 0;
+    }
+
+    if (st.record_timestamp) {
+        char when[64];
+        std::snprintf(when, sizeof when, "%lld", static_cast<long long>(st.record_timestamp));
+        av_dict_set(&oc->metadata, "creation_time", nullptr, 0);
+        const time_t t = static_cast<time_t>(st.record_timestamp);
+        struct tm tm_utc;
+        gmtime_r(&t, &tm_utc);
+        std::strftime(when, sizeof when, "%Y-%m-%dT%H:%M:%S.000000Z", &tm_utc);
+        av_dict_set(&oc->metadata, "creation_time", when, 0);
+    }
+    if (s.meta_set) {
+        const std::pair<const char*, const std::string*> meta[] = {{"title", &s.meta_title},
+                                                                  {"author", &s.meta_author},
+                                                                  {"copyright", &s.meta_copyright},
+                                                                  {"comment", &s.meta_comment},
+                                                                  {"album", &s.meta_album}};
+        for (const auto& [key, value] : meta)
+            if (!value->empty()) av_dict_set(&oc->metadata, key, value->c_str(), 0);
+    }
+
+    if (!(fmt->flags & AVFMT_NOFILE)) {
+        if (avio_open(&oc->pb, path, AVIO_FLAG_WRITE) < 0) {
+            log_error(nullptr, "Could not open '%s'\n", path);
+            discard_output(oc);
+            return 0;
+        }
+    }
+    oc->max_delay = 700000;
+    oc->flags |= AVFMT_FLAG_NONBLOCK;
+    engine::apply_format_options(oc, AV_OPT_FLAG_ENCODING_PARAM);
+
+    s.output = oc;
+    st.output_format = nullptr;
+    st.input_format = nullptr;
+    return 1;
+}
+
+int engine_add_subtitle_stream() {
+    auto& s = state();
+    if (!s.output) return 0;
+    AVStream* stream = avformat_new_stream(s.output, nullptr);
+    if (!stream) {
+        log_error(nullptr, "Could not alloc stream\n");
+        return 0;
+    }
+    engine::OutputSlot slot;
+    slot.stream = stream;
+    slot.type = AVMEDIA_TYPE_SUBTITLE;
+    auto& st = s.settings;
+    if (st.subtitle_copy) {
+        slot.copy = 1;
+        stream->codecpar->codec_type = AVMEDIA_TYPE_SUBTITLE;
+    } else {
+        slot.codec = find_encoder(st.subtitle_codec, AVMEDIA_TYPE_SUBTITLE, s.output->oformat, s.output->url);
+        slot.enc = avcodec_alloc_context3(slot.codec);
+        slot.enc->codec_type = AVMEDIA_TYPE_SUBTITLE;
+        slot.enc->time_base = AVRational{1, 1000};
+    }
+    if (!st.subtitle_language.empty()) av_dict_set(&stream->metadata, "language", st.subtitle_language.c_str(), 0);
+    st.subtitle_language.clear();
+    s.out_slots.push_back(slot);
+    return 1;
+}

@@ -1,0 +1,177 @@
+// Engine-wide state shared by the engine's own files (never included by front ends).
+//
+// The settings below are the process-global job settings; engine_reset() puts
+// them back to their reset values (except the few that survive a job). The job
+// objects (inputs, output) are owned here and released by the job reset.
+#pragma once
+
+extern "C" {
+#include <libavcodec/avcodec.h>
+#include <libavformat/avformat.h>
+#include <libavutil/channel_layout.h>
+#include <libavutil/opt.h>
+#include <libswscale/swscale.h>
+}
+
+#include <atomic>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine.h"
+
+namespace engine {
+
+constexpr int kMaxInputs = 1024;
+constexpr int kMaxStreamMaps = 1024;
+constexpr int kLastErrorSize = 1024;
+constexpr int kProgressSize = 128;
+constexpr int kScalerBicubic = SWS_BICUBIC; // 4
+
+struct InputFile {
+    int eof_reached = 0;
+    int first_stream = 0;       // index of the file's first stream in the run's stream list
+    int stream_count = 0;
+    int64_t duration_limit_us = 0; // 0 = read to the end
+    AVFormatContext* ctx = nullptr;
+    int64_t ts_offset_us = 0;   // added to every packet time of this input
+    int scripted = 0;           // opened through the "directshow" format
+};
+
+struct StreamMap {
+    int file = -1;
+    int stream = -1;
+    int sync = -1; // stored, not used
+};
+
+// The job settings. Member initialisers are the reset values.
+// One output stream as engine_open_output created it: the muxer's stream and the
+// configured (not yet opened) encoder context, or the copy marker.
+struct OutputSlot {
+    AVStream* stream = nullptr;
+    AVCodecContext* enc = nullptr;
+    const AVCodec* codec = nullptr; // null: no usable encoder (the run fails)
+    AVMediaType type = AVMEDIA_TYPE_UNKNOWN;
+    int copy = 0;
+    int pass = 0;
+};
+
+struct Settings {
+    // output frame
+    int frame_width = 0;
+    int frame_height = 0;
+    AVPixelFormat frame_pix_fmt = AV_PIX_FMT_NONE;
+    float frame_aspect = 0;       // display aspect, used only when video is copied
+    AVRational frame_rate{25, 1};
+    int crop_left = 0, crop_top = 0, crop_right = 0, crop_bottom = 0;
+    int pad_left = 0, pad_top = 0, pad_right = 0, pad_bottom = 0;
+    int pad_color[3] = {16, 128, 128};
+    int video_disable = 0, audio_disable = 0, subtitle_disable = 0;
+    std::string video_codec, audio_codec, subtitle_codec; // encoder names, "copy" or empty
+    std::string video_decoder, audio_decoder;             // forced decoders (unused by the GUI)
+    int video_copy = 0, audio_copy = 0, subtitle_copy = 0;
+    unsigned video_tag = 0, audio_tag = 0;
+    int qscale = 0;
+    int qdiff = 3;
+    int same_quality = 0;
+    float audio_qscale = -99999.0f;
+    int pass = 0;
+    int global_header = 0;
+    // audio
+    int audio_rate = 44100;
+    int audio_channels = 1;
+    uint64_t audio_channel_layout = 0;
+    AVSampleFormat audio_sample_fmt = AV_SAMPLE_FMT_S16;
+    std::string audio_language, subtitle_language;
+    int volume = 256;
+    // sync and run
+    int video_sync = 1;
+    int audio_sync = 0;
+    float audio_drift = 0.1f;
+    float dts_threshold = 10.0f;
+    int copy_ts = 0;
+    int shortest = 0;
+    int rate_emulation = 0;
+    int64_t max_frames[5] = {INT64_MAX, INT64_MAX, INT64_MAX, INT64_MAX, INT64_MAX}; // by AVMediaType
+    int64_t size_limit = 0;
+    float mux_preload = 0.5f;
+    int64_t record_timestamp = 0;
+    int64_t input_offset_us = 0;
+    std::string video_channel_text, video_standard;
+    int video_channel = 0;
+    // formats chosen for the next input / the output
+    const AVInputFormat* input_format = nullptr;
+    const AVOutputFormat* output_format = nullptr;
+    int scaler_flags = kScalerBicubic;
+};
+
+struct State {
+    int initialised = 0;
+    // default option contexts: one per media type, one format, one scaler
+    AVCodecContext* codec_defaults[AVMEDIA_TYPE_NB] = {};
+    AVFormatContext* format_defaults = nullptr;
+    SwsContext* scaler_defaults = nullptr;
+    std::vector<std::string> applied_options;
+    // private options of encoders whose names moved out of the generic set (by encoder name)
+    std::vector<std::pair<std::string, std::pair<std::string, std::string>>> encoder_private;
+
+    InputFile inputs[kMaxInputs];
+    int input_count = 0;
+    StreamMap maps[kMaxStreamMaps];
+    int map_count = 0;
+    AVFormatContext* output = nullptr;
+    std::vector<OutputSlot> out_slots;
+    // Start time of the run: 0, or the requested start of the last input whose seek failed.
+    int64_t run_start_time_us = 0;
+
+    Settings settings;
+    int keep_aspect = 1; // not reset
+    int threads = 1;     // not reset
+    std::string meta_title, meta_author, meta_copyright, meta_comment, meta_album;
+    int meta_set = 0;
+
+    char last_error[kLastErrorSize] = {};
+    char progress[kProgressSize] = {};
+    std::atomic<int> stop{0};
+    std::atomic<float> cpu_fraction{1.0f};
+    std::atomic<PreviewImage*> preview_target{nullptr};
+    std::atomic<int> preview_ready{0};
+
+    // probe context
+    AVFormatContext* probe = nullptr;
+    std::string probe_path;
+    int probe_directshow = 0;
+
+    // times that persist across runs (microseconds, 0 = unset)
+    int64_t last_progress_us = 0;
+    int64_t last_preview_us = 0;
+};
+
+State& state();
+
+// Logging: everything goes through av_log so that the engine's messages and the
+// libraries' share one path; the callback keeps error-level messages only.
+void log_error(void* avcl, const char* fmt, ...) __attribute__((format(printf, 2, 3)));
+void install_log_callback();
+
+// Parses "%ld.%03d" seconds, plain seconds or hh:mm:ss[.fff]; empty or null is 0.
+// Returns false on text it cannot read.
+bool parse_time_us(const char* text, int64_t* out_us);
+
+// Options handed to avformat_open_input from the current settings (rates, size, channel, standard).
+AVDictionary* open_parameters();
+
+// Copies every applied option that exists on the default context with the given flags
+// (AV_OPT_FLAG_DECODING_PARAM or AV_OPT_FLAG_ENCODING_PARAM plus the media type's flag).
+void apply_codec_options(AVCodecContext* target, AVMediaType type, int direction_flag);
+void apply_format_options(AVFormatContext* target, int direction_flag);
+// Private options of the named encoder collected by engine_set_option (names that moved).
+void apply_encoder_private_options(AVCodecContext* target, const AVCodec* codec);
+
+// Closes the probe context (used by engine_add_input and the job reset).
+void probe_close();
+
+// The registered "directshow" input format, or null when this build has none.
+const AVInputFormat* directshow_format();
+
+} // namespace engine

@@ -1,0 +1,647 @@
+// engine_run: the transcode loop.
+//
+// Inputs are read strictly one after another into the same output streams. For
+// every packet of the current input the mapped streams are decoded, each decoded
+// picture or audio block is passed to the records it feeds (video path, audio
+// path), and the encoders' packets are muxed. Between inputs the decoders are
+// drained and each output stream remembers where the next input starts (its
+// resume offset), so the video and audio sync of the next input continue from the
+// longest stream without a gap. Progress lines go to the notification target
+// about twice a second; the stop flag is checked before every packet.
+#include <chrono>
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <thread>
+
+#include "transcode.h"
+
+namespace engine {
+
+int64_t now_us() {
+    using namespace std::chrono;
+    return duration_cast<microseconds>(steady_clock::now().time_since_epoch()).count();
+}
+
+namespace {
+
+int64_t now_ms() { return now_us() / 1000; }
+
+// Current time of an output stream in seconds: video by its sync position, audio by
+// what has entered the audio pipeline (encoded plus waiting in the FIFO), anything
+// else by its muxing time.
+double output_time(const OutputStreamState& out) {
+    if (out.copy || !out.enc) return out.mux_end * av_q2d(out.stream->time_base);
+    if (out.type == AVMEDIA_TYPE_VIDEO) return out.sync_opts * av_q2d(out.enc->time_base);
+    if (out.type == AVMEDIA_TYPE_AUDIO) {
+        const int64_t pending = out.fifo ? av_audio_fifo_size(out.fifo.get()) : 0;
+        return static_cast<double>(out.sync_opts + pending) / out.enc->sample_rate;
+    }
+    return out.mux_end * av_q2d(out.stream->time_base);
+}
+
+double mux_time(const OutputStreamState& out) { return out.mux_end * av_q2d(out.stream->time_base); }
+
+void write_progress(Run& run) {
+    auto& s = state();
+    const int64_t now = now_us();
+    if (s.last_progress_us == 0) {
+        s.last_progress_us = now;
+        return;
+    }
+    if (now - s.last_progress_us < 500000) return;
+    s.last_progress_us = now;
+
+    int frames = 0;
+    for (auto& out : run.ost)
+        if (out->type == AVMEDIA_TYPE_VIDEO) {
+            frames = static_cast<int>(out->frames);
+            break;
+        }
+    const double elapsed = (now - run.run_start_us) / 1e6;
+    const int fps = elapsed > 1.0 ? static_cast<int>(frames / elapsed + 0.5) : 0;
+    double t = 1e10;
+    for (auto& out : run.ost) {
+        const double m = mux_time(*out);
+        if (m > 0 && m < t) t = m;
+    }
+    if (t < 0.01) t = 0.01;
+    int64_t bytes = run.oc->pb ? avio_size(run.oc->pb) : 0;
+    if (bytes <= 0 && run.oc->pb) bytes = avio_tell(run.oc->pb);
+    const double kbps = bytes * 8.0 / t / 1000.0;
+    const double last_mux = run.ost.empty() ? 0.0 : mux_time(*run.ost.back());
+    std::snprintf(s.progress, kProgressSize, "%d:%d (fps):%.0f Kbps:%.1f MB:%.0f:%.0f", frames, fps, kbps,
+                  bytes / 1048576.0, last_mux, elapsed);
+    const auto& target = run.context ? run.context->target : EngineNotifyTarget{};
+    if (target.send) target.send(target.receiver, kEngineProgressLineReady);
+}
+
+// Stream copy of one packet into every record fed by `ist`.
+int copy_packet(Run& run, InputStream& ist, AVPacket* pkt) {
+    auto& s = state();
+    if (!pkt) return 0;
+    if (!ist.saw_key && !(pkt->flags & AV_PKT_FLAG_KEY)) return 0;
+    ist.saw_key = true;
+    const int src = static_cast<int>(&ist - run.ist.data());
+    for (auto& rec : run.records) {
+        if (rec.source != src || !rec.out->copy) continue;
+        OutputStreamState& out = *rec.out;
+        AVPacket* opkt = av_packet_clone(pkt);
+        if (!opkt) continue;
+        const int64_t shift = av_rescale_q(s.run_start_time_us, AV_TIME_BASE_Q, ist.stream->time_base);
+        if (opkt->pts != AV_NOPTS_VALUE) opkt->pts -= shift;
+        if (opkt->dts != AV_NOPTS_VALUE) opkt->dts -= shift;
+        av_packet_rescale_ts(opkt, ist.stream->time_base, out.stream->time_base);
+        opkt->stream_index = out.index;
+        const int64_t end = (opkt->pts != AV_NOPTS_VALUE ? opkt->pts : opkt->dts) + opkt->duration;
+        if (end > out.mux_end) out.mux_end = end;
+        if (out.type == AVMEDIA_TYPE_VIDEO) ++out.frames;
+        const int ret = av_interleaved_write_frame(run.oc, opkt);
+        av_packet_free(&opkt);
+        if (ret < 0) {
+            char reason[AV_ERROR_MAX_STRING_SIZE];
+            av_strerror(ret, reason, sizeof reason);
+            log_error(nullptr, "Error writing output file: %s\n", reason);
+            return -2;
+        }
+    }
+    return 0;
+}
+
+// Decodes one packet (or drains the decoder when pkt is null) and passes every
+// picture or audio block on. Returns -1 for an undecodable packet, -2 when the run
+// must fail.
+int process_packet(Run& run, InputStream& ist, AVPacket* pkt) {
+    auto& s = state();
+    run.throttle_mark_ms = now_ms();
+    if (ist.next_pts_us == kUnset) ist.next_pts_us = ist.pts_us;
+    if (pkt && pkt->dts != AV_NOPTS_VALUE) {
+        ist.next_pts_us = ist.pts_us = av_rescale_q(pkt->dts, ist.stream->time_base, AV_TIME_BASE_Q);
+    }
+    if (!ist.decoding_needed) return copy_packet(run, ist, pkt);
+
+    AVCodecContext* dec = ist.dec.get();
+    int ret = avcodec_send_packet(dec, pkt);
+    if (ret < 0 && ret != AVERROR_EOF) return -1;
+
+    const int src = static_cast<int>(&ist - run.ist.data());
+    const InputFile& input = s.inputs[ist.file];
+    FramePtr frame(av_frame_alloc());
+    while (true) {
+        ret = avcodec_receive_frame(dec, frame.get());
+        if (ret == AVERROR(EAGAIN) || ret == AVERROR_EOF) break;
+        if (ret < 0) return -1;
+
+        const int64_t ts = frame->best_effort_timestamp;
+        ist.pts_us = ts != AV_NOPTS_VALUE ? av_rescale_q(ts, ist.stream->time_base, AV_TIME_BASE_Q) : ist.next_pts_us;
+        if (dec->codec_type == AVMEDIA_TYPE_VIDEO) {
+            int64_t duration_us = 0;
+            if (frame->pkt_duration > 0)
+                duration_us = av_rescale_q(frame->pkt_duration, ist.stream->time_base, AV_TIME_BASE_Q);
+            else if (ist.stream->avg_frame_rate.num)
+                duration_us = av_rescale_q(1, av_inv_q(ist.stream->avg_frame_rate), AV_TIME_BASE_Q);
+            else if (dec->framerate.num)
+                duration_us = av_rescale_q(1, av_inv_q(dec->framerate), AV_TIME_BASE_Q);
+            ist.next_pts_us = ist.pts_us + duration_us;
+        } else if (dec->codec_type == AVMEDIA_TYPE_AUDIO && frame->sample_rate > 0) {
+            ist.next_pts_us = ist.pts_us + static_cast<int64_t>(frame->nb_samples) * 1000000 / frame->sample_rate;
+        }
+
+        throttle(run);
+        if (dec->codec_type == AVMEDIA_TYPE_VIDEO) maybe_preview(run, ist, frame.get());
+
+        if (s.settings.rate_emulation) {
+            const int64_t due = ist.start_us + ist.pts_us;
+            const int64_t wait = due - now_us();
+            if (wait > 0) std::this_thread::sleep_for(std::chrono::microseconds(wait));
+        }
+
+        // The decoder's own delay can hand out pictures past the end of a trimmed
+        // input after reading stopped; they are not part of the chosen range.
+        const bool beyond_end = input.duration_limit_us > 0 &&
+                                ist.pts_us - s.run_start_time_us > input.duration_limit_us;
+        if (!beyond_end && (s.run_start_time_us == 0 || ist.pts_us >= s.run_start_time_us)) {
+            for (auto& rec : run.records) {
+                if (rec.source != src || rec.out->copy) continue;
+                int r = 0;
+                if (rec.out->type == AVMEDIA_TYPE_VIDEO)
+                    r = write_video(run, rec, ist, frame.get());
+                else if (rec.out->type == AVMEDIA_TYPE_AUDIO)
+                    r = write_audio(run, rec, ist, frame.get());
+                if (r == -2) return -2;
+                throttle(run);
+            }
+        }
+        av_frame_unref(frame.get());
+    }
+    return 0;
+}
+
+// Drains the decoders of one input (or of all inputs from `first` on).
+int drain_decoders(Run& run, int first_file, int last_file) {
+    for (auto& ist : run.ist) {
+        if (ist.file < first_file || ist.file > last_file || !ist.decoding_needed) continue;
+        if (process_packet(run, ist, nullptr) == -2) return -2;
+    }
+    return 0;
+}
+
+bool open_encoders(Run& run) {
+    auto& s = state();
+    for (size_t i = 0; i < s.out_slots.size(); ++i) {
+        OutputSlot& slot = s.out_slots[i];
+        OutputStreamState& out = *run.ost[i];
+        if (slot.copy) {
+            // Parameters come from the first input's source for this stream.
+            const OutputRecord* rec = run.record(0, static_cast<int>(i));
+            if (rec->source < 0) continue;
+            const AVStream* in = run.ist[rec->source].stream;
+            avcodec_parameters_copy(out.stream->codecpar, in->codecpar);
+            unsigned tag = 0;
+            if (run.oc->oformat->codec_tag &&
+                (!av_codec_get_tag2(run.oc->oformat->codec_tag, in->codecpar->codec_id, &tag) ||
+                 tag != in->codecpar->codec_tag))
+                out.stream->codecpar->codec_tag = 0;
+            if (out.stream->codecpar->codec_id == AV_CODEC_ID_AC3) out.stream->codecpar->block_align = 0;
+            if (out.stream->codecpar->codec_id == AV_CODEC_ID_MP3 && out.stream->codecpar->block_align == 1)
+                out.stream->codecpar->block_align = 0;
+            out.stream->time_base = in->time_base;
+            continue;
+        }
+        if (!slot.codec || !slot.enc) {
+            log_error(nullptr, "Unsupported codec for output stream\n");
+            return false;
+        }
+        if (slot.pass == 2 && !out.pass_stats.empty()) slot.enc->stats_in = out.pass_stats.data();
+        if (avcodec_open2(slot.enc, slot.codec, nullptr) < 0) {
+            slot.enc->stats_in = nullptr;
+            log_error(nullptr, "Error while opening codec for output stream - maybe incorrect parameters such as "
+                               "bit_rate, rate, width or height\n");
+            return false;
+        }
+        out.encoder_open = true;
+        avcodec_parameters_from_context(out.stream->codecpar, slot.enc);
+        out.stream->time_base = slot.enc->time_base;
+        if (slot.type == AVMEDIA_TYPE_VIDEO) {
+            out.stream->avg_frame_rate = slot.enc->framerate;
+            out.stream->r_frame_rate = slot.enc->framerate;
+        }
+        if (slot.type == AVMEDIA_TYPE_AUDIO) {
+            out.fifo.reset(av_audio_fifo_alloc(slot.enc->sample_fmt, slot.enc->ch_layout.nb_channels, 1024));
+            if (!out.fifo) {
+                log_error(nullptr, "Could not alloc audio buf.\n");
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+bool open_decoders(Run& run) {
+    auto& s = state();
+    for (auto& ist : run.ist) {
+        if (!ist.decoding_needed) continue;
+        const AVCodecParameters* par = ist.stream->codecpar;
+        const AVCodec* codec = avcodec_find_decoder(par->codec_id);
+        if (!codec) {
+            log_error(nullptr, "Unsupported codec (id=%d) for input stream #%d.%d\n", par->codec_id, ist.file, ist.index);
+            return false;
+        }
+        ist.dec.reset(avcodec_alloc_context3(codec));
+        avcodec_parameters_to_context(ist.dec.get(), par);
+        ist.dec->pkt_timebase = ist.stream->time_base;
+        ist.dec->thread_count = s.threads;
+        apply_codec_options(ist.dec.get(), par->codec_type, AV_OPT_FLAG_DECODING_PARAM);
+        if (avcodec_open2(ist.dec.get(), codec, nullptr) < 0) {
+            log_error(nullptr, "Error while opening codec for input stream #%d.%d\n", ist.file, ist.index);
+            return false;
+        }
+    }
+    return true;
+}
+
+bool open_pass_logs(Run& run) {
+    auto& s = state();
+    for (size_t i = 0; i < s.out_slots.size(); ++i) {
+        const OutputSlot& slot = s.out_slots[i];
+        if (slot.copy || !slot.enc || (slot.pass != 1 && slot.pass != 2)) continue;
+        char name[64];
+        std::snprintf(name, sizeof name, "%s-%d.log", "pass2", static_cast<int>(i));
+        OutputStreamState& out = *run.ost[i];
+        if (slot.pass == 1) {
+            out.pass_log = std::fopen(name, "wb");
+            if (!out.pass_log) {
+                log_error(nullptr, "%s open error.\n", name);
+                return false;
+            }
+        } else {
+            FILE* f = std::fopen(name, "rb");
+            if (!f) {
+                log_error(nullptr, "%s reading error.\n", name);
+                return false;
+            }
+            std::fseek(f, 0, SEEK_END);
+            const long size = std::ftell(f);
+            std::fseek(f, 0, SEEK_SET);
+            out.pass_stats.assign(static_cast<size_t>(size > 0 ? size : 0) + 1, '\0');
+            if (size > 0 && std::fread(out.pass_stats.data(), 1, static_cast<size_t>(size), f) != static_cast<size_t>(size)) {
+                std::fclose(f);
+                log_error(nullptr, "%s reading error.\n", name);
+                return false;
+            }
+            std::fclose(f);
+        }
+    }
+    return true;
+}
+
+void close_pass_logs(Run& run) {
+    for (auto& out : run.ost)
+        if (out->pass_log) {
+            std::fclose(out->pass_log);
+            out->pass_log = nullptr;
+        }
+    for (auto& slot : state().out_slots)
+        if (slot.enc) slot.enc->stats_in = nullptr;
+}
+
+// Sends what is left: the audio FIFOs and every encoder's delayed packets.
+int flush_encoders(Run& run) {
+    for (auto& out : run.ost) {
+        if (out->copy || !out->encoder_open) continue;
+        if (out->type == AVMEDIA_TYPE_AUDIO) {
+            if (flush_audio(run, *out) == -2) return -2;
+        } else if (out->type == AVMEDIA_TYPE_VIDEO) {
+            if (encode_and_write(run, *out, nullptr) < 0) {
+                log_error(nullptr, "Video encoding failed\n");
+                return -2;
+            }
+        }
+    }
+    return 0;
+}
+
+// Finishes the resamplers of the last input so their last few samples reach the FIFO.
+void drain_resamplers(Run& run, int file) {
+    for (int o = 0; o < run.nb_out; ++o) {
+        OutputRecord* rec = run.record(file, o);
+        if (rec->out->type != AVMEDIA_TYPE_AUDIO || !rec->swr || !rec->out->fifo) continue;
+        AVCodecContext* enc = rec->out->enc;
+        const int pending = swr_get_out_samples(rec->swr.get(), 0);
+        if (pending <= 0) continue;
+        uint8_t** data = nullptr;
+        if (av_samples_alloc_array_and_samples(&data, nullptr, enc->ch_layout.nb_channels, pending, enc->sample_fmt, 0) < 0)
+            continue;
+        const int n = swr_convert(rec->swr.get(), data, pending, nullptr, 0);
+        if (n > 0) av_audio_fifo_write(rec->out->fifo.get(), reinterpret_cast<void**>(data), n);
+        av_freep(&data[0]);
+        av_freep(&data);
+    }
+}
+
+int transcode(RunContext* context) {
+    auto& s = state();
+    Run run;
+    run.context = context;
+    run.oc = s.output;
+
+    for (int f = 0; f < s.input_count; ++f) {
+        InputFile& input = s.inputs[f];
+        input.first_stream = static_cast<int>(run.ist.size());
+        input.eof_reached = 0;
+        for (int i = 0; i < input.stream_count; ++i) {
+            InputStream ist;
+            ist.file = f;
+            ist.index = i;
+            ist.stream = input.ctx->streams[i];
+            if (s.settings.rate_emulation) ist.start_us = now_us();
+            run.ist.push_back(std::move(ist));
+        }
+    }
+
+    run.nb_out = static_cast<int>(s.out_slots.size());
+    if (run.nb_out == 0) {
+        log_error(nullptr, "Output file does not contain any stream\n");
+        return 1;
+    }
+    for (int o = 0; o < run.nb_out; ++o) {
+        auto out = std::make_unique<OutputStreamState>();
+        out->index = o;
+        out->stream = s.out_slots[o].stream;
+        out->enc = s.out_slots[o].enc;
+        out->type = s.out_slots[o].type;
+        out->copy = s.out_slots[o].copy != 0;
+        run.ost.push_back(std::move(out));
+    }
+    run.records.resize(static_cast<size_t>(s.input_count) * run.nb_out);
+    for (int f = 0; f < s.input_count; ++f)
+        for (int o = 0; o < run.nb_out; ++o) {
+            OutputRecord* rec = run.record(f, o);
+            rec->file = f;
+            rec->out = run.ost[o].get();
+        }
+
+    // Sources: the k-th map feeds the k-th (input, output stream) pair; without maps
+    // each pair takes the last stream of its input with the output's media type.
+    for (size_t k = 0; k < run.records.size(); ++k) {
+        OutputRecord& rec = run.records[k];
+        int source = -1;
+        if (s.map_count > 0) {
+            if (k < static_cast<size_t>(s.map_count)) {
+                const StreamMap& map = s.maps[k];
+                if (map.stream >= 0 && map.file >= 0 && map.file < s.input_count &&
+                    map.stream < s.inputs[map.file].stream_count)
+                    source = s.inputs[map.file].first_stream + map.stream;
+            }
+        } else {
+            const InputFile& input = s.inputs[rec.file];
+            for (int i = 0; i < input.stream_count; ++i)
+                if (input.ctx->streams[i]->codecpar->codec_type == rec.out->type) source = input.first_stream + i;
+        }
+        // A map that names a stream of another media type cannot feed this output.
+        if (source >= 0 && run.ist[source].stream->codecpar->codec_type != rec.out->type) source = -1;
+        if (source >= 0 && run.ist[source].stream->discard == AVDISCARD_ALL) source = -1;
+        rec.source = source;
+        if (source >= 0) {
+            InputStream& ist = run.ist[source];
+            ist.discard = false;
+            if (!rec.out->copy) ist.decoding_needed = true;
+            av_dict_copy(&rec.out->stream->metadata, ist.stream->metadata, AV_DICT_DONT_OVERWRITE);
+            rec.out->stream->disposition = ist.stream->disposition;
+            if (rec.out->enc) {
+                rec.out->enc->bits_per_raw_sample = ist.stream->codecpar->bits_per_raw_sample;
+                rec.out->enc->chroma_sample_location = ist.stream->codecpar->chroma_location;
+            }
+        } else if (rec.file == 0) {
+            rec.out->stream->disposition = AV_DISPOSITION_DEFAULT;
+        }
+    }
+    for (auto& rec : run.records) {
+        if (rec.out->copy) continue;
+        InputStream* ist = rec.source >= 0 ? &run.ist[rec.source] : nullptr;
+        if (rec.out->type == AVMEDIA_TYPE_VIDEO && !setup_video_record(run, rec, ist)) return 1;
+        if (rec.out->type == AVMEDIA_TYPE_AUDIO && !setup_audio_record(run, rec, ist)) return 1;
+    }
+
+    int result = 1;
+    if (open_pass_logs(run) && open_encoders(run) && open_decoders(run)) {
+        for (auto& ist : run.ist) {
+            const AVRational rate = ist.stream->avg_frame_rate;
+            ist.pts_us = (ist.dec && rate.num) ? -static_cast<int64_t>(ist.dec->has_b_frames) * 1000000 * rate.den / rate.num : 0;
+            ist.next_pts_us = kUnset;
+            ist.is_start = true;
+        }
+        if (avformat_write_header(run.oc, nullptr) < 0) {
+            log_error(nullptr, "Could not write header for output file (incorrect codec parameters ?)\n");
+        } else {
+            s.stop = 0;
+            run.run_start_us = now_us();
+            result = 0;
+        }
+    }
+    if (result != 0) {
+        close_pass_logs(run);
+        return 1;
+    }
+
+    PacketPtr pkt(av_packet_alloc());
+    std::vector<char> no_packet(static_cast<size_t>(s.input_count), 0);
+    int no_packet_count = 0;
+    int current = 0;
+    int previous = -1;
+    double segment_start = 0; // output time where the current input began
+    double gap = 0;           // largest gap seen between consecutive output streams at a trimmed end
+    int64_t overshoot = 1;    // counter that loosens the gap test the longer a trimmed end overruns
+    bool failed = false;
+
+    while (!s.stop) {
+        while (current < s.input_count && s.inputs[current].eof_reached) ++current;
+        bool have_current = current < s.input_count;
+        for (auto& out : run.ost)
+            if (out->type >= 0 && out->type < 5 && out->frames >= s.settings.max_frames[out->type]) have_current = false;
+
+        if (!have_current) {
+            if (no_packet_count > 0) {
+                std::fill(no_packet.begin(), no_packet.end(), 0);
+                no_packet_count = 0;
+                std::this_thread::sleep_for(std::chrono::milliseconds(10));
+                continue;
+            }
+            if (drain_decoders(run, previous < 0 ? 0 : previous, s.input_count - 1) == -2) failed = true;
+            break;
+        }
+
+        double m = 0;
+        for (int o = 0; o < run.nb_out; ++o) {
+            OutputRecord* rec = run.record(current, o);
+            if (rec->source < 0 || no_packet[current]) continue;
+            m = std::max(m, output_time(*rec->out));
+        }
+
+        if (current != previous) {
+            run.preview_scaled = false;
+            run.scaled_count = 0;
+            if (previous >= 0) {
+                if (drain_decoders(run, previous, previous) == -2) {
+                    failed = true;
+                    break;
+                }
+                double e = 0;
+                for (auto& out : run.ost) e = std::max(e, output_time(*out));
+                for (auto& out : run.ost) {
+                    if (out->copy || !out->enc) continue;
+                    out->resume = static_cast<int64_t>(e / av_q2d(out->enc->time_base));
+                }
+                for (auto& ist : run.ist)
+                    if (ist.dec) avcodec_flush_buffers(ist.dec.get());
+                m = 0;
+                for (int o = 0; o < run.nb_out; ++o) m = std::max(m, output_time(*run.record(current, o)->out));
+            }
+            segment_start = m;
+            previous = current;
+        }
+
+        InputFile& input = s.inputs[current];
+        if (input.duration_limit_us > 0) {
+            const double limit = input.duration_limit_us / 1e6;
+            if (m - segment_start >= limit) {
+                for (int o = 0; o + 1 < run.nb_out; ++o)
+                    gap = std::max(gap, std::fabs(output_time(*run.ost[o]) - output_time(*run.ost[o + 1])));
+                overshoot = static_cast<int64_t>(m - segment_start - limit + overshoot);
+                if (gap < 0.09 * overshoot || gap > 1.5) {
+                    input.eof_reached = 1;
+                    continue;
+                }
+            }
+        }
+
+        if (s.settings.size_limit && run.oc->pb && avio_tell(run.oc->pb) > s.settings.size_limit) break;
+
+        const int ret = av_read_frame(input.ctx, pkt.get());
+        if (ret == AVERROR(EAGAIN)) {
+            no_packet[current] = 1;
+            ++no_packet_count;
+            continue;
+        }
+        if (ret < 0) {
+            input.eof_reached = 1;
+            if (s.settings.shortest) break;
+            continue;
+        }
+        std::fill(no_packet.begin(), no_packet.end(), 0);
+        no_packet_count = 0;
+
+        if (pkt->stream_index >= input.stream_count) {
+            av_packet_unref(pkt.get());
+            continue;
+        }
+        InputStream& ist = run.ist[input.first_stream + pkt->stream_index];
+        if (ist.discard) {
+            av_packet_unref(pkt.get());
+            continue;
+        }
+        const int64_t offset = av_rescale_q(input.ts_offset_us, AV_TIME_BASE_Q, ist.stream->time_base);
+        if (pkt->dts != AV_NOPTS_VALUE) pkt->dts += offset;
+        if (pkt->pts != AV_NOPTS_VALUE) pkt->pts += offset;
+
+        if ((input.ctx->iformat->flags & AVFMT_TS_DISCONT) && pkt->dts != AV_NOPTS_VALUE &&
+            ist.next_pts_us != kUnset && !s.settings.copy_ts) {
+            const int64_t dts_us = av_rescale_q(pkt->dts, ist.stream->time_base, AV_TIME_BASE_Q);
+            const int64_t delta = dts_us - ist.next_pts_us;
+            if (std::llabs(delta) > static_cast<int64_t>(s.settings.dts_threshold * 1e6) || dts_us + 1 < ist.pts_us) {
+                input.ts_offset_us -= delta;
+                const int64_t d = av_rescale_q(delta, AV_TIME_BASE_Q, ist.stream->time_base);
+                pkt->dts -= d;
+                if (pkt->pts != AV_NOPTS_VALUE) pkt->pts -= d;
+            }
+        }
+
+        const int r = process_packet(run, ist, pkt.get());
+        av_packet_unref(pkt.get());
+        if (r == -2) {
+            failed = true;
+            break;
+        }
+        if (r < 0 && s.stop) break;
+        write_progress(run);
+    }
+
+    if (!failed) {
+        if (previous >= 0) drain_resamplers(run, previous);
+        if (flush_encoders(run) == -2) failed = true;
+    }
+    if (!failed) {
+        const int trailer = av_write_trailer(run.oc);
+        if (trailer < 0 || (run.oc->pb && run.oc->pb->error < 0)) {
+            char reason[AV_ERROR_MAX_STRING_SIZE];
+            av_strerror(trailer < 0 ? trailer : run.oc->pb->error, reason, sizeof reason);
+            log_error(nullptr, "Error writing output file: %s\n", reason);
+            failed = true;
+        }
+    }
+    close_pass_logs(run);
+    if (failed) return 1;
+    return s.stop ? 3 : 0;
+}
+
+} // namespace
+
+void throttle(Run& run) {
+    const int64_t now = now_ms();
+    const int64_t elapsed = now - run.throttle_mark_ms;
+    const float fraction = state().cpu_fraction.load();
+    const int pause = static_cast<int>(elapsed / fraction - elapsed);
+    if (pause != 0) {
+        av_log(nullptr, AV_LOG_DEBUG, "Sleep:[%d]\n", pause);
+        if (pause > 0) std::this_thread::sleep_for(std::chrono::milliseconds(pause));
+    }
+    run.throttle_mark_ms = now_ms();
+}
+
+int encode_and_write(Run& run, OutputStreamState& out, AVFrame* frame) {
+    AVCodecContext* enc = out.enc;
+    int ret = avcodec_send_frame(enc, frame);
+    if (ret < 0 && ret != AVERROR_EOF) return -1;
+    PacketPtr pkt(av_packet_alloc());
+    while (true) {
+        ret = avcodec_receive_packet(enc, pkt.get());
+        if (ret == AVERROR(EAGAIN) || ret == AVERROR_EOF) break;
+        if (ret < 0) return -1;
+        if (out.pass_log && enc->stats_out) std::fputs(enc->stats_out, out.pass_log);
+        if (pkt->duration == 0 && out.type == AVMEDIA_TYPE_VIDEO) pkt->duration = 1;
+        av_packet_rescale_ts(pkt.get(), enc->time_base, out.stream->time_base);
+        pkt->stream_index = out.index;
+        const int64_t end = (pkt->pts != AV_NOPTS_VALUE ? pkt->pts : pkt->dts) + pkt->duration;
+        if (end > out.mux_end) out.mux_end = end;
+        out.wrote_any = true;
+        ret = av_interleaved_write_frame(run.oc, pkt.get());
+        if (ret < 0) {
+            char reason[AV_ERROR_MAX_STRING_SIZE];
+            av_strerror(ret, reason, sizeof reason);
+            log_error(nullptr, "Error writing output file: %s\n", reason);
+            return -3;
+        }
+    }
+    return 0;
+}
+
+} // namespace engine
+
+int engine_run(RunContext* context) {
+    using namespace engine;
+    auto& s = state();
+    if (s.input_count == 0) {
+        log_error(nullptr, "Must supply at least one input file\n");
+        return 1;
+    }
+    int result;
+    if (!s.output) {
+        log_error(nullptr, "No output file was opened\n");
+        result = 1;
+    } else {
+        result = transcode(context);
+    }
+    engine_reset();
+    if (context && context->target.post) context->target.post(context->target.receiver, kEngineRunEnded);
+    return result;
+}

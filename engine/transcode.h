@@ -1,0 +1,140 @@
+// The run's working records, shared by the transcode loop and the video and audio paths.
+//
+// One InputStream per stream of every input; one OutputStreamState per output
+// stream, shared by all inputs (joined inputs continue the same output streams);
+// one OutputRecord per pair of input file and output stream, holding what is
+// specific to that source (its scaler, letterbox, resampler).
+#pragma once
+
+#include <memory>
+#include <vector>
+
+extern "C" {
+#include <libavutil/audio_fifo.h>
+#include <libswresample/swresample.h>
+}
+
+#include "engine_state.h"
+
+namespace engine {
+
+struct FrameDeleter {
+    void operator()(AVFrame* f) const { av_frame_free(&f); }
+};
+struct PacketDeleter {
+    void operator()(AVPacket* p) const { av_packet_free(&p); }
+};
+struct CodecDeleter {
+    void operator()(AVCodecContext* c) const { avcodec_free_context(&c); }
+};
+struct ScalerDeleter {
+    void operator()(SwsContext* c) const { sws_freeContext(c); }
+};
+struct ResamplerDeleter {
+    void operator()(SwrContext* c) const { swr_free(&c); }
+};
+struct FifoDeleter {
+    void operator()(AVAudioFifo* f) const { av_audio_fifo_free(f); }
+};
+using FramePtr = std::unique_ptr<AVFrame, FrameDeleter>;
+using PacketPtr = std::unique_ptr<AVPacket, PacketDeleter>;
+using CodecPtr = std::unique_ptr<AVCodecContext, CodecDeleter>;
+using ScalerPtr = std::unique_ptr<SwsContext, ScalerDeleter>;
+using ResamplerPtr = std::unique_ptr<SwrContext, ResamplerDeleter>;
+using FifoPtr = std::unique_ptr<AVAudioFifo, FifoDeleter>;
+
+constexpr int64_t kUnset = AV_NOPTS_VALUE;
+
+struct InputStream {
+    int file = 0;
+    int index = 0;
+    AVStream* stream = nullptr;
+    bool discard = true;
+    bool decoding_needed = false;
+    CodecPtr dec;
+    int64_t start_us = 0;      // rate emulation
+    int64_t pts_us = 0;        // current time
+    int64_t next_pts_us = kUnset;
+    bool is_start = true;      // audio not yet aligned
+    bool saw_key = false;      // stream copy starts at a key frame
+};
+
+struct OutputStreamState {
+    int index = 0;
+    AVStream* stream = nullptr;
+    AVCodecContext* enc = nullptr; // owned by the job's OutputSlot
+    AVMediaType type = AVMEDIA_TYPE_UNKNOWN;
+    bool copy = false;
+    bool encoder_open = false;
+    int64_t frames = 0;
+    int64_t sync_opts = 0;   // next frame / sample, encoder time base
+    int64_t resume = 0;      // where the current input starts, same unit
+    int64_t mux_end = 0;     // end of the last written packet, stream time base
+    bool wrote_any = false;
+    FifoPtr fifo;
+    FILE* pass_log = nullptr;
+    std::vector<char> pass_stats;
+};
+
+struct OutputRecord {
+    int source = -1;          // index into the input streams, -1 none
+    int file = 0;
+    OutputStreamState* out = nullptr;
+    // video
+    bool resample = false;
+    ScalerPtr scaler;
+    int scaler_w = 0, scaler_h = 0;
+    AVPixelFormat scaler_fmt = AV_PIX_FMT_NONE;
+    int first_w = 0, first_h = 0;
+    bool crop = false;
+    int crop_top = 0, crop_bottom = 0, crop_left = 0, crop_right = 0;
+    int first_crop_top = 0, first_crop_bottom = 0, first_crop_left = 0, first_crop_right = 0;
+    bool pad = false;
+    int pad_top = 0, pad_bottom = 0, pad_left = 0, pad_right = 0;
+    FramePtr scaled;   // picture at the inner (unpadded) size
+    FramePtr final_pic; // picture at the output size, borders filled
+    // audio
+    ResamplerPtr swr;
+    int swr_in_rate = 0, swr_in_fmt = -1;
+    AVChannelLayout swr_in_layout{};
+};
+
+struct Run;
+
+// Video path: letterbox set-up and one decoded picture into every record it feeds.
+struct Letterbox {
+    int top = 0, bottom = 0, left = 0, right = 0;
+};
+Letterbox compute_letterbox(int out_w, int out_h, int src_w, int display_h);
+bool setup_video_record(Run& run, OutputRecord& rec, InputStream* ist);
+int write_video(Run& run, OutputRecord& rec, InputStream& ist, AVFrame* picture);
+void maybe_preview(Run& run, InputStream& ist, AVFrame* decoded);
+
+// Audio path: sync, resampling, volume, FIFO framing.
+bool setup_audio_record(Run& run, OutputRecord& rec, InputStream* ist);
+int write_audio(Run& run, OutputRecord& rec, InputStream& ist, AVFrame* block);
+int flush_audio(Run& run, OutputStreamState& out);
+
+// Shared by both paths.
+int encode_and_write(Run& run, OutputStreamState& out, AVFrame* frame);
+void throttle(Run& run);
+
+struct Run {
+    RunContext* context = nullptr;
+    AVFormatContext* oc = nullptr;
+    std::vector<InputStream> ist;
+    std::vector<std::unique_ptr<OutputStreamState>> ost;
+    std::vector<OutputRecord> records; // inputs x output streams
+    int nb_out = 0;
+    int64_t run_start_us = 0;   // wall clock start of the packet loop
+    int64_t throttle_mark_ms = 0;
+    int current_input = -1;
+    bool preview_scaled = false; // after 6 scaled pictures the preview shows the scaled one
+    int scaled_count = 0;
+    int64_t last_progress_check = 0;
+    OutputRecord* record(int file, int out) { return &records[static_cast<size_t>(file) * nb_out + out]; }
+};
+
+int64_t now_us();
+
+} // namespace engine
