@@ -13,6 +13,7 @@
 #include <cmath>
 #include <cstring>
 #include <thread>
+#include <vector>
 
 #include "transcode.h"
 
@@ -108,6 +109,54 @@ int copy_packet(Run& run, InputStream& ist, AVPacket* pkt) {
     return 0;
 }
 
+// Subtitles: decoded whole, re-encoded into a 1 MiB buffer and written; DVB
+// subtitles are written twice (show, then clear).
+int process_subtitle(Run& run, InputStream& ist, AVPacket* pkt) {
+    auto& s = state();
+    if (!pkt) return 0;
+    AVSubtitle sub{};
+    int got = 0;
+    if (avcodec_decode_subtitle2(ist.dec.get(), &sub, &got, pkt) < 0) return -1;
+    if (!got) return 0;
+    const int src = static_cast<int>(&ist - run.ist.data());
+    if (pkt->pts == AV_NOPTS_VALUE) {
+        log_error(nullptr, "Subtitle packets must have a pts\n");
+        avsubtitle_free(&sub);
+        return 0;
+    }
+    const int64_t pts_us = av_rescale_q(pkt->pts, ist.stream->time_base, AV_TIME_BASE_Q) - s.run_start_time_us;
+    std::vector<uint8_t> buffer(1 << 20);
+    for (auto& rec : run.records) {
+        if (rec.source != src || rec.out->copy || rec.out->type != AVMEDIA_TYPE_SUBTITLE || !rec.out->encoder_open) continue;
+        OutputStreamState& out = *rec.out;
+        const bool dvb = out.enc->codec_id == AV_CODEC_ID_DVB_SUBTITLE;
+        for (int i = 0; i < (dvb ? 2 : 1); ++i) {
+            if (dvb && i == 1) sub.num_rects = 0; // the clearing packet
+            const int size = avcodec_encode_subtitle(out.enc, buffer.data(), static_cast<int>(buffer.size()), &sub);
+            if (size < 0) {
+                log_error(nullptr, "Subtitle encoding failed\n");
+                break;
+            }
+            PacketPtr opkt(av_packet_alloc());
+            if (av_new_packet(opkt.get(), size) < 0) break;
+            std::memcpy(opkt->data, buffer.data(), static_cast<size_t>(size));
+            int64_t pts = av_rescale_q(pts_us, AV_TIME_BASE_Q, out.stream->time_base);
+            if (dvb) pts += av_rescale_q(static_cast<int64_t>(i == 0 ? sub.start_display_time : sub.end_display_time) * 90,
+                                         AVRational{1, 90000}, out.stream->time_base);
+            opkt->pts = opkt->dts = pts;
+            opkt->stream_index = out.index;
+            if (pts > out.mux_end) out.mux_end = pts;
+            if (av_interleaved_write_frame(run.oc, opkt.get()) < 0) {
+                avsubtitle_free(&sub);
+                log_error(nullptr, "Error writing output file\n");
+                return -2;
+            }
+        }
+    }
+    avsubtitle_free(&sub);
+    return 0;
+}
+
 // Decodes one packet (or drains the decoder when pkt is null) and passes every
 // picture or audio block on. Returns -1 for an undecodable packet, -2 when the run
 // must fail.
@@ -121,6 +170,8 @@ int process_packet(Run& run, InputStream& ist, AVPacket* pkt) {
     if (!ist.decoding_needed) return copy_packet(run, ist, pkt);
 
     AVCodecContext* dec = ist.dec.get();
+    if (dec->codec_type == AVMEDIA_TYPE_SUBTITLE) return process_subtitle(run, ist, pkt);
+    if (dec->codec_type != AVMEDIA_TYPE_VIDEO && dec->codec_type != AVMEDIA_TYPE_AUDIO) return -1;
     int ret = avcodec_send_packet(dec, pkt);
     if (ret < 0 && ret != AVERROR_EOF) return -1;
 
@@ -431,8 +482,18 @@ int transcode(RunContext* context) {
             ist.next_pts_us = kUnset;
             ist.is_start = true;
         }
-        if (avformat_write_header(run.oc, nullptr) < 0) {
-            log_error(nullptr, "Could not write header for output file (incorrect codec parameters ?)\n");
+        const int header = avformat_write_header(run.oc, nullptr);
+        if (header < 0) {
+            // A full disk or a vanished folder shows here first; say so rather than
+            // blaming the codec parameters.
+            const int io_error = run.oc->pb ? run.oc->pb->error : 0;
+            if (io_error < 0 || header == AVERROR(ENOSPC) || header == AVERROR(EIO)) {
+                char reason[AV_ERROR_MAX_STRING_SIZE];
+                av_strerror(io_error < 0 ? io_error : header, reason, sizeof reason);
+                log_error(nullptr, "Error writing output file: %s\n", reason);
+            } else {
+                log_error(nullptr, "Could not write header for output file (incorrect codec parameters ?)\n");
+            }
         } else {
             s.stop = 0;
             run.run_start_us = now_us();
