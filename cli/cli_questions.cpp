@@ -1,0 +1,42 @@
+#include "cli_questions.h"
+
+#include <QFileInfo>
+#include <cstdio>
+
+void print_error(const QString& text) {
+    std::fputs((text + QLatin1Char('\n')).toLocal8Bit().constData(), stderr);
+    std::fflush(stderr);
+}
+
+void print_output(const QString& text) {
+    std::fputs((text + QLatin1Char('\n')).toLocal8Bit().constData(), stdout);
+    std::fflush(stdout);
+}
+
+CliQuestions::CliQuestions(const CliOptions& options) : options_(options) {}
+
+std::optional<QString> CliQuestions::ask_joined_output_path(const SaveRequest& request) {
+    if (options_.join_output.isEmpty())
+        return std::nullopt;
+    QString path = options_.join_output;
+    if (QFileInfo(path).suffix().isEmpty())
+        path += QLatin1Char('.') + request.default_suffix;
+    return path;
+}
+
+void CliQuestions::show_message(const QString& text, Icon icon) {
+    if (icon == Icon::Information)
+        print_output(text);
+    else
+        print_error(text);
+}
+
+JobQuestions::ExistingOutput CliQuestions::ask_existing_output(const QString& existing_path,
+                                                                const QString& proposed_path) {
+    if (options_.on_exists == CliOptions::OnExists::Overwrite) {
+        print_error(QStringLiteral("Overwriting %1").arg(existing_path));
+        return ExistingOutput::Overwrite;
+    }
+    print_error(QStringLiteral("%1 exists, writing %2").arg(existing_path, proposed_path));
+    return ExistingOutput::UseProposed;
+}

@@ -1,0 +1,75 @@
+#include "job_runner.h"
+
+#include <QString>
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
+
+#include "engine.h"
+#include "progress_view.h"
+#include "stop_request.h"
+
+namespace {
+
+// How often the waiting thread looks for a stop request.
+constexpr std::chrono::milliseconds kStopPollInterval{50};
+
+struct RunWatch {
+    ProgressView view;
+    ProgressDisplay& display;
+    std::atomic<bool> ended{false};
+};
+
+// Called on the worker thread, which waits until this returns: the progress text
+// cannot change while it is read.
+void on_progress_sent(void* receiver, int command) {
+    auto* watch = static_cast<RunWatch*>(receiver);
+    if (command != kEngineProgressLineReady)
+        return;
+    watch->view.update(ProgressLine::parse(QString::fromLocal8Bit(engine_progress_text())));
+    watch->display.show(watch->view);
+}
+
+void on_run_posted(void* receiver, int command) {
+    if (command == kEngineRunEnded)
+        static_cast<RunWatch*>(receiver)->ended.store(true);
+}
+
+} // namespace
+
+int run_engine_job(uint64_t job_total, bool audio_only, int cpu_usage, ProgressDisplay& display) {
+    engine_set_cpu_usage(cpu_usage);
+
+    RunWatch watch{ProgressView(job_total, audio_only), display};
+    RunContext context;
+    context.target.receiver = &watch;
+    context.target.send = on_progress_sent;
+    context.target.post = on_run_posted;
+
+    std::mutex mutex;
+    std::condition_variable worker_done;
+    bool done = false;
+    int result = 1;
+    std::thread worker([&] {
+        const int run_result = engine_run(&context);
+        const std::lock_guard<std::mutex> lock(mutex);
+        result = run_result;
+        done = true;
+        worker_done.notify_one();
+    });
+
+    {
+        std::unique_lock<std::mutex> lock(mutex);
+        while (!worker_done.wait_for(lock, kStopPollInterval, [&] { return done; })) {
+            // Asked again on every poll: the engine clears its stop flag when the
+            // transcode starts, so a request made just before that would be lost.
+            if (stop_requested())
+                engine_request_stop(1);
+        }
+    }
+    worker.join();
+    display.finish();
+    return result;
+}

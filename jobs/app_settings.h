@@ -1,0 +1,29 @@
+// Where the program keeps the user's choices: QSettings("Tandrel", "Clipvane Pro"),
+// group "Settings" (the registry key of the Windows build, an INI file elsewhere).
+#pragma once
+
+#include <QSettings>
+
+namespace app_settings {
+
+inline constexpr char kOrganization[] = "Tandrel";
+inline constexpr char kApplication[] = "Clipvane Pro";
+inline constexpr char kGroup[] = "Settings";
+
+// Key of the folder last chosen for a joined output.
+inline constexpr char kBatchConvertFolder[] = "Batch Convert Folder";
+
+// The settings store, already inside the "Settings" group.
+class Store {
+public:
+    Store() : settings_(QString::fromLatin1(kOrganization), QString::fromLatin1(kApplication)) {
+        settings_.beginGroup(QString::fromLatin1(kGroup));
+    }
+    QSettings& operator*() { return settings_; }
+    QSettings* operator->() { return &settings_; }
+
+private:
+    QSettings settings_;
+};
+
+} // namespace app_settings

@@ -1,0 +1,36 @@
+#include "engine_calls.h"
+
+#include "engine.h"
+
+int LiveEngineCalls::set_metadata(const wchar_t* title, const wchar_t* author, const wchar_t* copyright,
+                              const wchar_t* comment) {
+    return engine_set_metadata(title, author, copyright, comment);
+}
+int LiveEngineCalls::set_output_format(const char* name) { return engine_set_output_format(name); }
+int LiveEngineCalls::set_disabled_streams(int video_off, int audio_off, int subtitle_off) {
+    return engine_set_disabled_streams(video_off, audio_off, subtitle_off);
+}
+int LiveEngineCalls::set_bitrate(const char* option_name, const char* bits_per_second) {
+    return engine_set_bitrate(option_name, bits_per_second);
+}
+int LiveEngineCalls::set_option(const char* name, const char* value) { return engine_set_option(name, value); }
+int LiveEngineCalls::set_frame_rate(const char* text) { return engine_set_frame_rate(text); }
+int LiveEngineCalls::set_frame_size(const char* text) { return engine_set_frame_size(text); }
+int LiveEngineCalls::set_video_codec(const char* encoder_name) { return engine_set_video_codec(encoder_name); }
+int LiveEngineCalls::set_video_sync(int method) { return engine_set_video_sync(method); }
+int LiveEngineCalls::set_keep_aspect(int keep) { return engine_set_keep_aspect(keep); }
+int LiveEngineCalls::set_audio_codec(const char* encoder_name) { return engine_set_audio_codec(encoder_name); }
+int LiveEngineCalls::set_audio_rate(const char* hz) { return engine_set_audio_rate(hz); }
+int LiveEngineCalls::set_audio_channels(const char* count) { return engine_set_audio_channels(count); }
+int LiveEngineCalls::set_audio_sync(int method) { return engine_set_audio_sync(method); }
+int LiveEngineCalls::set_volume(int volume_256) { return engine_set_volume(volume_256); }
+int LiveEngineCalls::open_output(const char* path_utf8) { return engine_open_output(path_utf8); }
+
+int LiveEngineCalls::add_input(const char* path_utf8, const char* start, const char* end, int use_directshow) {
+    return engine_add_input(path_utf8, start, end, use_directshow);
+}
+void LiveEngineCalls::add_stream_map(const char* map) { engine_add_stream_map(map); }
+int LiveEngineCalls::reset() { return engine_reset(); }
+const char* LiveEngineCalls::last_error() { return engine_last_error(); }
+void LiveEngineCalls::set_cpu_usage(int percent) { engine_set_cpu_usage(percent); }
+int LiveEngineCalls::probe_close() { return engine_probe_close(); }

@@ -1,0 +1,67 @@
+// The engine operations the job code makes, behind one seam.
+//
+// The argument builder and the job forming talk to the engine only through this
+// interface, so tests can record the calls instead of configuring the real engine.
+// LiveEngineCalls is the production implementation: each member forwards to the
+// engine_* function of the same name, arguments and result unchanged.
+#pragma once
+
+class EngineCalls {
+public:
+    virtual ~EngineCalls() = default;
+
+    virtual int set_metadata(const wchar_t* title, const wchar_t* author, const wchar_t* copyright,
+                             const wchar_t* comment) = 0;
+    virtual int set_output_format(const char* name) = 0;
+    virtual int set_disabled_streams(int video_off, int audio_off, int subtitle_off) = 0;
+    virtual int set_bitrate(const char* option_name, const char* bits_per_second) = 0;
+    virtual int set_option(const char* name, const char* value) = 0;
+    virtual int set_frame_rate(const char* text) = 0;
+    virtual int set_frame_size(const char* text) = 0;
+    virtual int set_video_codec(const char* encoder_name) = 0;
+    virtual int set_video_sync(int method) = 0;
+    virtual int set_keep_aspect(int keep) = 0;
+    virtual int set_audio_codec(const char* encoder_name) = 0;
+    virtual int set_audio_rate(const char* hz) = 0;
+    virtual int set_audio_channels(const char* count) = 0;
+    virtual int set_audio_sync(int method) = 0;
+    virtual int set_volume(int volume_256) = 0;
+    virtual int open_output(const char* path_utf8) = 0;
+
+    virtual int add_input(const char* path_utf8, const char* start, const char* end,
+                          int use_directshow) = 0;
+    virtual void add_stream_map(const char* map) = 0;
+    virtual int reset() = 0;
+    virtual const char* last_error() = 0;
+    virtual void set_cpu_usage(int percent) = 0;
+    virtual int probe_close() = 0;
+};
+
+class LiveEngineCalls final : public EngineCalls {
+public:
+    int set_metadata(const wchar_t* title, const wchar_t* author, const wchar_t* copyright,
+                     const wchar_t* comment) override;
+    int set_output_format(const char* name) override;
+    int set_disabled_streams(int video_off, int audio_off, int subtitle_off) override;
+    int set_bitrate(const char* option_name, const char* bits_per_second) override;
+    int set_option(const char* name, const char* value) override;
+    int set_frame_rate(const char* text) override;
+    int set_frame_size(const char* text) override;
+    int set_video_codec(const char* encoder_name) override;
+    int set_video_sync(int method) override;
+    int set_keep_aspect(int keep) override;
+    int set_audio_codec(const char* encoder_name) override;
+    int set_audio_rate(const char* hz) override;
+    int set_audio_channels(const char* count) override;
+    int set_audio_sync(int method) override;
+    int set_volume(int volume_256) override;
+    int open_output(const char* path_utf8) override;
+
+    int add_input(const char* path_utf8, const char* start, const char* end,
+                  int use_directshow) override;
+    void add_stream_map(const char* map) override;
+    int reset() override;
+    const char* last_error() override;
+    void set_cpu_usage(int percent) override;
+    int probe_close() override;
+};

@@ -1,0 +1,257 @@
+#include "engine_job_builder.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <algorithm>
+#include <climits>
+#include <filesystem>
+#include <string>
+#include <system_error>
+
+#include "app_settings.h"
+#include "decimal_text.h"
+#include "existing_output.h"
+#include "string_table.h"
+
+namespace {
+
+struct EncoderOption {
+    const char* name;
+    const char* value;
+};
+
+// x264 settings for the iPod's Baseline profile: no CABAC, no B-frames, no 8x8
+// transform or weighted prediction, which the players cannot decode.
+constexpr EncoderOption kH264Options[] = {
+    {"coder", "0"},
+    {"flags", "+loop"},
+    {"cmp", "+chroma"},
+    {"partitions", "+parti8x8+parti4x4+partp8x8+partb8x8"},
+    {"me_method", "hex"},
+    {"subq", "6"},
+    {"me_range", "16"},
+    {"g", "250"},
+    {"keyint_min", "25"},
+    {"sc_threshold", "40"},
+    {"i_qfactor", "0.71"},
+    {"b_strategy", "1"},
+    {"qcomp", "0.6"},
+    {"qmin", "10"},
+    {"qmax", "51"},
+    {"qdiff", "4"},
+    {"bf", "0"},
+    {"directpred", "1"},
+    {"trellis", "1"},
+    {"flags2", "-wpred-dct8x8"},
+    {"wpredp", "0"},
+    {"rc_lookahead", "30"},
+};
+
+// Level and rate limits by frame width. The rates stay within what each level allows
+// for Baseline (H.264 Annex A, table A-1: level 1.3 768 kbit/s and a 2 Mbit CPB,
+// level 3.0 10 Mbit/s, level 3.1 14 Mbit/s), so players that check the level accept
+// the stream.
+struct FrameSizeLevel {
+    const char* width_prefix; // compared on its own length
+    const char* refs;
+    const char* level;
+    const char* maxrate;
+    const char* bufsize;
+};
+constexpr FrameSizeLevel kFrameSizeLevels[] = {
+    {"320", "2", "13", "768000", "2000000"},
+    {"480", "2", "30", "5120000", "6400000"},
+    {"640", "1", "30", "10000000", "10000000"},
+    {"1280", "1", "31", "14000000", "14000000"},
+};
+
+std::filesystem::path fs_path(const QString& path) {
+    const QByteArray utf8 = path.toUtf8();
+    return std::filesystem::path(std::u8string(reinterpret_cast<const char8_t*>(utf8.constData()),
+                                               static_cast<std::size_t>(utf8.size())));
+}
+
+// Same file also through links and differently spelt paths.
+bool same_file(const QString& a, const QString& b) {
+    std::error_code error;
+    if (std::filesystem::equivalent(fs_path(a), fs_path(b), error))
+        return true;
+    return QFileInfo(a).canonicalFilePath() == QFileInfo(b).canonicalFilePath() &&
+           !QFileInfo(a).canonicalFilePath().isEmpty();
+}
+
+int utf8_size(const QString& text) { return static_cast<int>(text.toUtf8().size()); }
+
+// A name that would leave the output folder or name no file at all.
+bool is_acceptable_output_name(const QString& name) {
+    if (name.isEmpty() || name == QLatin1String(".") || name == QLatin1String(".."))
+        return false;
+    return !name.contains(QLatin1Char('/')) && !name.contains(QDir::separator()) &&
+           !name.contains(QChar(0));
+}
+
+QByteArray bits_per_second_text(const QString& kbps_text) {
+    return QByteArray::number(static_cast<qlonglong>(truncate_to_long(read_decimal(kbps_text) * 1000.0)));
+}
+
+} // namespace
+
+EngineJobBuilder::EngineJobBuilder(EngineCalls& engine, JobQuestions& questions)
+    : engine_(engine), questions_(questions) {}
+
+int EngineJobBuilder::ConfigureEngineJob(const OutputSettings& settings, const QString& output_name,
+                                         bool scripted_source, const QStringList& source_paths) {
+    const std::wstring title = settings.title.toStdWString();
+    const std::wstring author = settings.author.toStdWString();
+    const std::wstring copyright = settings.copyright.toStdWString();
+    const std::wstring comment = settings.comment.toStdWString();
+    engine_.set_metadata(title.c_str(), author.c_str(), copyright.c_str(), comment.c_str());
+
+    user_cancelled_ = false;
+    message_shown_ = false;
+    if (settings.join_into_one) {
+        if (!choose_joined_output(settings))
+            return 0;
+    } else if (!choose_one_to_one_output(settings, output_name)) {
+        return 0;
+    }
+
+    set_video(settings, scripted_source);
+    engine_.set_keep_aspect(settings.keep_aspect_ratio == QLatin1String("True") ? 1 : 0);
+    // Also for "Music": harmless there, the video stream is disabled.
+    if (settings.video_codec == QLatin1String("H264"))
+        set_h264_options(settings);
+    set_audio(settings, scripted_source);
+    if (!settings.audio_only())
+        engine_.set_output_format("ipod");
+
+    if (output_path_taken(output_path_) && !resolve_existing_output(source_paths))
+        return 0;
+    return engine_.open_output(output_path_.toUtf8().constData());
+}
+
+bool EngineJobBuilder::choose_joined_output(const OutputSettings& settings) {
+    app_settings::Store store;
+    JobQuestions::SaveRequest request;
+    request.initial_folder =
+        store->value(QLatin1String(app_settings::kBatchConvertFolder), settings.output_folder).toString();
+    if (settings.audio_only()) {
+        engine_.set_output_format("mp3");
+        request.default_suffix = QStringLiteral("mp3");
+        request.filter = QStringLiteral("Music MP3 file|*.mp3||");
+    } else {
+        engine_.set_output_format("mp4");
+        request.default_suffix = QStringLiteral("mp4");
+        request.filter = QStringLiteral("MP4 file|*.mp4||");
+    }
+
+    const std::optional<QString> chosen = questions_.ask_joined_output_path(request);
+    if (!chosen || chosen->isEmpty()) {
+        user_cancelled_ = true;
+        return false;
+    }
+    if (utf8_size(*chosen) > kMaxEnginePathBytes) {
+        refuse_file_name();
+        return false;
+    }
+    output_path_ = *chosen;
+    store->setValue(QLatin1String(app_settings::kBatchConvertFolder), QFileInfo(*chosen).absolutePath());
+    return true;
+}
+
+bool EngineJobBuilder::choose_one_to_one_output(const OutputSettings& settings, const QString& output_name) {
+    QString path = settings.output_folder;
+    if (!path.isEmpty() && !path.endsWith(QLatin1Char('/')) && !path.endsWith(QDir::separator()))
+        path += QLatin1Char('/');
+    path += output_name;
+    if (!is_acceptable_output_name(output_name) || utf8_size(path) > kMaxOutputPathBytes) {
+        refuse_file_name();
+        return false;
+    }
+
+    if (settings.format == QLatin1String("Video")) {
+        engine_.set_output_format("mp4");
+        if (path.right(4).compare(QLatin1String(".mp4"), Qt::CaseInsensitive) != 0)
+            path += QLatin1String(".mp4");
+    } else if (settings.audio_only()) {
+        engine_.set_output_format("mp3");
+        if (path.right(4).compare(QLatin1String(".mp3"), Qt::CaseInsensitive) != 0)
+            path += QLatin1String(".mp3");
+    }
+    output_path_ = path;
+    return true;
+}
+
+void EngineJobBuilder::set_video(const OutputSettings& settings, bool scripted_source) {
+    if (settings.audio_only()) {
+        engine_.set_disabled_streams(1, 0, 1);
+        return;
+    }
+    engine_.set_disabled_streams(0, 0, 1);
+    engine_.set_bitrate("b", bits_per_second_text(settings.video_bitrate).constData());
+    engine_.set_frame_rate(settings.frame_rate.toLocal8Bit().constData());
+    engine_.set_frame_size(settings.video_size.toLocal8Bit().constData());
+    // "PSP" leaves the codec to the container's default.
+    if (settings.format != QLatin1String("PSP")) {
+        if (settings.video_codec == QLatin1String("H264"))
+            engine_.set_video_codec("libx264");
+        else if (settings.video_codec == QLatin1String("MPEG4"))
+            engine_.set_video_codec("mpeg4");
+    }
+    if (!scripted_source)
+        engine_.set_video_sync(1);
+}
+
+void EngineJobBuilder::set_h264_options(const OutputSettings& settings) {
+    for (const EncoderOption& option : kH264Options)
+        engine_.set_option(option.name, option.value);
+    for (const FrameSizeLevel& row : kFrameSizeLevels) {
+        if (!settings.video_size.startsWith(QLatin1String(row.width_prefix)))
+            continue;
+        engine_.set_option("refs", row.refs);
+        engine_.set_option("level", row.level);
+        engine_.set_option("maxrate", row.maxrate);
+        engine_.set_option("bufsize", row.bufsize);
+        break;
+    }
+}
+
+void EngineJobBuilder::set_audio(const OutputSettings& settings, bool scripted_source) {
+    if (settings.audio_codec == QLatin1String("MP3"))
+        engine_.set_audio_codec("libmp3lame");
+    else if (settings.audio_codec == QLatin1String("AAC"))
+        engine_.set_audio_codec("libfaac");
+
+    engine_.set_bitrate("ab", bits_per_second_text(settings.audio_bitrate).constData());
+    const long sample_rate = read_long(settings.sample_rate);
+    engine_.set_audio_rate(QByteArray::number(static_cast<int>(
+                                                  std::clamp<long>(sample_rate, INT_MIN, INT_MAX)))
+                               .constData());
+
+    if (settings.channels == QLatin1String("Mono"))
+        engine_.set_audio_channels("1");
+    else if (settings.channels == QLatin1String("Stereo"))
+        engine_.set_audio_channels("2");
+
+    if (!scripted_source)
+        engine_.set_audio_sync(100);
+    engine_.set_volume(settings.volume * 256 / 100);
+}
+
+bool EngineJobBuilder::resolve_existing_output(const QStringList& source_paths) {
+    bool is_own_source = false;
+    for (const QString& source : source_paths)
+        is_own_source = is_own_source || same_file(output_path_, source);
+    const QString resolved = ResolveExistingOutput(output_path_, questions_, is_own_source);
+    if (utf8_size(resolved) > kMaxEnginePathBytes) {
+        refuse_file_name();
+        return false;
+    }
+    output_path_ = resolved;
+    return true;
+}
+
+void EngineJobBuilder::refuse_file_name() {
+    questions_.show_message(clipvane_string(strings::kFileNameError), JobQuestions::Icon::Warning);
+    message_shown_ = true;
+}

@@ -1,0 +1,57 @@
+// The argument builder: turns the output options of a Start into the engine's setter
+// calls for one job, decides the output file and opens it.
+//
+// The batch run registers the job's inputs and maps first (job_forming.h), then calls
+// ConfigureEngineJob, then runs the job. The engine resets its settings after every
+// run, so this is called for every job, one-to-one jobs included.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include "engine_calls.h"
+#include "job_questions.h"
+#include "output_settings.h"
+
+// Longest one-to-one output path (folder and name, UTF-8 bytes, before the extension).
+inline constexpr int kMaxOutputPathBytes = 255;
+// Longest output path the engine is given (its buffers hold 260 bytes).
+inline constexpr int kMaxEnginePathBytes = 259;
+
+class EngineJobBuilder {
+public:
+    EngineJobBuilder(EngineCalls& engine, JobQuestions& questions);
+
+    // Configures the engine for one job and opens its output.
+    //   output_name: file name without folder and extension (one-to-one; ignored when joined).
+    //   scripted_source: the job's source (any of them when joined) is an AviSynth script or
+    //     goes through the DirectShow path; such sources get no video or audio sync setting.
+    //   source_paths: the job's sources. An output path that is one of them is never
+    //     overwritten: the question is skipped and the free name taken.
+    // Returns engine_open_output's result (1 = ready to run), or 0 when the job must not
+    // run: user_cancelled() tells a cancelled save dialog; otherwise message_shown() tells
+    // whether the user was already told why (the file name was refused), and when not, the
+    // engine's last error explains it.
+    int ConfigureEngineJob(const OutputSettings& settings, const QString& output_name,
+                           bool scripted_source, const QStringList& source_paths = {});
+
+    // The job's output file; shown as "Creating video:" while the job runs.
+    const QString& output_path() const { return output_path_; }
+    bool user_cancelled() const { return user_cancelled_; }
+    bool message_shown() const { return message_shown_; }
+
+private:
+    bool choose_joined_output(const OutputSettings& settings);
+    bool choose_one_to_one_output(const OutputSettings& settings, const QString& output_name);
+    void set_video(const OutputSettings& settings, bool scripted_source);
+    void set_h264_options(const OutputSettings& settings);
+    void set_audio(const OutputSettings& settings, bool scripted_source);
+    bool resolve_existing_output(const QStringList& source_paths);
+    void refuse_file_name();
+
+    EngineCalls& engine_;
+    JobQuestions& questions_;
+    QString output_path_;
+    bool user_cancelled_ = false;
+    bool message_shown_ = false;
+};

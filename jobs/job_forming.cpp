@@ -1,0 +1,76 @@
+#include "job_forming.h"
+
+#include <QFileInfo>
+#include <algorithm>
+
+#include "decimal_text.h"
+#include "time_text.h"
+
+bool source_path_fits(const QString& path) { return path.toUtf8().size() <= kMaxSourcePathBytes; }
+
+QString default_output_name(const QString& source_path) {
+    return QFileInfo(source_path).completeBaseName();
+}
+
+QString input_start_text(const JobSource& source) { return engine_time_text(source.trim_start_us); }
+
+std::optional<QString> input_end_text(const JobSource& source) {
+    if (source.trim_end_us < source.duration_us)
+        return engine_time_text(source.trim_end_us);
+    return std::nullopt;
+}
+
+QStringList input_stream_maps(int input_position, const JobSource& source, bool audio_only) {
+    if (audio_only)
+        return {QString::asprintf("%d.%d:0", input_position, source.audio_stream)};
+    return {QString::asprintf("%d.%d:0", input_position, source.video_stream),
+            QString::asprintf("%d.%d:1", input_position, source.audio_stream)};
+}
+
+bool is_scripted_source(const JobSource& source) {
+    return source.use_directshow || source.source_path.right(4).toLower() == QLatin1String(".avs");
+}
+
+uint64_t selected_seconds(const JobSource& source) {
+    const int64_t kept_us = source.trim_end_us - source.trim_start_us;
+    return kept_us > 0 ? static_cast<uint64_t>(kept_us / 1000000) : 0;
+}
+
+uint64_t job_total(uint64_t job_seconds, const OutputSettings& settings) {
+    if (settings.audio_only())
+        return job_seconds;
+    // Single precision on purpose: 10 s at 29.97 fps make 299 frames, not 299.7 rounded.
+    const float fps = static_cast<float>(read_decimal(settings.frame_rate));
+    if (!(fps > 0.0f))
+        return job_seconds;
+    const float frames = static_cast<float>(job_seconds) * fps;
+    if (frames >= static_cast<float>(UINT64_MAX))
+        return UINT64_MAX;
+    return static_cast<uint64_t>(frames);
+}
+
+RegisteredJob register_job_inputs(EngineCalls& engine, const std::vector<JobSource>& sources,
+                                  bool audio_only) {
+    RegisteredJob job;
+    for (std::size_t i = 0; i < sources.size(); ++i) {
+        const JobSource& source = sources[i];
+        job.source_paths << source.source_path;
+        if (is_scripted_source(source))
+            job.scripted_source = true;
+
+        const QByteArray path = source.source_path.toUtf8();
+        const QByteArray start = input_start_text(source).toLatin1();
+        const std::optional<QString> end_text = input_end_text(source);
+        const QByteArray end = end_text ? end_text->toLatin1() : QByteArray();
+        if (!engine.add_input(path.constData(), start.constData(), end_text ? end.constData() : nullptr,
+                              source.use_directshow ? 1 : 0)) {
+            job.failures.append({static_cast<int>(i), QString::fromUtf8(engine.last_error())});
+            continue;
+        }
+        job.job_seconds += selected_seconds(source);
+        for (const QString& map : input_stream_maps(job.input_count, source, audio_only))
+            engine.add_stream_map(map.toLatin1().constData());
+        ++job.input_count;
+    }
+    return job;
+}

@@ -1,0 +1,78 @@
+// Turning queued sources into an engine job: the inputs with their trim ranges,
+// the stream maps, and the job's amount of work. Shared by every front end's batch
+// run, so that one-to-one and joined jobs are formed the same way everywhere.
+//
+// A job is formed as: register_job_inputs() (one source for a one-to-one job, all
+// of them for a joined one), then the argument builder, then the run. When a job
+// is abandoned after its inputs were registered, the engine's job reset must run.
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "engine_calls.h"
+#include "output_settings.h"
+
+// What the batch run reads of a queued source.
+struct JobSource {
+    QString source_path;
+    int64_t trim_start_us = 0;
+    int64_t trim_end_us = 0;
+    int64_t duration_us = 0;
+    bool use_directshow = false;
+    int video_stream = -1; // index into the probe's stream list, -1 none
+    int audio_stream = -1;
+    QString output_name;   // file name without folder and extension (one-to-one jobs)
+};
+
+// Longest source path, in UTF-8 bytes, the engine keeps (its buffers hold 260 bytes).
+inline constexpr int kMaxSourcePathBytes = 259;
+
+// A source whose UTF-8 path is longer is refused like an unreadable file: the path
+// is never cut to fit.
+bool source_path_fits(const QString& path);
+
+// The output name a new source gets: its file name without folder and last extension.
+QString default_output_name(const QString& source_path);
+
+// Start text for engine_add_input: trim_start as "%ld.%03d".
+QString input_start_text(const JobSource& source);
+// End text: trim_end as "%ld.%03d" when it is before the end of the file, else none.
+std::optional<QString> input_end_text(const JobSource& source);
+
+// The stream maps of the input at input_position: "p.v:0" and "p.a:1" for video
+// outputs, only "p.a:0" for audio-only outputs.
+QStringList input_stream_maps(int input_position, const JobSource& source, bool audio_only);
+
+// An AviSynth script (".avs", any case) or a source decoded through the DirectShow path.
+bool is_scripted_source(const JobSource& source);
+
+// Whole seconds of the kept part; 0 when the range is empty or reversed.
+uint64_t selected_seconds(const JobSource& source);
+
+// The job's amount of work for progress: frames (seconds x frame rate, truncated) for
+// video outputs, seconds for audio-only ones and when the frame rate is not positive.
+uint64_t job_total(uint64_t job_seconds, const OutputSettings& settings);
+
+struct InputFailure {
+    int source_index = 0;  // index into the sources given
+    QString error;         // the engine's last error right after the failure
+};
+
+struct RegisteredJob {
+    int input_count = 0;          // inputs the engine accepted
+    uint64_t job_seconds = 0;     // sum of selected_seconds over those inputs
+    bool scripted_source = false; // any source of the job, registered or not
+    QStringList source_paths;     // every source of the job (never to be overwritten)
+    QList<InputFailure> failures;
+};
+
+// Registers the sources, in order, as the inputs of one job with their maps. Maps
+// are numbered by the inputs the engine accepted, so a source that fails to register
+// does not shift the streams of the sources after it.
+RegisteredJob register_job_inputs(EngineCalls& engine, const std::vector<JobSource>& sources,
+                                  bool audio_only);

@@ -1,0 +1,31 @@
+// The output options of one Start, as the options pane hands them to the conversion.
+#pragma once
+
+#include <QString>
+
+// Texts are compared with exact, case-sensitive equality against the literals the
+// argument builder knows ("Video", "Music", "PSP", "H264", "MPEG4", "True", "MP3",
+// "AAC", "Mono", "Stereo"); any other value makes the matching step do nothing.
+// The member initialisers are the options pane's built-in defaults.
+struct OutputSettings {
+    bool join_into_one = false;
+    QString output_folder;
+    QString title;
+    QString author;
+    QString copyright;
+    QString comment;
+    QString format = QStringLiteral("Video");          // "Video", "Music" or a profile's own value
+    QString video_codec = QStringLiteral("MPEG4");     // "H264", "MPEG4"
+    QString video_size = QStringLiteral("320x240");    // "WxH"
+    QString keep_aspect_ratio = QStringLiteral("True"); // "True" / "False"
+    QString video_bitrate = QStringLiteral("1200");    // kbit/s
+    QString frame_rate = QStringLiteral("29.97");
+    QString audio_codec = QStringLiteral("AAC");       // "MP3", "AAC"
+    QString channels = QStringLiteral("Stereo");       // "Mono", "Stereo"
+    QString audio_bitrate = QStringLiteral("160");     // kbit/s
+    QString sample_rate = QStringLiteral("48000");     // Hz
+    int volume = 100;                                  // percent, 100 = unchanged
+    int cpu_usage = 100;                               // percent, 10..100
+
+    bool audio_only() const { return format == QLatin1String("Music"); }
+};

@@ -1,0 +1,56 @@
+// What a running job's progress lines mean to the person watching.
+//
+// The engine writes one line about twice a second, six ":"-separated fields:
+//   frames : speed " (fps)" : bit rate " Kbps" : size " MB" : output position s : elapsed s
+// ProgressLine splits it; ProgressView turns the lines of one job into the texts and
+// the percentage a progress display shows (elapsed, remaining, frame, speed, size,
+// bit rate). The GUI dialog and the command line both show a ProgressView.
+#pragma once
+
+#include <QString>
+#include <cstdint>
+
+struct ProgressLine {
+    QString frames;   // field 1
+    QString speed;    // field 2, "25 (fps)"
+    QString bitrate;  // field 3, "768 Kbps"
+    QString size;     // field 4, "1.2 MB"
+    QString position; // field 5, output position in seconds
+    QString elapsed;  // field 6, elapsed seconds
+
+    // Splits at the first five ":" from the left; the sixth field is the rest of the
+    // line. Fields the line does not reach stay empty.
+    static ProgressLine parse(const QString& line);
+};
+
+class ProgressView {
+public:
+    // Longest remaining time that is shown (60 hours); longer estimates are not.
+    static constexpr long long kMaxRemainingSeconds = 216000;
+
+    // job_total: frames to produce, or seconds for audio-only jobs.
+    ProgressView(uint64_t job_total, bool audio_only);
+
+    void update(const ProgressLine& line);
+
+    const QString& frame_text() const { return frame_text_; }     // field 1, or "n/a"
+    const QString& speed_text() const { return speed_text_; }     // field 2, or "n/a"
+    const QString& bitrate_text() const { return bitrate_text_; } // field 3
+    const QString& size_text() const { return size_text_; }       // field 4
+    const QString& elapsed_text() const { return elapsed_text_; } // "%02d:%02d:%02d"
+    // The last estimate that could be made; empty until then.
+    const QString& remaining_text() const { return remaining_text_; }
+    int percent() const { return percent_; } // 0..100
+    bool audio_only() const { return audio_only_; }
+
+private:
+    uint64_t job_total_;
+    bool audio_only_;
+    QString frame_text_;
+    QString speed_text_;
+    QString bitrate_text_;
+    QString size_text_;
+    QString elapsed_text_;
+    QString remaining_text_;
+    int percent_ = 0;
+};

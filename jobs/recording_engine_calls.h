@@ -1,0 +1,83 @@
+// An EngineCalls that configures nothing and records every call as a line of text,
+// for tests of the code that drives the engine. Header-only so that any test
+// executable can use it without a library of its own.
+//
+// Lines look like "set_option(coder,0)", "add_input(/a.mp4,0.000,-,0)" ("-" for a
+// null text), "set_metadata(title,author,copyright,comment)".
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <set>
+#include <string>
+
+#include "engine_calls.h"
+
+class RecordingEngineCalls final : public EngineCalls {
+public:
+    QStringList calls;
+    int open_output_result = 1;
+    std::set<QString> failing_inputs; // add_input fails for these UTF-8 paths
+    std::string last_error_text = "recorded last error";
+
+    // The recorded lines that begin with prefix (for example "set_option(").
+    QStringList calls_starting_with(const QString& prefix) const {
+        QStringList found;
+        for (const QString& call : calls) {
+            if (call.startsWith(prefix))
+                found << call;
+        }
+        return found;
+    }
+
+    int set_metadata(const wchar_t* title, const wchar_t* author, const wchar_t* copyright,
+                     const wchar_t* comment) override {
+        record("set_metadata", {QString::fromWCharArray(title), QString::fromWCharArray(author),
+                                QString::fromWCharArray(copyright), QString::fromWCharArray(comment)});
+        return 1;
+    }
+    int set_output_format(const char* name) override { return record("set_output_format", {text(name)}); }
+    int set_disabled_streams(int video_off, int audio_off, int subtitle_off) override {
+        return record("set_disabled_streams",
+                      {QString::number(video_off), QString::number(audio_off), QString::number(subtitle_off)});
+    }
+    int set_bitrate(const char* option_name, const char* bits_per_second) override {
+        return record("set_bitrate", {text(option_name), text(bits_per_second)});
+    }
+    int set_option(const char* name, const char* value) override {
+        record("set_option", {text(name), text(value)});
+        return 0;
+    }
+    int set_frame_rate(const char* value) override { return record("set_frame_rate", {text(value)}); }
+    int set_frame_size(const char* value) override { return record("set_frame_size", {text(value)}); }
+    int set_video_codec(const char* encoder_name) override { return record("set_video_codec", {text(encoder_name)}); }
+    int set_video_sync(int method) override { return record("set_video_sync", {QString::number(method)}); }
+    int set_keep_aspect(int keep) override { return record("set_keep_aspect", {QString::number(keep)}); }
+    int set_audio_codec(const char* encoder_name) override { return record("set_audio_codec", {text(encoder_name)}); }
+    int set_audio_rate(const char* hz) override { return record("set_audio_rate", {text(hz)}); }
+    int set_audio_channels(const char* count) override { return record("set_audio_channels", {text(count)}); }
+    int set_audio_sync(int method) override { return record("set_audio_sync", {QString::number(method)}); }
+    int set_volume(int volume_256) override { return record("set_volume", {QString::number(volume_256)}); }
+    int open_output(const char* path_utf8) override {
+        record("open_output", {text(path_utf8)});
+        return open_output_result;
+    }
+    int add_input(const char* path_utf8, const char* start, const char* end, int use_directshow) override {
+        record("add_input", {text(path_utf8), text(start), text(end), QString::number(use_directshow)});
+        return failing_inputs.count(text(path_utf8)) != 0 ? 0 : 1;
+    }
+    void add_stream_map(const char* map) override { record("add_stream_map", {text(map)}); }
+    int reset() override { return record("reset", {}); }
+    const char* last_error() override { return last_error_text.c_str(); }
+    void set_cpu_usage(int percent) override { record("set_cpu_usage", {QString::number(percent)}); }
+    int probe_close() override { return record("probe_close", {}); }
+
+private:
+    static QString text(const char* value) {
+        return value != nullptr ? QString::fromUtf8(value) : QStringLiteral("-");
+    }
+    int record(const char* name, const QStringList& arguments) {
+        calls << QString::fromLatin1(name) + QLatin1Char('(') + arguments.join(QLatin1Char(',')) + QLatin1Char(')');
+        return 1;
+    }
+};

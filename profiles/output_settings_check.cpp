@@ -1,0 +1,63 @@
+#include "output_settings_check.h"
+
+#include <algorithm>
+
+#include "decimal_text.h"
+#include "string_table.h"
+
+namespace {
+
+constexpr long kMinVideoKbps = 10, kMaxVideoKbps = 20000;
+constexpr long kMinAudioKbps = 4, kMaxAudioKbps = 640;
+constexpr long kMinSampleRate = 8000, kMaxSampleRate = 640000;
+constexpr long kMinWidth = 80, kMaxWidth = 1920;
+constexpr long kMinHeight = 60, kMaxHeight = 1080;
+
+// Options pane items, named by their string ids.
+constexpr int kVideoBitrateItem = 125;
+constexpr int kAudioBitrateItem = 131;
+constexpr int kSampleRateItem = 132;
+
+long even_within(long value, long low, long high) {
+    const long clamped = std::clamp(value, low, high);
+    return clamped % 2 != 0 ? clamped - 1 : clamped;
+}
+
+OutputSettingsCheck refused(int message_id, int item_id) {
+    OutputSettingsCheck check;
+    check.message_id = message_id;
+    check.item_id = item_id;
+    return check;
+}
+
+bool within(const QString& text, long low, long high) {
+    const long value = read_long(text);
+    return value >= low && value <= high;
+}
+
+} // namespace
+
+QString normalise_frame_size(const QString& video_size) {
+    const qsizetype x = video_size.indexOf(QLatin1Char('x'));
+    const QString width_text = x >= 0 ? video_size.left(x) : QString();
+    const QString height_text = x >= 0 ? video_size.mid(x + 1) : video_size;
+    const long width = even_within(read_long(width_text), kMinWidth, kMaxWidth);
+    const long height = even_within(read_long(height_text), kMinHeight, kMaxHeight);
+    return QString::asprintf("%dx%d", static_cast<int>(width), static_cast<int>(height));
+}
+
+OutputSettingsCheck validate_output_settings(const OutputSettings& settings) {
+    OutputSettingsCheck check;
+    check.settings = settings;
+    if (!settings.audio_only()) {
+        if (!within(settings.video_bitrate, kMinVideoKbps, kMaxVideoKbps))
+            return refused(strings::kInvalidVideoBitrate, kVideoBitrateItem);
+        check.settings.video_size = normalise_frame_size(settings.video_size);
+    }
+    if (!within(settings.audio_bitrate, kMinAudioKbps, kMaxAudioKbps))
+        return refused(strings::kInvalidAudioBitrate, kAudioBitrateItem);
+    if (!within(settings.sample_rate, kMinSampleRate, kMaxSampleRate))
+        return refused(strings::kInvalidSampleRate, kSampleRateItem);
+    check.ok = true;
+    return check;
+}

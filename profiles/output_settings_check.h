@@ -1,0 +1,22 @@
+// The checks the options pane makes before a Start: bit rates and sample rate in
+// range, the frame size brought into 80..1920 x 60..1080 with even numbers.
+#pragma once
+
+#include <QString>
+
+#include "output_settings.h"
+
+struct OutputSettingsCheck {
+    bool ok = false;
+    OutputSettings settings; // the record with the normalised frame size (when ok)
+    int message_id = 0;      // string to show when refused: 136, 137 or 138
+    int item_id = 0;         // the options pane item to select when refused: 125, 131 or 132
+};
+
+// "WxH" clamped to 80..1920 x 60..1080, odd values made even by subtracting 1.
+// Width and height are read like strtol; a text without "x" is all height.
+QString normalise_frame_size(const QString& video_size);
+
+// Video checks (bit rate 10..20000, frame size) only for formats other than "Music";
+// audio bit rate 4..640 and sample rate 8000..640000 always.
+OutputSettingsCheck validate_output_settings(const OutputSettings& settings);

@@ -1,0 +1,49 @@
+// The program's string table: the texts shown to the user, by number.
+//
+// Every text goes through Qt's translation (context "Clipvane"), so a language
+// file loaded with a QTranslator replaces them. Texts that carry printf
+// conversions ("%.2f MB") are returned as they are; the caller fills them in.
+// Option-pane item texts hold the caption, a line break and the description.
+// (The file is not called strings.h: <string.h> includes the C library's header of
+// that name, and this folder is on the include path.)
+#pragma once
+
+#include <QString>
+
+namespace strings {
+
+// Ids of the texts the conversion code refers to by name.
+enum : int {
+    kOleInitFailed = 100,
+    kCancelQuestion = 101,
+    kEngineStartFailed = 102,
+    kFinishedSuccessfully = 103,
+    kSocketsInitFailed = 104,
+    kCancelledByUser = 105,
+    kSelectOutputFolder = 110,
+    kProfileDataMissing = 133,
+    kFileNameError = 135,
+    kInvalidVideoBitrate = 136,
+    kInvalidAudioBitrate = 137,
+    kInvalidSampleRate = 138,
+    kTotalSourceSizeMB = 143,
+    kFastSeekNotWorking = 150,
+    kTargetSizeMB = 154,
+    kTargetSizeGB = 155,
+    kTotalTargetSizeGB = 157,
+    kCannotOpenSource = 158,
+    kTotalTargetSizeMB = 159,
+    kTotalSourceSizeGB = 160,
+    kOutputOptions = 4000,
+    kLanguageFileFailed = 4002,
+    kCodecInitFailed = 4003,
+    kProgramName = 57344,
+};
+
+} // namespace strings
+
+// The translated text with this id; an empty text for an id the table does not hold.
+QString clipvane_string(int id);
+
+// The untranslated source text with this id, or nullptr.
+const char* clipvane_string_source(int id);

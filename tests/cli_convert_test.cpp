@@ -1,0 +1,207 @@
+// clipvane-cli end to end: real sources, real outputs, checked the way a player sees them.
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonObject>
+#include <QProcess>
+#include <QSettings>
+#include <csignal>
+#include <gtest/gtest.h>
+
+#include "media_fixtures.h"
+#include "string_table.h"
+
+namespace {
+
+struct CliRun {
+    int exit_code = -1;
+    QString out;
+    QString err;
+};
+
+QString cli_program() { return QStringLiteral(CLIPVANE_BIN_DIR "/clipvane-cli"); }
+
+CliRun run_cli(const QStringList& arguments) {
+    QProcess process;
+    process.start(cli_program(), arguments);
+    CliRun run;
+    if (!process.waitForStarted() || !process.waitForFinished(300000)) {
+        process.kill();
+        process.waitForFinished();
+        ADD_FAILURE() << "clipvane-cli did not run to its end";
+        return run;
+    }
+    run.exit_code = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+    run.out = QString::fromLocal8Bit(process.readAllStandardOutput());
+    run.err = QString::fromLocal8Bit(process.readAllStandardError());
+    return run;
+}
+
+QByteArray file_hash(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha256);
+}
+
+// A fresh output folder per test.
+QString fresh_folder(const QString& name) {
+    const QString path = fixtures::work_dir() + QLatin1Char('/') + name;
+    QDir(path).removeRecursively();
+    EXPECT_TRUE(QDir().mkpath(path));
+    return path;
+}
+
+double duration_of(const QJsonObject& stream) { return stream[QStringLiteral("duration")].toString().toDouble(); }
+
+TEST(CliConvert, WritesOneOutputPerSourceWithTheChosenOptions) {
+    const QString source = fixtures::clip(QStringLiteral("cli_source.mkv"), 2.0, 640, 360, 25);
+    ASSERT_FALSE(source.isEmpty());
+    struct Case {
+        QStringList options;
+        const char* file;
+        const char* video_codec; // "" for none
+        int width;
+        int height;
+        int level;
+        const char* audio_codec;
+        int channels;
+        int sample_rate;
+    };
+    const Case cases[] = {
+        {{}, "cli_source.mp4", "mpeg4", 320, 240, 0, "aac", 2, 48000},
+        {{"--video-codec", "H264", "--size", "480x320", "--channels", "Mono", "--sample-rate", "44100"},
+         "cli_source.mp4", "h264", 480, 320, 30, "aac", 1, 44100},
+        {{"--format", "Music", "--audio-codec", "MP3", "--sample-rate", "44100"}, "cli_source.mp3", "", 0, 0, 0, "mp3",
+         2, 44100},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.options.join(QLatin1Char(' ')).toStdString());
+        const QString folder = fresh_folder(QStringLiteral("one_to_one"));
+        const CliRun run = run_cli(QStringList{"convert", "--output-dir", folder} + c.options + QStringList{source});
+        ASSERT_EQ(run.exit_code, 0) << run.err.toStdString();
+        const QString output = folder + QLatin1Char('/') + QLatin1String(c.file);
+        EXPECT_TRUE(run.out.contains(QStringLiteral("Creating video: ") + output));
+        EXPECT_TRUE(run.out.contains(clipvane_string(strings::kFinishedSuccessfully)));
+        EXPECT_EQ(QDir(folder).entryList(QDir::Files), QStringList{QLatin1String(c.file)});
+
+        const QJsonObject probed = fixtures::probe(output);
+        const QJsonObject video = fixtures::stream(probed, QStringLiteral("video"));
+        const QJsonObject audio = fixtures::stream(probed, QStringLiteral("audio"));
+        if (*c.video_codec != '\0') {
+            EXPECT_EQ(video[QStringLiteral("codec_name")].toString(), QLatin1String(c.video_codec));
+            EXPECT_EQ(video[QStringLiteral("width")].toInt(), c.width);
+            EXPECT_EQ(video[QStringLiteral("height")].toInt(), c.height);
+            if (c.level != 0) {
+                EXPECT_EQ(video[QStringLiteral("level")].toInt(), c.level);
+            }
+            EXPECT_NEAR(duration_of(video), 2.0, 0.2);
+        } else {
+            EXPECT_TRUE(video.isEmpty());
+        }
+        EXPECT_EQ(audio[QStringLiteral("codec_name")].toString(), QLatin1String(c.audio_codec));
+        EXPECT_EQ(audio[QStringLiteral("channels")].toInt(), c.channels);
+        EXPECT_EQ(audio[QStringLiteral("sample_rate")].toString().toInt(), c.sample_rate);
+        EXPECT_NEAR(duration_of(audio), 2.0, 0.2);
+    }
+}
+
+TEST(CliConvert, NeverOverwritesASourceAndRenamesOrOverwritesOtherOutputs) {
+    const QString folder = fresh_folder(QStringLiteral("in_place"));
+    const QString source = fixtures::clip(folder + QStringLiteral("/clip.mp4"), 1.5, 320, 240, 25);
+    ASSERT_FALSE(source.isEmpty());
+    const QByteArray source_hash = file_hash(source);
+
+    // The output name is the source's own: even "overwrite" must not touch it.
+    CliRun run = run_cli({"convert", "--on-exists", "overwrite", "--output-dir", folder, source});
+    ASSERT_EQ(run.exit_code, 0) << run.err.toStdString();
+    EXPECT_EQ(file_hash(source), source_hash);
+    const QString renamed = folder + QStringLiteral("/clip_0.mp4");
+    ASSERT_TRUE(QFileInfo::exists(renamed));
+
+    // An earlier output is renamed away from by default, and overwritten when asked.
+    const QString other = fresh_folder(QStringLiteral("in_place_out"));
+    ASSERT_EQ(run_cli({"convert", "--output-dir", other, source}).exit_code, 0);
+    ASSERT_EQ(run_cli({"convert", "--output-dir", other, source}).exit_code, 0);
+    EXPECT_EQ(QDir(other).entryList(QDir::Files), (QStringList{"clip.mp4", "clip_0.mp4"}));
+    ASSERT_EQ(run_cli({"convert", "--on-exists", "overwrite", "--output-dir", other, source}).exit_code, 0);
+    EXPECT_EQ(QDir(other).entryList(QDir::Files), (QStringList{"clip.mp4", "clip_0.mp4"}));
+    EXPECT_EQ(file_hash(source), source_hash);
+}
+
+TEST(CliConvert, UnreadableSourcesFailWhileTheOthersAreConverted) {
+    const QString folder = fresh_folder(QStringLiteral("bad_sources"));
+    const QString good = fixtures::clip(QStringLiteral("good.mp4"), 1.0, 320, 240, 25);
+    const QString text = fixtures::work_dir() + QStringLiteral("/text.mp4");
+    {
+        QFile file(text);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("This is not a video.\n");
+    }
+    const QString missing = fixtures::work_dir() + QStringLiteral("/missing.mp4");
+
+    const CliRun run = run_cli({"convert", "--output-dir", folder, missing, text, good});
+    EXPECT_EQ(run.exit_code, 1);
+    const QString refused = clipvane_string(strings::kCannotOpenSource);
+    EXPECT_TRUE(run.err.contains(refused + QLatin1Char('\n') + missing)) << run.err.toStdString();
+    EXPECT_TRUE(run.err.contains(refused + QLatin1Char('\n') + text)) << run.err.toStdString();
+    EXPECT_FALSE(run.out.contains(clipvane_string(strings::kFinishedSuccessfully)));
+    EXPECT_EQ(QDir(folder).entryList(QDir::Files), QStringList{"good.mp4"});
+}
+
+TEST(CliConvert, RefusesAnOutputFolderThatIsNotThere) {
+    const QString good = fixtures::clip(QStringLiteral("good2.mp4"), 1.0, 320, 240, 25);
+    const CliRun run = run_cli({"convert", "--output-dir", fixtures::work_dir() + "/no/such/folder", good});
+    EXPECT_EQ(run.exit_code, 2);
+    EXPECT_TRUE(run.err.contains(QStringLiteral("/no/such/folder")));
+}
+
+TEST(CliConvert, JoinsTheTrimmedPartsOfEverySourceIntoOneFile) {
+    const QString a = fixtures::clip(QStringLiteral("join_a.mp4"), 3.0, 320, 240, 25);
+    const QString b = fixtures::clip(QStringLiteral("join_b.mp4"), 3.0, 320, 240, 25);
+    const QString folder = fresh_folder(QStringLiteral("joined"));
+
+    const CliRun run =
+        run_cli({"convert", "--join", folder + "/both", "--start", "0.5", "--end", "00:00:02.000", a, b});
+    ASSERT_EQ(run.exit_code, 0) << run.err.toStdString();
+    EXPECT_EQ(QDir(folder).entryList(QDir::Files), QStringList{"both.mp4"});
+    const QJsonObject probed = fixtures::probe(folder + "/both.mp4");
+    EXPECT_NEAR(duration_of(fixtures::stream(probed, QStringLiteral("video"))), 3.0, 0.25);
+    EXPECT_NEAR(duration_of(fixtures::stream(probed, QStringLiteral("audio"))), 3.0, 0.25);
+    // The folder of a joined output is where the next save dialog starts. The program's
+    // settings file is under the test's own configuration folder.
+    const QSettings settings(QString::fromLocal8Bit(qgetenv("XDG_CONFIG_HOME")) + "/Tandrel/Clipvane Pro.conf",
+                             QSettings::IniFormat);
+    EXPECT_EQ(settings.value(QStringLiteral("Settings/Batch Convert Folder")).toString(), folder);
+}
+
+TEST(CliConvert, InterruptStopsTheBatchAndLeavesAPlayableFile) {
+    const QString first = fixtures::clip(QStringLiteral("stop_first.mp4"), 20.0, 640, 480, 30);
+    const QString second = fixtures::clip(QStringLiteral("stop_second.mp4"), 1.0, 320, 240, 25);
+    const QString folder = fresh_folder(QStringLiteral("stopped"));
+
+    QProcess process;
+    process.start(cli_program(), {"convert", "--cpu", "10", "--output-dir", folder, first, second});
+    ASSERT_TRUE(process.waitForStarted());
+    // Stop once the conversion is under way (its first progress report).
+    QByteArray err;
+    while (!err.contains("progress") && process.state() == QProcess::Running) {
+        process.waitForReadyRead(1000);
+        err += process.readAllStandardError();
+    }
+    ASSERT_TRUE(err.contains("progress")) << err.toStdString();
+    ::kill(static_cast<pid_t>(process.processId()), SIGINT);
+    ASSERT_TRUE(process.waitForFinished(120000));
+    err += process.readAllStandardError();
+
+    EXPECT_EQ(process.exitCode(), 3);
+    EXPECT_TRUE(QString::fromLocal8Bit(err).contains(clipvane_string(strings::kCancelledByUser)));
+    EXPECT_EQ(QDir(folder).entryList(QDir::Files), QStringList{"stop_first.mp4"});
+    const QJsonObject probed = fixtures::probe(folder + "/stop_first.mp4");
+    const double kept = duration_of(fixtures::stream(probed, QStringLiteral("video")));
+    EXPECT_GT(kept, 0.0);
+    EXPECT_LT(kept, 20.0);
+}
+
+} // namespace

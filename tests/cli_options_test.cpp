@@ -1,0 +1,164 @@
+// The command line of clipvane-cli: what it accepts, its defaults and its refusals.
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include "cli_options.h"
+#include "string_table.h"
+
+namespace {
+
+CliParse parse(const QStringList& arguments) {
+    return parse_cli_arguments(QStringList{QStringLiteral("clipvane-cli")} + arguments,
+                               QStringLiteral("/work/here"), 4);
+}
+
+TEST(CliOptions, ConvertWithDefaults) {
+    const CliParse result = parse({"convert", "a.mp4", "/v/b.avi"});
+    ASSERT_TRUE(result.ok) << result.error.toStdString();
+    const CliOptions& options = result.options;
+    EXPECT_EQ(options.command, CliOptions::Command::Convert);
+    EXPECT_EQ(options.sources, (QStringList{"/work/here/a.mp4", "/v/b.avi"}));
+    EXPECT_EQ(options.threads, 4);
+    EXPECT_EQ(options.on_exists, CliOptions::OnExists::Rename);
+    EXPECT_FALSE(options.start_us || options.end_us);
+    EXPECT_TRUE(options.join_output.isEmpty());
+
+    const OutputSettings& s = options.settings;
+    const OutputSettings defaults;
+    EXPECT_FALSE(s.join_into_one);
+    EXPECT_EQ(s.output_folder, QStringLiteral("/work/here"));
+    EXPECT_EQ((QStringList{s.format, s.video_codec, s.video_size, s.keep_aspect_ratio, s.video_bitrate, s.frame_rate,
+                           s.audio_codec, s.channels, s.audio_bitrate, s.sample_rate}),
+              (QStringList{"Video", "MPEG4", "320x240", "True", "1200", "29.97", "AAC", "Stereo", "160", "48000"}));
+    EXPECT_EQ(s.volume, 100);
+    EXPECT_EQ(s.cpu_usage, 100);
+    EXPECT_EQ(defaults.format, s.format);
+}
+
+TEST(CliOptions, EveryOptionReachesTheSettings) {
+    const CliParse result =
+        parse({"convert", "--format", "Music", "--video-codec", "H264", "--size", "641x481", "--keep-aspect", "False",
+               "--video-bitrate", "768", "--frame-rate", "25", "--audio-codec", "MP3", "--channels", "Mono",
+               "--audio-bitrate", "128", "--sample-rate", "44100", "--volume", "150", "--cpu=50", "--output-dir",
+               "out", "--join", "all.mp3", "--start", "00:00:12.345", "--end", "60", "--on-exists", "overwrite",
+               "--threads", "2", "a.wav"});
+    ASSERT_TRUE(result.ok) << result.error.toStdString();
+    const CliOptions& options = result.options;
+    const OutputSettings& s = options.settings;
+    EXPECT_EQ((QStringList{s.format, s.video_codec, s.video_size, s.keep_aspect_ratio, s.video_bitrate, s.frame_rate,
+                           s.audio_codec, s.channels, s.audio_bitrate, s.sample_rate}),
+              (QStringList{"Music", "H264", "641x481", "False", "768", "25", "MP3", "Mono", "128", "44100"}));
+    EXPECT_EQ(s.volume, 150);
+    EXPECT_EQ(s.cpu_usage, 50);
+    EXPECT_TRUE(s.join_into_one);
+    EXPECT_EQ(s.output_folder, QStringLiteral("/work/here/out"));
+    EXPECT_EQ(options.join_output, QStringLiteral("/work/here/all.mp3"));
+    EXPECT_EQ(options.start_us, 12345000);
+    EXPECT_EQ(options.end_us, 60000000);
+    EXPECT_EQ(options.on_exists, CliOptions::OnExists::Overwrite);
+    EXPECT_EQ(options.threads, 2);
+}
+
+TEST(CliOptions, FrameSizeIsNormalisedForVideo) {
+    const CliParse result = parse({"convert", "--size", "1921x1081", "a.mp4"});
+    ASSERT_TRUE(result.ok);
+    EXPECT_EQ(result.options.settings.video_size, QStringLiteral("1920x1080"));
+}
+
+TEST(CliOptions, CpuUsageBelowTenCountsAsTen) {
+    const CliParse result = parse({"convert", "--cpu", "3", "a.mp4"});
+    ASSERT_TRUE(result.ok);
+    EXPECT_EQ(result.options.settings.cpu_usage, 10);
+}
+
+TEST(CliOptions, HelpIsACommandOfItsOwn) {
+    for (const QStringList& arguments : {QStringList{"--help"}, QStringList{"-h"}, QStringList{"convert", "--help"}}) {
+        const CliParse result = parse(arguments);
+        ASSERT_TRUE(result.ok);
+        EXPECT_EQ(result.options.command, CliOptions::Command::Help);
+    }
+    EXPECT_TRUE(cli_usage().startsWith(QStringLiteral("Usage: clipvane-cli convert")));
+}
+
+TEST(CliOptions, RefusesUnusableCommandLines) {
+    struct Case {
+        QStringList arguments;
+        const char* error_contains;
+    };
+    const Case cases[] = {
+        {{}, "no command"},
+        {{"encode", "a.mp4"}, "unknown command"},
+        {{"convert"}, "no files"},
+        {{"convert", "--bogus", "a.mp4"}, "bogus"},
+        {{"convert", "a.mp4", "--format"}, "format"},
+        {{"convert", "--format", "video", "a.mp4"}, "Video|Music|PSP"},
+        {{"convert", "--video-codec", "h264", "a.mp4"}, "H264|MPEG4"},
+        {{"convert", "--keep-aspect", "yes", "a.mp4"}, "True|False"},
+        {{"convert", "--audio-codec", "Vorbis", "a.mp4"}, "AAC|MP3"},
+        {{"convert", "--channels", "5.1", "a.mp4"}, "Mono|Stereo"},
+        {{"convert", "--video-bitrate", "9", "a.mp4"}, "Invlid video bitrate."},
+        {{"convert", "--audio-bitrate", "641", "a.mp4"}, "Invlid audio bitrate."},
+        {{"convert", "--sample-rate", "7999", "a.mp4"}, "Invlid audio sample rate."},
+        {{"convert", "--volume", "49", "a.mp4"}, "--volume"},
+        {{"convert", "--volume", "loud", "a.mp4"}, "--volume"},
+        {{"convert", "--cpu", "101", "a.mp4"}, "--cpu"},
+        {{"convert", "--cpu", "-1", "a.mp4"}, "--cpu"},
+        {{"convert", "--threads", "0", "a.mp4"}, "--threads"},
+        {{"convert", "--on-exists", "skip", "a.mp4"}, "--on-exists"},
+        {{"convert", "--start", "1:2", "a.mp4"}, "--start"},
+        {{"convert", "--end", "soon", "a.mp4"}, "--end"},
+        {{"convert", "--start", "10", "--end", "10", "a.mp4"}, "before --end"},
+        {{"convert", "--frame-rate", "", "a.mp4"}, "--frame-rate"},
+        {{"convert", "--join", "", "a.mp4"}, "--join"},
+        {{"convert", "--output-dir", "", "a.mp4"}, "--output-dir"},
+        {{"convert", "--volume", "100", "--volume", "120", "a.mp4"}, "more than once"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.arguments.join(QLatin1Char(' ')).toStdString());
+        const CliParse result = parse(c.arguments);
+        EXPECT_FALSE(result.ok);
+        EXPECT_TRUE(result.error.contains(QLatin1String(c.error_contains))) << result.error.toStdString();
+    }
+}
+
+TEST(CliOptions, OutputFolderMustExistAndTakeFiles) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    QFile file(dir.filePath(QStringLiteral("file.txt")));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("sub")));
+
+    struct Case {
+        QStringList arguments;
+        bool usable;
+    };
+    const Case cases[] = {
+        {{"convert", "--output-dir", dir.path(), "a.mp4"}, true},
+        {{"convert", "--output-dir", dir.filePath("missing"), "a.mp4"}, false},
+        {{"convert", "--output-dir", dir.filePath("file.txt"), "a.mp4"}, false},
+        {{"convert", "--join", dir.filePath("all.mp4"), "a.mp4"}, true},
+        {{"convert", "--join", dir.filePath("missing/all.mp4"), "a.mp4"}, false},
+        {{"convert", "--join", dir.filePath("sub"), "a.mp4"}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.arguments.join(QLatin1Char(' ')).toStdString());
+        const CliParse result = parse(c.arguments);
+        ASSERT_TRUE(result.ok) << result.error.toStdString();
+        EXPECT_EQ(output_location_problem(result.options).isEmpty(), c.usable);
+    }
+
+    if (geteuid() != 0) { // root may write anywhere
+        ASSERT_TRUE(QFile::setPermissions(dir.filePath("sub"), QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+        const CliParse result = parse({"convert", "--output-dir", dir.filePath("sub"), "a.mp4"});
+        ASSERT_TRUE(result.ok);
+        EXPECT_FALSE(output_location_problem(result.options).isEmpty());
+        QFile::setPermissions(dir.filePath("sub"),
+                              QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    }
+}
+
+} // namespace

@@ -1,0 +1,351 @@
+// The argument builder: which engine calls an OutputSettings record turns into.
+#include <QDir>
+#include <QFile>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include "app_settings.h"
+#include "engine_job_builder.h"
+#include "recording_engine_calls.h"
+#include "string_table.h"
+
+namespace {
+
+class ScriptedQuestions final : public JobQuestions {
+public:
+    std::optional<QString> joined_answer;
+    ExistingOutput existing_answer = ExistingOutput::UseProposed;
+
+    SaveRequest last_save_request;
+    QStringList messages;
+    QStringList existing_questions; // "existing -> proposed"
+
+    std::optional<QString> ask_joined_output_path(const SaveRequest& request) override {
+        last_save_request = request;
+        return joined_answer;
+    }
+    void show_message(const QString& text, Icon) override { messages << text; }
+    ExistingOutput ask_existing_output(const QString& existing, const QString& proposed) override {
+        existing_questions << existing + QStringLiteral(" -> ") + proposed;
+        return existing_answer;
+    }
+};
+
+class BuilderTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(out_dir.isValid());
+        settings.output_folder = out_dir.path();
+        QSettings(QStringLiteral("Tandrel"), QStringLiteral("Clipvane Pro")).clear();
+    }
+
+    int configure(const QString& output_name = QStringLiteral("clip"), bool scripted = false,
+                  const QStringList& sources = {}) {
+        return builder.ConfigureEngineJob(settings, output_name, scripted, sources);
+    }
+    QString out(const QString& name) const { return out_dir.path() + QLatin1Char('/') + name; }
+    static void touch(const QString& path) {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("x");
+    }
+
+    QTemporaryDir out_dir;
+    OutputSettings settings;
+    RecordingEngineCalls engine;
+    ScriptedQuestions questions;
+    EngineJobBuilder builder{engine, questions};
+};
+
+TEST_F(BuilderTest, DefaultVideoJobMakesTheSettingCallsInOrder) {
+    settings.title = QStringLiteral("My title");
+    ASSERT_EQ(configure(), 1);
+    const QString path = out(QStringLiteral("clip.mp4"));
+    const QStringList expected = {
+        QStringLiteral("set_metadata(My title,,,)"),
+        QStringLiteral("set_output_format(mp4)"),
+        QStringLiteral("set_disabled_streams(0,0,1)"),
+        QStringLiteral("set_bitrate(b,1200000)"),
+        QStringLiteral("set_frame_rate(29.97)"),
+        QStringLiteral("set_frame_size(320x240)"),
+        QStringLiteral("set_video_codec(mpeg4)"),
+        QStringLiteral("set_video_sync(1)"),
+        QStringLiteral("set_keep_aspect(1)"),
+        QStringLiteral("set_audio_codec(libfaac)"),
+        QStringLiteral("set_bitrate(ab,160000)"),
+        QStringLiteral("set_audio_rate(48000)"),
+        QStringLiteral("set_audio_channels(2)"),
+        QStringLiteral("set_audio_sync(100)"),
+        QStringLiteral("set_volume(256)"),
+        QStringLiteral("set_output_format(ipod)"),
+        QStringLiteral("open_output(") + path + QLatin1Char(')'),
+    };
+    EXPECT_EQ(engine.calls, expected);
+    EXPECT_EQ(builder.output_path(), path);
+    EXPECT_FALSE(builder.user_cancelled());
+}
+
+TEST_F(BuilderTest, H264SetsTheEncoderOptionsThenTheLevelOfTheFrameWidth) {
+    struct Case {
+        const char* size;
+        QStringList level_options; // refs, level, maxrate, bufsize
+    };
+    const Case cases[] = {
+        {"320x240", {"refs,2", "level,13", "maxrate,768000", "bufsize,2000000"}},
+        {"480x320", {"refs,2", "level,30", "maxrate,5120000", "bufsize,6400000"}},
+        {"640x480", {"refs,1", "level,30", "maxrate,10000000", "bufsize,10000000"}},
+        {"1280x720", {"refs,1", "level,31", "maxrate,14000000", "bufsize,14000000"}},
+        {"720x480", {}},
+        {"1920x1080", {}},
+    };
+    const QStringList encoder_options = {
+        "coder,0", "flags,+loop", "cmp,+chroma", "partitions,+parti8x8+parti4x4+partp8x8+partb8x8",
+        "me_method,hex", "subq,6", "me_range,16", "g,250", "keyint_min,25", "sc_threshold,40",
+        "i_qfactor,0.71", "b_strategy,1", "qcomp,0.6", "qmin,10", "qmax,51", "qdiff,4", "bf,0",
+        "directpred,1", "trellis,1", "flags2,-wpred-dct8x8", "wpredp,0", "rc_lookahead,30",
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.size);
+        engine.calls.clear();
+        settings.video_codec = QStringLiteral("H264");
+        settings.video_size = QString::fromLatin1(c.size);
+        ASSERT_EQ(configure(), 1);
+        QStringList expected;
+        for (const QString& option : encoder_options + c.level_options)
+            expected << QStringLiteral("set_option(") + option + QLatin1Char(')');
+        EXPECT_EQ(engine.calls_starting_with(QStringLiteral("set_option(")), expected);
+        EXPECT_TRUE(engine.calls.contains(QStringLiteral("set_video_codec(libx264)")));
+    }
+}
+
+TEST_F(BuilderTest, MpegFourSetsNoEncoderOptions) {
+    ASSERT_EQ(configure(), 1);
+    EXPECT_TRUE(engine.calls_starting_with(QStringLiteral("set_option(")).isEmpty());
+}
+
+TEST_F(BuilderTest, FormatDecidesPathExtensionContainerAndStreams) {
+    struct Case {
+        const char* format;
+        const char* output_name;
+        const char* expected_file;
+        QStringList containers;
+        const char* disabled_streams;
+        bool has_video_settings;
+    };
+    const Case cases[] = {
+        {"Video", "clip", "clip.mp4", {"mp4", "ipod"}, "0,0,1", true},
+        {"Video", "clip.MP4", "clip.MP4", {"mp4", "ipod"}, "0,0,1", true},
+        {"Video", "clip.mp3", "clip.mp3.mp4", {"mp4", "ipod"}, "0,0,1", true},
+        {"Music", "song", "song.mp3", {"mp3"}, "1,0,1", false},
+        {"Music", "song.Mp3", "song.Mp3", {"mp3"}, "1,0,1", false},
+        {"PSP", "clip", "clip", {"ipod"}, "0,0,1", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.format) + " " + c.output_name);
+        engine.calls.clear();
+        settings.format = QString::fromLatin1(c.format);
+        settings.video_codec = QStringLiteral("H264");
+        ASSERT_EQ(configure(QString::fromLatin1(c.output_name)), 1);
+        EXPECT_EQ(builder.output_path(), out(QString::fromLatin1(c.expected_file)));
+        QStringList containers;
+        for (const QString& call : engine.calls_starting_with(QStringLiteral("set_output_format(")))
+            containers << call.mid(18).chopped(1);
+        EXPECT_EQ(containers, c.containers);
+        EXPECT_TRUE(engine.calls.contains(QStringLiteral("set_disabled_streams(%1)").arg(c.disabled_streams)));
+        EXPECT_EQ(!engine.calls_starting_with(QStringLiteral("set_frame_size(")).isEmpty(), c.has_video_settings);
+        EXPECT_EQ(!engine.calls_starting_with(QStringLiteral("set_bitrate(b,")).isEmpty(), c.has_video_settings);
+        // "PSP" leaves the video codec to the container.
+        EXPECT_EQ(engine.calls.contains(QStringLiteral("set_video_codec(libx264)")),
+                  QLatin1String(c.format) == QLatin1String("Video"));
+        // The H.264 options are set for every format, "Music" included.
+        EXPECT_EQ(engine.calls_starting_with(QStringLiteral("set_option(")).size(), 26);
+    }
+}
+
+TEST_F(BuilderTest, JoinedOutputComesFromTheSaveDialogAndItsFolderIsRemembered) {
+    struct Case {
+        const char* format;
+        const char* suffix;
+        const char* filter;
+        const char* container;
+    };
+    const Case cases[] = {
+        {"Video", "mp4", "MP4 file|*.mp4||", "mp4"},
+        {"Music", "mp3", "Music MP3 file|*.mp3||", "mp3"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.format);
+        engine.calls.clear();
+        app_settings::Store store;
+        store->setValue(QLatin1String(app_settings::kBatchConvertFolder), QStringLiteral("/remembered"));
+        settings.join_into_one = true;
+        settings.format = QString::fromLatin1(c.format);
+        const QString chosen = out(QStringLiteral("joined/all.") + QLatin1String(c.suffix));
+        questions.joined_answer = chosen;
+
+        ASSERT_EQ(configure(QStringLiteral("ignored")), 1);
+        EXPECT_EQ(questions.last_save_request.initial_folder, QStringLiteral("/remembered"));
+        EXPECT_EQ(questions.last_save_request.default_suffix, QLatin1String(c.suffix));
+        EXPECT_EQ(questions.last_save_request.filter, QLatin1String(c.filter));
+        EXPECT_EQ(builder.output_path(), chosen);
+        EXPECT_EQ(engine.calls_starting_with(QStringLiteral("set_output_format(")).first(),
+                  QStringLiteral("set_output_format(%1)").arg(c.container));
+        EXPECT_EQ(app_settings::Store()->value(QLatin1String(app_settings::kBatchConvertFolder)).toString(),
+                  out(QStringLiteral("joined")));
+    }
+}
+
+TEST_F(BuilderTest, JoinedSaveDialogStartsInTheOutputFolderWhenNoneIsRemembered) {
+    settings.join_into_one = true;
+    questions.joined_answer = out(QStringLiteral("all.mp4"));
+    ASSERT_EQ(configure(), 1);
+    EXPECT_EQ(questions.last_save_request.initial_folder, out_dir.path());
+}
+
+TEST_F(BuilderTest, CancelledSaveDialogRunsNoJobAndShowsNothing) {
+    settings.join_into_one = true;
+    questions.joined_answer.reset();
+    EXPECT_EQ(configure(), 0);
+    EXPECT_TRUE(builder.user_cancelled());
+    EXPECT_TRUE(questions.messages.isEmpty());
+    EXPECT_TRUE(engine.calls_starting_with(QStringLiteral("open_output(")).isEmpty());
+    EXPECT_FALSE(app_settings::Store()->contains(QLatin1String(app_settings::kBatchConvertFolder)));
+}
+
+TEST_F(BuilderTest, UnusableFileNameShowsTheFileNameErrorAndRunsNoJob) {
+    const int folder_bytes = static_cast<int>(out_dir.path().toUtf8().size()) + 1;
+    struct Case {
+        const char* what;
+        QString output_name;
+        bool refused;
+    };
+    const Case cases[] = {
+        {"exactly 255 bytes", QString(255 - folder_bytes, QLatin1Char('a')), false},
+        {"256 bytes", QString(256 - folder_bytes, QLatin1Char('a')), true},
+        // Two-byte characters count twice: the limit is in UTF-8 bytes.
+        {"long in UTF-8 only", QString((256 - folder_bytes + 1) / 2, QChar(0x00e9)), true},
+        {"empty name", QString(), true},
+        {"name with a folder", QStringLiteral("../clip"), true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        engine.calls.clear();
+        questions.messages.clear();
+        EXPECT_EQ(configure(c.output_name), c.refused ? 0 : 1);
+        EXPECT_EQ(builder.message_shown(), c.refused);
+        EXPECT_FALSE(builder.user_cancelled());
+        EXPECT_EQ(questions.messages,
+                  c.refused ? QStringList{clipvane_string(strings::kFileNameError)} : QStringList{});
+        EXPECT_EQ(engine.calls_starting_with(QStringLiteral("open_output(")).isEmpty(), c.refused);
+    }
+}
+
+TEST_F(BuilderTest, JoinedPathTooLongForTheEngineIsRefusedNotCut) {
+    settings.join_into_one = true;
+    questions.joined_answer = QStringLiteral("/") + QString(255, QLatin1Char('a')) + QStringLiteral(".mp4");
+    EXPECT_EQ(configure(), 0);
+    EXPECT_FALSE(builder.user_cancelled());
+    EXPECT_EQ(questions.messages, QStringList{clipvane_string(strings::kFileNameError)});
+    EXPECT_TRUE(engine.calls_starting_with(QStringLiteral("open_output(")).isEmpty());
+}
+
+TEST_F(BuilderTest, RatesAndVolumeBecomeEngineUnits) {
+    struct Case {
+        const char* video_kbps;
+        const char* audio_kbps;
+        const char* sample_rate;
+        int volume;
+        const char* video_bps;
+        const char* audio_bps;
+        const char* hz;
+        int volume_256;
+    };
+    const Case cases[] = {
+        {"768", "160", "48000", 150, "768000", "160000", "48000", 384},
+        {"1.5", "96", "44100", 50, "1500", "96000", "44100", 128},
+        {"1200", "128.9", "22050Hz", 100, "1200000", "128900", "22050", 256},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.video_kbps);
+        engine.calls.clear();
+        settings.video_bitrate = QString::fromLatin1(c.video_kbps);
+        settings.audio_bitrate = QString::fromLatin1(c.audio_kbps);
+        settings.sample_rate = QString::fromLatin1(c.sample_rate);
+        settings.volume = c.volume;
+        ASSERT_EQ(configure(), 1);
+        EXPECT_TRUE(engine.calls.contains(QStringLiteral("set_bitrate(b,%1)").arg(c.video_bps)));
+        EXPECT_TRUE(engine.calls.contains(QStringLiteral("set_bitrate(ab,%1)").arg(c.audio_bps)));
+        EXPECT_TRUE(engine.calls.contains(QStringLiteral("set_audio_rate(%1)").arg(c.hz)));
+        EXPECT_TRUE(engine.calls.contains(QStringLiteral("set_volume(%1)").arg(c.volume_256)));
+    }
+}
+
+TEST_F(BuilderTest, LiteralsOutsideTheKnownWordsSetNothing) {
+    settings.video_codec = QStringLiteral("h264");
+    settings.audio_codec = QStringLiteral("Vorbis");
+    settings.channels = QStringLiteral("5.1");
+    settings.keep_aspect_ratio = QStringLiteral("true");
+    ASSERT_EQ(configure(), 1);
+    EXPECT_TRUE(engine.calls_starting_with(QStringLiteral("set_video_codec(")).isEmpty());
+    EXPECT_TRUE(engine.calls_starting_with(QStringLiteral("set_audio_codec(")).isEmpty());
+    EXPECT_TRUE(engine.calls_starting_with(QStringLiteral("set_audio_channels(")).isEmpty());
+    EXPECT_TRUE(engine.calls_starting_with(QStringLiteral("set_option(")).isEmpty());
+    EXPECT_TRUE(engine.calls.contains(QStringLiteral("set_keep_aspect(0)")));
+}
+
+TEST_F(BuilderTest, ScriptedSourceGetsNeitherSyncCall) {
+    settings.audio_codec = QStringLiteral("MP3");
+    settings.channels = QStringLiteral("Mono");
+    ASSERT_EQ(configure(QStringLiteral("clip"), true), 1);
+    EXPECT_TRUE(engine.calls_starting_with(QStringLiteral("set_video_sync(")).isEmpty());
+    EXPECT_TRUE(engine.calls_starting_with(QStringLiteral("set_audio_sync(")).isEmpty());
+    EXPECT_TRUE(engine.calls.contains(QStringLiteral("set_audio_codec(libmp3lame)")));
+    EXPECT_TRUE(engine.calls.contains(QStringLiteral("set_audio_channels(1)")));
+}
+
+TEST_F(BuilderTest, ExistingOutputIsOverwrittenOrRenamedAsTheUserAnswers) {
+    touch(out(QStringLiteral("clip.mp4")));
+    touch(out(QStringLiteral("clip_0.mp4")));
+    const QString existing = out(QStringLiteral("clip.mp4"));
+    const QString proposed = out(QStringLiteral("clip_1.mp4"));
+
+    questions.existing_answer = JobQuestions::ExistingOutput::Overwrite;
+    ASSERT_EQ(configure(), 1);
+    EXPECT_EQ(builder.output_path(), existing);
+    EXPECT_EQ(questions.existing_questions, QStringList{existing + QStringLiteral(" -> ") + proposed});
+
+    questions.existing_answer = JobQuestions::ExistingOutput::UseProposed;
+    engine.calls.clear();
+    ASSERT_EQ(configure(), 1);
+    EXPECT_EQ(builder.output_path(), proposed);
+    EXPECT_EQ(engine.calls.last(), QStringLiteral("open_output(") + proposed + QLatin1Char(')'));
+}
+
+TEST_F(BuilderTest, OutputThatIsOneOfTheSourcesIsNeverOverwritten) {
+    // The source clip.mp4 converted into its own folder would be written over itself.
+    const QString source = out(QStringLiteral("clip.mp4"));
+    touch(source);
+    questions.existing_answer = JobQuestions::ExistingOutput::Overwrite;
+
+    // Also when the source is named through a link or a different spelling.
+    ASSERT_TRUE(QFile::link(source, out(QStringLiteral("link.mp4"))));
+    const QStringList spellings = {source, out(QStringLiteral("link.mp4")),
+                                   out_dir.path() + QStringLiteral("/./clip.mp4")};
+    for (const QString& spelling : spellings) {
+        SCOPED_TRACE(spelling.toStdString());
+        ASSERT_EQ(configure(QStringLiteral("clip"), false, {out(QStringLiteral("other.avi")), spelling}), 1);
+        EXPECT_EQ(builder.output_path(), out(QStringLiteral("clip_0.mp4")));
+        EXPECT_TRUE(questions.existing_questions.isEmpty());
+    }
+}
+
+TEST_F(BuilderTest, FailedOpenIsPassedOnWithoutAMessage) {
+    engine.open_output_result = 0;
+    EXPECT_EQ(configure(), 0);
+    EXPECT_FALSE(builder.message_shown());
+    EXPECT_FALSE(builder.user_cancelled());
+    EXPECT_TRUE(questions.messages.isEmpty());
+}
+
+} // namespace

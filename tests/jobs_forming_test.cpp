@@ -1,0 +1,178 @@
+// Forming engine jobs from sources: time texts, inputs, stream maps and job totals.
+#include <gtest/gtest.h>
+
+#include "job_forming.h"
+#include "recording_engine_calls.h"
+#include "time_text.h"
+
+namespace {
+
+constexpr int64_t kSecond = 1000000;
+
+JobSource source(const char* path, int64_t start_us, int64_t end_us, int64_t duration_us, int video, int audio) {
+    JobSource s;
+    s.source_path = QString::fromUtf8(path);
+    s.trim_start_us = start_us;
+    s.trim_end_us = end_us;
+    s.duration_us = duration_us;
+    s.video_stream = video;
+    s.audio_stream = audio;
+    return s;
+}
+
+TEST(TimeText, EngineAndClockTexts) {
+    EXPECT_EQ(engine_time_text(0), QStringLiteral("0.000"));
+    EXPECT_EQ(engine_time_text(12345678), QStringLiteral("12.345"));
+    EXPECT_EQ(engine_time_text(60 * kSecond), QStringLiteral("60.000"));
+    EXPECT_EQ(engine_time_text(7 * 3600 * kSecond + 999999), QStringLiteral("25200.999"));
+    EXPECT_EQ(clock_text(0), QStringLiteral("00:00:00"));
+    EXPECT_EQ(clock_text(3725), QStringLiteral("01:02:05"));
+    EXPECT_EQ(clock_text(100 * 3600 + 59), QStringLiteral("100:00:59"));
+}
+
+TEST(TimeText, ReadsUserTimes) {
+    struct Case {
+        const char* text;
+        std::optional<int64_t> us;
+    };
+    const Case cases[] = {
+        {"90", 90 * kSecond},
+        {"12.345", 12345000},
+        {"0.5", 500000},
+        {" 7 ", 7 * kSecond},
+        {"00:00:12.345", 12345000},
+        {"00:01:00", 60 * kSecond},
+        {"1:02:03.5", (3600 + 2 * 60 + 3) * kSecond + 500000},
+        {"0.1234567", 123456},
+        {"00:60:00", std::nullopt},
+        {"00:00:60", std::nullopt},
+        {"01:00", std::nullopt},
+        {"-5", std::nullopt},
+        {"12.", std::nullopt},
+        {"1e3", std::nullopt},
+        {"", std::nullopt},
+        {"abc", std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(parse_user_time(QString::fromLatin1(c.text)), c.us);
+    }
+}
+
+TEST(JobForming, TrimmedAndUntrimmedSourcesGiveStartAndEndTexts) {
+    const JobSource trimmed = source("/a.mp4", 12345000, 60 * kSecond, 90 * kSecond, 0, 1);
+    EXPECT_EQ(input_start_text(trimmed), QStringLiteral("12.345"));
+    EXPECT_EQ(input_end_text(trimmed), QStringLiteral("60.000"));
+    EXPECT_EQ(selected_seconds(trimmed), 47u);
+
+    const JobSource whole = source("/a.mp4", 0, 90 * kSecond, 90 * kSecond, 0, 1);
+    EXPECT_EQ(input_start_text(whole), QStringLiteral("0.000"));
+    EXPECT_EQ(input_end_text(whole), std::nullopt);
+
+    EXPECT_EQ(selected_seconds(source("/a.mp4", 5 * kSecond, 2 * kSecond, 9 * kSecond, 0, 1)), 0u);
+    EXPECT_EQ(selected_seconds(source("/a.mp4", 0, 999999, 999999, 0, 1)), 0u);
+}
+
+TEST(JobForming, JoinedJobRegistersEveryInputWithItsMaps) {
+    const std::vector<JobSource> sources = {
+        source("/a.mp4", 0, 10 * kSecond, 10 * kSecond, 0, 1),
+        source("/b.mkv", 2 * kSecond, 5500000, 20 * kSecond, 2, 0),
+        source("/c.avi", 0, 3 * kSecond, 3 * kSecond, 1, 3),
+    };
+    struct Case {
+        bool audio_only;
+        QStringList maps;
+    };
+    const Case cases[] = {
+        {false, {"0.0:0", "0.1:1", "1.2:0", "1.0:1", "2.1:0", "2.3:1"}},
+        {true, {"0.1:0", "1.0:0", "2.3:0"}},
+    };
+    for (const Case& c : cases) {
+        RecordingEngineCalls engine;
+        const RegisteredJob job = register_job_inputs(engine, sources, c.audio_only);
+        QStringList maps;
+        for (const QString& call : engine.calls_starting_with(QStringLiteral("add_stream_map(")))
+            maps << call.mid(15).chopped(1);
+        EXPECT_EQ(maps, c.maps);
+        EXPECT_EQ(engine.calls_starting_with(QStringLiteral("add_input(")),
+                  (QStringList{"add_input(/a.mp4,0.000,-,0)", "add_input(/b.mkv,2.000,5.500,0)",
+                               "add_input(/c.avi,0.000,-,0)"}));
+        EXPECT_EQ(job.input_count, 3);
+        EXPECT_EQ(job.job_seconds, 10u + 3u + 3u);
+        EXPECT_FALSE(job.scripted_source);
+        EXPECT_EQ(job.source_paths, (QStringList{"/a.mp4", "/b.mkv", "/c.avi"}));
+    }
+}
+
+TEST(JobForming, SourceThatFailsToRegisterDoesNotShiftTheLaterMaps) {
+    RecordingEngineCalls engine;
+    engine.failing_inputs = {QStringLiteral("/broken.mp4")};
+    engine.last_error_text = "Invalid data found when processing input";
+    const RegisteredJob job = register_job_inputs(
+        engine,
+        {source("/broken.mp4", 0, 10 * kSecond, 10 * kSecond, 0, 1),
+         source("/good.mp4", 0, 4 * kSecond, 4 * kSecond, 0, 1)},
+        false);
+    EXPECT_EQ(engine.calls_starting_with(QStringLiteral("add_stream_map(")),
+              (QStringList{"add_stream_map(0.0:0)", "add_stream_map(0.1:1)"}));
+    ASSERT_EQ(job.failures.size(), 1);
+    EXPECT_EQ(job.failures[0].source_index, 0);
+    EXPECT_EQ(job.failures[0].error, QStringLiteral("Invalid data found when processing input"));
+    EXPECT_EQ(job.input_count, 1);
+    EXPECT_EQ(job.job_seconds, 4u);
+}
+
+TEST(JobForming, ScriptedSources) {
+    struct Case {
+        const char* path;
+        bool directshow;
+        bool scripted;
+    };
+    const Case cases[] = {
+        {"/v/a.avs", false, true}, {"/v/a.AvS", false, true}, {"/v/a.mp4", true, true},
+        {"/v/a.mp4", false, false}, {"/v/avs", false, false}, {"/v.avs/a.mp4", false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        JobSource s = source(c.path, 0, kSecond, kSecond, 0, 1);
+        s.use_directshow = c.directshow;
+        EXPECT_EQ(is_scripted_source(s), c.scripted);
+    }
+    // Joined: one scripted source makes the whole job scripted, registered or not.
+    RecordingEngineCalls engine;
+    engine.failing_inputs = {QStringLiteral("/v/a.avs")};
+    EXPECT_TRUE(register_job_inputs(engine,
+                                    {source("/v/a.mp4", 0, kSecond, kSecond, 0, 1),
+                                     source("/v/a.avs", 0, kSecond, kSecond, 0, 1)},
+                                    false)
+                    .scripted_source);
+}
+
+TEST(JobForming, JobTotalIsFramesForVideoAndSecondsForMusic) {
+    struct Case {
+        const char* format;
+        const char* frame_rate;
+        uint64_t seconds;
+        uint64_t total;
+    };
+    const Case cases[] = {
+        {"Video", "29.97", 10, 299}, {"Video", "25", 10, 250},     {"Video", "23.976", 3600, 86313},
+        {"Music", "29.97", 10, 10},  {"Video", "0", 10, 10},       {"Video", "abc", 10, 10},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.format) + " " + c.frame_rate);
+        OutputSettings settings;
+        settings.format = QString::fromLatin1(c.format);
+        settings.frame_rate = QString::fromLatin1(c.frame_rate);
+        EXPECT_EQ(job_total(c.seconds, settings), c.total);
+    }
+}
+
+TEST(JobForming, SourcePathsThatDoNotFitAreRefused) {
+    EXPECT_TRUE(source_path_fits(QString(259, QLatin1Char('a'))));
+    EXPECT_FALSE(source_path_fits(QString(260, QLatin1Char('a'))));
+    EXPECT_FALSE(source_path_fits(QString(130, QChar(0x00e9))));
+    EXPECT_EQ(default_output_name(QStringLiteral("/v/holiday.2019.mkv")), QStringLiteral("holiday.2019"));
+}
+
+} // namespace
