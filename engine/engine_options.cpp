@@ -137,7 +137,12 @@ bool remember_private(const std::string& name, const std::string& value) {
         if (!generic_rest.empty() && engine_set_option("flags2", generic_rest.c_str()) < 0) return true;
     } else {
         handled = translate_moved_option(name, value, &pairs);
-        if (!handled) return false;
+        if (!handled) {
+            if (name != "partitions") return false;
+            // A moved option with a value that has no counterpart.
+            log_error(nullptr, "Invalid value '%s' for option '%s'\n", value.c_str(), name.c_str());
+            return true;
+        }
     }
     std::string bad;
     if (!private_values_valid(pairs, &bad)) {
