@@ -14,6 +14,7 @@ extern "C" {
 #include <libavutil/time.h>
 }
 
+#include "av_ptr.h"
 #include "engine_state.h"
 #include "probe_estimate.h"
 
@@ -25,21 +26,6 @@ namespace {
 // The panels keep the path in a 260-byte field; a longer one is refused rather than cut.
 constexpr size_t kProbePathMaxBytes = 260;
 
-struct FormatContextDeleter {
-    void operator()(AVFormatContext* c) const { avformat_close_input(&c); }
-};
-struct CodecContextDeleter {
-    void operator()(AVCodecContext* c) const { avcodec_free_context(&c); }
-};
-struct FrameDeleter {
-    void operator()(AVFrame* f) const { av_frame_free(&f); }
-};
-struct PacketDeleter {
-    void operator()(AVPacket* p) const { av_packet_free(&p); }
-};
-struct ScalerDeleter {
-    void operator()(SwsContext* s) const { sws_freeContext(s); }
-};
 // The open parameters of the current settings; the demuxer takes out what it uses.
 struct OpenParameters {
     AVDictionary* dict = engine::open_parameters();
@@ -48,11 +34,11 @@ struct OpenParameters {
     OpenParameters& operator=(const OpenParameters&) = delete;
     ~OpenParameters() { av_dict_free(&dict); }
 };
-using FormatContextPtr = std::unique_ptr<AVFormatContext, FormatContextDeleter>;
-using CodecContextPtr = std::unique_ptr<AVCodecContext, CodecContextDeleter>;
-using FramePtr = std::unique_ptr<AVFrame, FrameDeleter>;
-using PacketPtr = std::unique_ptr<AVPacket, PacketDeleter>;
-using ScalerPtr = std::unique_ptr<SwsContext, ScalerDeleter>;
+using FormatContextPtr = engine::InputContextPtr;
+using CodecContextPtr = engine::CodecPtr;
+using engine::FramePtr;
+using engine::PacketPtr;
+using engine::ScalerPtr;
 
 // Copies text into a fixed field, cutting at a UTF-8 character boundary when it does not fit.
 void copy_text(char* field, size_t size, const char* text) {

@@ -24,6 +24,12 @@ int64_t now_us() {
     return duration_cast<microseconds>(steady_clock::now().time_since_epoch()).count();
 }
 
+void log_write_error(int error) {
+    char reason[AV_ERROR_MAX_STRING_SIZE];
+    av_strerror(error, reason, sizeof reason);
+    log_error(nullptr, "Error writing output file: %s\n", reason);
+}
+
 namespace {
 
 int64_t now_ms() { return now_us() / 1000; }
@@ -100,9 +106,7 @@ int copy_packet(Run& run, InputStream& ist, AVPacket* pkt) {
         const int ret = av_interleaved_write_frame(run.oc, opkt);
         av_packet_free(&opkt);
         if (ret < 0) {
-            char reason[AV_ERROR_MAX_STRING_SIZE];
-            av_strerror(ret, reason, sizeof reason);
-            log_error(nullptr, "Error writing output file: %s\n", reason);
+            log_write_error(ret);
             return -2;
         }
     }
@@ -488,9 +492,7 @@ int transcode(RunContext* context) {
             // blaming the codec parameters.
             const int io_error = run.oc->pb ? run.oc->pb->error : 0;
             if (io_error < 0 || header == AVERROR(ENOSPC) || header == AVERROR(EIO)) {
-                char reason[AV_ERROR_MAX_STRING_SIZE];
-                av_strerror(io_error < 0 ? io_error : header, reason, sizeof reason);
-                log_error(nullptr, "Error writing output file: %s\n", reason);
+                log_write_error(io_error < 0 ? io_error : header);
             } else {
                 log_error(nullptr, "Could not write header for output file (incorrect codec parameters ?)\n");
             }
@@ -634,9 +636,7 @@ int transcode(RunContext* context) {
     if (!failed) {
         const int trailer = av_write_trailer(run.oc);
         if (trailer < 0 || (run.oc->pb && run.oc->pb->error < 0)) {
-            char reason[AV_ERROR_MAX_STRING_SIZE];
-            av_strerror(trailer < 0 ? trailer : run.oc->pb->error, reason, sizeof reason);
-            log_error(nullptr, "Error writing output file: %s\n", reason);
+            log_write_error(trailer < 0 ? trailer : run.oc->pb->error);
             failed = true;
         }
     }
@@ -677,9 +677,7 @@ int encode_and_write(Run& run, OutputStreamState& out, AVFrame* frame) {
         out.wrote_any = true;
         ret = av_interleaved_write_frame(run.oc, pkt.get());
         if (ret < 0) {
-            char reason[AV_ERROR_MAX_STRING_SIZE];
-            av_strerror(ret, reason, sizeof reason);
-            log_error(nullptr, "Error writing output file: %s\n", reason);
+            log_write_error(ret);
             return -3;
         }
     }

@@ -14,6 +14,7 @@
 
 #include "engine.h"
 #include "engine_state.h"
+#include "front_end_options.h"
 #include "media_fixtures.h"
 
 namespace {
@@ -51,19 +52,7 @@ struct Job {
     int volume = 256;
 };
 
-// The H.264 encoder options of the front end, with the 320-wide row.
-const std::pair<const char*, const char*> kH264Options[] = {
-    {"coder", "0"},       {"flags", "+loop"},     {"cmp", "+chroma"},
-    {"partitions", "+parti8x8+parti4x4+partp8x8+partb8x8"},
-    {"me_method", "hex"}, {"subq", "6"},          {"me_range", "16"},
-    {"g", "250"},         {"keyint_min", "25"},   {"sc_threshold", "40"},
-    {"i_qfactor", "0.71"}, {"b_strategy", "1"},   {"qcomp", "0.6"},
-    {"qmin", "10"},       {"qmax", "51"},         {"qdiff", "4"},
-    {"bf", "0"},          {"directpred", "1"},    {"trellis", "1"},
-    {"flags2", "-wpred-dct8x8"}, {"wpredp", "0"}, {"rc_lookahead", "30"},
-    {"refs", "2"},        {"level", "13"},        {"maxrate", "768000"},
-    {"bufsize", "2000000"},
-};
+using fixtures::kFrontEndH264Options;
 
 // Registers the sources with their stream maps, makes the front end's setter calls
 // for an iPod video (320x240, 29.97 fps, AAC stereo 48 kHz) or a music file, and opens
@@ -99,7 +88,7 @@ int configure_job(const std::vector<Source>& sources, const Job& job, const QStr
     }
     engine_set_keep_aspect(1);
     if (std::string(job.video_codec) == "libx264") {
-        for (const auto& [name, value] : kH264Options) EXPECT_EQ(engine_set_option(name, value), 0) << name;
+        for (const auto& [name, value] : kFrontEndH264Options) EXPECT_EQ(engine_set_option(name, value), 0) << name;
     }
     engine_set_audio_codec(job.music ? "libmp3lame" : "libfaac");
     engine_set_bitrate("ab", "128000");

@@ -11,6 +11,7 @@
 
 #include "engine.h"
 #include "engine_state.h"
+#include "front_end_options.h"
 #include "media_fixtures.h"
 #include "transcode.h"
 
@@ -182,18 +183,9 @@ TEST_F(EngineSetup, RejectedValueNamesTheValueAndTheOption) {
 // Every option the front end passes for H.264 targets, including the names that
 // moved from the generic set to the libx264 encoder.
 TEST_F(EngineSetup, FrontEndH264OptionsAreAccepted) {
-    static const OptionCase kCases[] = {
-        {"coder", "0"},      {"flags", "+loop"},      {"cmp", "+chroma"},
-        {"partitions", "+parti8x8+parti4x4+partp8x8+partb8x8"},
-        {"me_method", "hex"}, {"subq", "6"},          {"me_range", "16"},
-        {"g", "250"},        {"keyint_min", "25"},    {"sc_threshold", "40"},
-        {"i_qfactor", "0.71"}, {"b_strategy", "1"},   {"qcomp", "0.6"},
-        {"qmin", "10"},      {"qmax", "51"},          {"qdiff", "4"},
-        {"bf", "0"},         {"directpred", "1"},     {"trellis", "1"},
-        {"flags2", "-wpred-dct8x8"}, {"wpredp", "0"}, {"rc_lookahead", "30"},
-        {"refs", "2"},       {"level", "13"},         {"maxrate", "768000"},
-        {"bufsize", "2000000"}};
-    for (const OptionCase& c : kCases) EXPECT_EQ(engine_set_option(c.name, c.value), 0) << c.name << "=" << c.value;
+
+    for (const auto& [name, value] : fixtures::kFrontEndH264Options)
+        EXPECT_EQ(engine_set_option(name, value), 0) << name << "=" << value;
 }
 
 // ---- Pad colour, stream maps --------------------------------------------------------------
