@@ -4,8 +4,10 @@
 #include <QCommandLineParser>
 #include <QDir>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <algorithm>
 
+#include "output_options_model.h"
 #include "output_settings_check.h"
 #include "string_table.h"
 #include "time_text.h"
@@ -42,16 +44,82 @@ QString absolute(const QString& path, const QString& working_dir) {
     return QDir::cleanPath(QDir(working_dir).absoluteFilePath(path));
 }
 
-} // namespace
+void apply_overrides(const CliOptions& options, OutputSettings& settings) {
+    for (const auto& [field, value] : options.text_overrides) settings.*field = value;
+    if (options.volume_override) settings.volume = *options.volume_override;
+    if (options.cpu_override) settings.cpu_usage = *options.cpu_override;
+}
+
+// The settings of a run: the start, the explicit options over it, the folders of this
+// command line; checked as the options pane checks them before a Start.
+QString finish_settings(CliOptions& options, OutputSettings settings) {
+    apply_overrides(options, settings);
+    settings.output_folder = options.settings.output_folder;
+    settings.join_into_one = !options.join_output.isEmpty();
+    if (settings.frame_rate.trimmed().isEmpty() && !settings.audio_only())
+        return QStringLiteral("--frame-rate needs a value");
+    const OutputSettingsCheck check = validate_output_settings(settings);
+    if (!check.ok) return clipvane_string(check.message_id);
+    options.settings = check.settings;
+    return QString();
+}
+
+// "FILE@START-END" (either time may be left out) names a part of FILE. The suffix is
+// read as a trim only when it looks like one; any other "@" is part of the file name.
+// Returns false with *error set when the suffix looks like a trim but is not a valid one.
+bool split_source_trim(const QString& argument, QString* file, std::optional<SourceTrim>* trim, QString* error) {
+    static const QRegularExpression trim_form(QStringLiteral("^([0-9:.]*)-([0-9:.]*)$"));
+    *file = argument;
+    trim->reset();
+    const qsizetype at = argument.lastIndexOf(QLatin1Char('@'));
+    if (at <= 0) return true;
+    const QRegularExpressionMatch match = trim_form.match(argument.mid(at + 1));
+    if (!match.hasMatch()) return true;
+    SourceTrim range;
+    const QString start = match.captured(1), end = match.captured(2);
+    if (!start.isEmpty() && !(range.start_us = parse_user_time(start)))
+        *error = QStringLiteral("the start of '%1' must be seconds or hh:mm:ss[.mmm]").arg(argument);
+    else if (!end.isEmpty() && !(range.end_us = parse_user_time(end)))
+        *error = QStringLiteral("the end of '%1' must be seconds or hh:mm:ss[.mmm]").arg(argument);
+    else if (range.start_us && range.end_us && *range.start_us >= *range.end_us)
+        *error = QStringLiteral("the start of '%1' must be before its end").arg(argument);
+    if (!error->isEmpty()) return false;
+    *file = argument.left(at);
+    *trim = range;
+    return true;
+}
+
+}  // namespace
+
+SourceTrim CliOptions::trim_for(std::size_t i) const {
+    if (i < source_trims.size() && source_trims[i]) return *source_trims[i];
+    return SourceTrim{start_us, end_us};
+}
 
 QString cli_usage() {
     return QStringLiteral(
-        "Usage: clipvane-cli convert [options] FILE...\n"
+        "Usage: clipvane-cli convert [options] FILE[@START-END]...\n"
+        "       clipvane-cli probe [options] FILE...\n"
+        "       clipvane-cli profiles\n"
         "       clipvane-cli --help\n"
         "\n"
         "Converts video and audio files for Apple's portable players.\n"
+        "  convert   converts every FILE (FILE@START-END: only that part of it)\n"
+        "  probe     shows what the program reads of every FILE, with the estimated output\n"
+        "            size for the chosen bit rates\n"
+        "  profiles  lists the device types and their profiles with every choice; the\n"
+        "            preselected choice is marked with *\n"
         "\n"
-        "Output options (defaults in brackets):\n"
+        "Device and profile:\n"
+        "  --device NAME                a device type of 'clipvane-cli profiles'; its first\n"
+        "                               profile unless --profile is given\n"
+        "  --profile NAME               a profile of that device (of the saved device type\n"
+        "                               without --device)\n"
+        "  The output options start from the profile's preselected choices; without\n"
+        "  --device and --profile from the options last saved by Clipvane Pro, or the\n"
+        "  values in brackets. Options given below override them.\n"
+        "\n"
+        "Output options:\n"
         "  --format Video|Music|PSP     output format [Video]; Music writes MP3 audio only\n"
         "  --video-codec H264|MPEG4     video codec [MPEG4]\n"
         "  --size WxH                   frame size, brought into 80..1920 x 60..1080 [320x240]\n"
@@ -68,12 +136,18 @@ QString cli_usage() {
         "Files:\n"
         "  --output-dir DIR             folder for the outputs, one per source [current folder]\n"
         "  --join OUTPUT                join all sources into this one output file\n"
-        "  --start TIME, --end TIME     convert only this part of every source\n"
-        "                               (seconds, or hh:mm:ss[.mmm])\n"
+        "  --start TIME, --end TIME     convert only this part of every source that has no\n"
+        "                               @START-END of its own (seconds, or hh:mm:ss[.mmm])\n"
+        "  --audio-track N              convert the N-th audio track of every source (as\n"
+        "                               'probe' lists them) [1]\n"
         "  --on-exists rename|overwrite an existing output is kept and a free numbered name\n"
         "                               used, or it is overwritten [rename]; a source file\n"
         "                               is never overwritten\n"
         "  --threads N                  encoder and decoder threads [number of cores]\n"
+        "  --directshow                 decode every FILE with the system's media framework\n"
+        "                               (GStreamer) instead of the built-in decoders (also\n"
+        "                               for probe); without it, that is the fallback for\n"
+        "                               files the built-in decoders cannot read\n"
         "\n"
         "Exit status: 0 all converted, 1 some file failed, 2 bad command line, 3 stopped.\n");
 }
@@ -81,16 +155,21 @@ QString cli_usage() {
 CliParse parse_cli_arguments(const QStringList& arguments, const QString& working_dir, int default_threads) {
     CliParse parse;
     parse.options.threads = std::max(1, default_threads);
-    if (arguments.size() < 2)
-        return failure(QStringLiteral("no command given"));
+    if (arguments.size() < 2) return failure(QStringLiteral("no command given"));
     const QString command = arguments.at(1);
-    if (command == QLatin1String("--help") || command == QLatin1String("-h") ||
-        command == QLatin1String("help")) {
+    if (command == QLatin1String("--help") || command == QLatin1String("-h") || command == QLatin1String("help")) {
         parse.ok = true;
         parse.options.command = CliOptions::Command::Help;
         return parse;
     }
-    if (command != QLatin1String("convert"))
+    CliOptions::Command chosen = CliOptions::Command::Help;
+    if (command == QLatin1String("convert"))
+        chosen = CliOptions::Command::Convert;
+    else if (command == QLatin1String("probe"))
+        chosen = CliOptions::Command::Probe;
+    else if (command == QLatin1String("profiles"))
+        chosen = CliOptions::Command::Profiles;
+    else
         return failure(QStringLiteral("unknown command '%1'").arg(command));
 
     QCommandLineParser parser;
@@ -100,35 +179,45 @@ CliParse parse_cli_arguments(const QStringList& arguments, const QString& workin
         return QCommandLineOption(QString::fromLatin1(name), QString(), QStringLiteral("value"));
     };
     const QCommandLineOption help_option(QStringList{QStringLiteral("help"), QStringLiteral("h")});
-    const QCommandLineOption format = valued("format"), video_codec = valued("video-codec"),
-                             size = valued("size"), keep_aspect = valued("keep-aspect"),
-                             video_bitrate = valued("video-bitrate"), frame_rate = valued("frame-rate"),
-                             audio_codec = valued("audio-codec"), channels = valued("channels"),
-                             audio_bitrate = valued("audio-bitrate"), sample_rate = valued("sample-rate"),
-                             volume = valued("volume"), cpu = valued("cpu"), output_dir = valued("output-dir"),
-                             join = valued("join"), start = valued("start"), end = valued("end"),
-                             on_exists = valued("on-exists"), threads = valued("threads");
-    parser.addOptions({help_option, format, video_codec, size, keep_aspect, video_bitrate, frame_rate,
-                       audio_codec, channels, audio_bitrate, sample_rate, volume, cpu, output_dir, join,
-                       start, end, on_exists, threads});
+    const QCommandLineOption format = valued("format"), video_codec = valued("video-codec"), size = valued("size"),
+                             keep_aspect = valued("keep-aspect"), video_bitrate = valued("video-bitrate"),
+                             frame_rate = valued("frame-rate"), audio_codec = valued("audio-codec"),
+                             channels = valued("channels"), audio_bitrate = valued("audio-bitrate"),
+                             sample_rate = valued("sample-rate"), volume = valued("volume"), cpu = valued("cpu"),
+                             output_dir = valued("output-dir"), join = valued("join"), start = valued("start"),
+                             end = valued("end"), on_exists = valued("on-exists"), threads = valued("threads"),
+                             device = valued("device"), profile = valued("profile"),
+                             audio_track = valued("audio-track");
+    const QCommandLineOption directshow(QStringLiteral("directshow"));
+    if (chosen == CliOptions::Command::Profiles) {
+        parser.addOption(help_option);
+    } else {
+        parser.addOptions({help_option, format, video_codec, size, keep_aspect, video_bitrate, frame_rate, audio_codec,
+                           channels, audio_bitrate, sample_rate, volume, cpu, device, profile, directshow});
+        if (chosen == CliOptions::Command::Convert) {
+            parser.addOptions({output_dir, join, start, end, on_exists, threads, audio_track});
+        }
+    }
 
-    QStringList convert_arguments = arguments.mid(2);
-    convert_arguments.prepend(arguments.at(0));
-    if (!parser.parse(convert_arguments))
-        return failure(parser.errorText());
+    QStringList command_arguments = arguments.mid(2);
+    command_arguments.prepend(arguments.at(0));
+    if (!parser.parse(command_arguments)) return failure(parser.errorText());
     if (parser.isSet(help_option)) {
         parse.ok = true;
         parse.options.command = CliOptions::Command::Help;
         return parse;
     }
     for (const QString& name : parser.optionNames()) {
-        if (parser.values(name).size() > 1)
-            return failure(QStringLiteral("--%1 given more than once").arg(name));
+        if (parser.values(name).size() > 1) return failure(QStringLiteral("--%1 given more than once").arg(name));
     }
 
     CliOptions& options = parse.options;
-    options.command = CliOptions::Command::Convert;
-    OutputSettings& settings = options.settings;
+    options.command = chosen;
+    if (chosen == CliOptions::Command::Profiles) {
+        if (!parser.positionalArguments().isEmpty()) return failure(QStringLiteral("profiles takes no files"));
+        parse.ok = true;
+        return parse;
+    }
 
     const TextChoice choices[] = {
         {"format", &OutputSettings::format, {"Video", "Music", "PSP"}},
@@ -139,104 +228,123 @@ CliParse parse_cli_arguments(const QStringList& arguments, const QString& workin
     };
     for (const TextChoice& choice : choices) {
         const QString name = QString::fromLatin1(choice.option);
-        if (!parser.isSet(name))
-            continue;
+        if (!parser.isSet(name)) continue;
         const QString value = parser.value(name);
         if (!choice.choices.contains(value))
             return failure(QStringLiteral("--%1 must be one of %2").arg(name, choice.choices.join(QLatin1Char('|'))));
-        settings.*choice.field = value;
+        options.text_overrides.emplace_back(choice.field, value);
     }
     const std::pair<const QCommandLineOption*, QString OutputSettings::*> texts[] = {
-        {&size, &OutputSettings::video_size},
-        {&video_bitrate, &OutputSettings::video_bitrate},
-        {&frame_rate, &OutputSettings::frame_rate},
-        {&audio_bitrate, &OutputSettings::audio_bitrate},
+        {&size, &OutputSettings::video_size},         {&video_bitrate, &OutputSettings::video_bitrate},
+        {&frame_rate, &OutputSettings::frame_rate},   {&audio_bitrate, &OutputSettings::audio_bitrate},
         {&sample_rate, &OutputSettings::sample_rate},
     };
     for (const auto& [option, field] : texts) {
-        if (parser.isSet(*option))
-            settings.*field = parser.value(*option);
+        if (parser.isSet(*option)) options.text_overrides.emplace_back(field, parser.value(*option));
     }
-    if (settings.frame_rate.trimmed().isEmpty())
+    if (parser.isSet(frame_rate) && parser.value(frame_rate).trimmed().isEmpty())
         return failure(QStringLiteral("--frame-rate needs a value"));
 
     if (parser.isSet(volume)) {
         const std::optional<int> value = read_int(parser.value(volume));
         if (!value || *value < kMinVolume || *value > kMaxVolume)
-            return failure(QStringLiteral("--volume must be a whole number from %1 to %2")
-                               .arg(kMinVolume)
-                               .arg(kMaxVolume));
-        settings.volume = *value;
+            return failure(
+                QStringLiteral("--volume must be a whole number from %1 to %2").arg(kMinVolume).arg(kMaxVolume));
+        options.volume_override = *value;
     }
     if (parser.isSet(cpu)) {
         const std::optional<int> value = read_int(parser.value(cpu));
         if (!value || *value < 0 || *value > kMaxCpuUsage)
-            return failure(QStringLiteral("--cpu must be a whole number from %1 to %2")
-                               .arg(kMinCpuUsage)
-                               .arg(kMaxCpuUsage));
-        settings.cpu_usage = std::max(*value, kMinCpuUsage);
+            return failure(
+                QStringLiteral("--cpu must be a whole number from %1 to %2").arg(kMinCpuUsage).arg(kMaxCpuUsage));
+        options.cpu_override = std::max(*value, kMinCpuUsage);
     }
-    if (parser.isSet(threads)) {
-        const std::optional<int> value = read_int(parser.value(threads));
-        if (!value || *value < 1 || *value > kMaxThreads)
-            return failure(QStringLiteral("--threads must be a whole number from 1 to %1").arg(kMaxThreads));
-        options.threads = *value;
+    options.use_directshow = parser.isSet(directshow);
+    for (const auto& [option, target] : {std::pair{&device, &options.device}, std::pair{&profile, &options.profile}}) {
+        if (!parser.isSet(*option)) continue;
+        *target = parser.value(*option);
+        if (target->isEmpty()) return failure(QStringLiteral("--%1 needs a name").arg(option->names().first()));
     }
-    if (parser.isSet(on_exists)) {
-        const QString value = parser.value(on_exists);
-        if (value == QLatin1String("rename"))
-            options.on_exists = CliOptions::OnExists::Rename;
-        else if (value == QLatin1String("overwrite"))
-            options.on_exists = CliOptions::OnExists::Overwrite;
-        else
-            return failure(QStringLiteral("--on-exists must be rename or overwrite"));
-    }
-    for (const auto& [option, target] : {std::pair{&start, &options.start_us}, std::pair{&end, &options.end_us}}) {
-        if (!parser.isSet(*option))
-            continue;
-        *target = parse_user_time(parser.value(*option));
-        if (!*target)
-            return failure(QStringLiteral("--%1 must be seconds or hh:mm:ss[.mmm]").arg(option->names().first()));
-    }
-    if (options.start_us && options.end_us && *options.start_us >= *options.end_us)
-        return failure(QStringLiteral("--start must be before --end"));
 
-    const QString folder = parser.isSet(output_dir) ? parser.value(output_dir) : QStringLiteral(".");
-    if (folder.isEmpty())
-        return failure(QStringLiteral("--output-dir needs a folder"));
-    settings.output_folder = absolute(folder, working_dir);
-    if (parser.isSet(join)) {
-        if (parser.value(join).isEmpty())
-            return failure(QStringLiteral("--join needs an output file"));
-        settings.join_into_one = true;
-        options.join_output = absolute(parser.value(join), working_dir);
+    if (chosen == CliOptions::Command::Convert) {
+        if (parser.isSet(threads)) {
+            const std::optional<int> value = read_int(parser.value(threads));
+            if (!value || *value < 1 || *value > kMaxThreads)
+                return failure(QStringLiteral("--threads must be a whole number from 1 to %1").arg(kMaxThreads));
+            options.threads = *value;
+        }
+        if (parser.isSet(audio_track)) {
+            const std::optional<int> value = read_int(parser.value(audio_track));
+            if (!value || *value < 1) return failure(QStringLiteral("--audio-track must be a whole number from 1 on"));
+            options.audio_track = *value;
+        }
+        if (parser.isSet(on_exists)) {
+            const QString value = parser.value(on_exists);
+            if (value == QLatin1String("rename"))
+                options.on_exists = CliOptions::OnExists::Rename;
+            else if (value == QLatin1String("overwrite"))
+                options.on_exists = CliOptions::OnExists::Overwrite;
+            else
+                return failure(QStringLiteral("--on-exists must be rename or overwrite"));
+        }
+        for (const auto& [option, target] : {std::pair{&start, &options.start_us}, std::pair{&end, &options.end_us}}) {
+            if (!parser.isSet(*option)) continue;
+            *target = parse_user_time(parser.value(*option));
+            if (!*target)
+                return failure(QStringLiteral("--%1 must be seconds or hh:mm:ss[.mmm]").arg(option->names().first()));
+        }
+        if (options.start_us && options.end_us && *options.start_us >= *options.end_us)
+            return failure(QStringLiteral("--start must be before --end"));
+
+        const QString folder = parser.isSet(output_dir) ? parser.value(output_dir) : QStringLiteral(".");
+        if (folder.isEmpty()) return failure(QStringLiteral("--output-dir needs a folder"));
+        options.settings.output_folder = absolute(folder, working_dir);
+        if (parser.isSet(join)) {
+            if (parser.value(join).isEmpty()) return failure(QStringLiteral("--join needs an output file"));
+            options.join_output = absolute(parser.value(join), working_dir);
+        }
     }
 
     const QStringList files = parser.positionalArguments();
-    if (files.isEmpty())
-        return failure(QStringLiteral("no files to convert"));
-    for (const QString& file : files)
+    if (files.isEmpty()) return failure(QStringLiteral("no files to %1").arg(command));
+    for (const QString& argument : files) {
+        QString file = argument;
+        std::optional<SourceTrim> trim;
+        QString error;
+        if (chosen == CliOptions::Command::Convert && !split_source_trim(argument, &file, &trim, &error))
+            return failure(error);
         options.sources << absolute(file, working_dir);
+        options.source_trims.push_back(trim);
+    }
 
-    const OutputSettingsCheck check = validate_output_settings(settings);
-    if (!check.ok)
-        return failure(clipvane_string(check.message_id));
-    settings = check.settings;
-
+    if (const QString problem = finish_settings(options, OutputSettings()); !problem.isEmpty()) return failure(problem);
     parse.ok = true;
     return parse;
 }
 
+QString resolve_output_settings(CliOptions& options, OutputOptionsModel& model) {
+    if (!options.device.isEmpty() || !options.profile.isEmpty()) {
+        const QString device = options.device.isEmpty() ? model.value(kItemDeviceType) : options.device;
+        switch (model.choose(device, options.profile)) {
+            case OutputOptionsModel::Lookup::Found:
+                break;
+            case OutputOptionsModel::Lookup::UnknownDevice:
+                return QStringLiteral("unknown device '%1' (see 'clipvane-cli profiles')").arg(device);
+            case OutputOptionsModel::Lookup::UnknownProfile:
+                return QStringLiteral("the device '%1' has no profile '%2' (see 'clipvane-cli profiles')")
+                    .arg(device, options.profile);
+        }
+    }
+    return finish_settings(options, model.output_settings());
+}
+
 QString output_location_problem(const CliOptions& options) {
-    const QString folder = options.join_output.isEmpty() ? options.settings.output_folder
-                                                         : QFileInfo(options.join_output).absolutePath();
+    const QString folder =
+        options.join_output.isEmpty() ? options.settings.output_folder : QFileInfo(options.join_output).absolutePath();
     const QFileInfo info(folder);
-    if (!info.exists())
-        return QStringLiteral("The output folder does not exist: %1").arg(folder);
-    if (!info.isDir())
-        return QStringLiteral("The output folder is not a folder: %1").arg(folder);
-    if (!info.isWritable())
-        return QStringLiteral("The output folder cannot be written to: %1").arg(folder);
+    if (!info.exists()) return QStringLiteral("The output folder does not exist: %1").arg(folder);
+    if (!info.isDir()) return QStringLiteral("The output folder is not a folder: %1").arg(folder);
+    if (!info.isWritable()) return QStringLiteral("The output folder cannot be written to: %1").arg(folder);
     if (!options.join_output.isEmpty() && QFileInfo(options.join_output).isDir())
         return QStringLiteral("The joined output is a folder: %1").arg(options.join_output);
     return QString();

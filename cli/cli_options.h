@@ -1,18 +1,27 @@
 // The command line of clipvane-cli: what it accepts and what it means.
 //
 //   clipvane-cli --help
-//   clipvane-cli convert [options] FILE...
+//   clipvane-cli profiles
+//   clipvane-cli probe [options] FILE...
+//   clipvane-cli convert [options] FILE[@START-END]...
 //
-// Parsing is pure (no file system, no engine), so it can be checked on its own; the
-// output locations are checked separately, just before any work starts.
+// Parsing is pure (no file system, no engine, no profile data), so it can be checked on
+// its own. The output options it yields start from the built-in defaults; where they
+// really start (a device profile, the options the GUI saved) is decided afterwards by
+// resolve_output_settings, which lays the explicit options over that start. The output
+// locations are checked separately, just before any work starts.
 #pragma once
 
 #include <QString>
 #include <QStringList>
 #include <cstdint>
 #include <optional>
+#include <utility>
+#include <vector>
 
 #include "output_settings.h"
+
+class OutputOptionsModel;
 
 // Exit codes: 0 everything converted, 1 some source or job failed (the others still
 // ran), 2 the command line or its folders are unusable, 3 stopped by the user.
@@ -23,29 +32,58 @@ enum CliExit : int {
     kExitStopped = 3,
 };
 
+// A part of a source to convert; an unset end is the end of the file.
+struct SourceTrim {
+    std::optional<int64_t> start_us;
+    std::optional<int64_t> end_us;
+};
+
 struct CliOptions {
-    enum class Command { Help, Convert };
+    enum class Command { Help, Convert, Probe, Profiles };
     enum class OnExists { Rename, Overwrite };
 
     Command command = Command::Help;
-    OutputSettings settings;       // validated and normalised; output_folder absolute
-    QStringList sources;           // absolute paths, in the order given
-    QString join_output;           // absolute path of the joined output; empty: one output per source
-    std::optional<int64_t> start_us;
+    // Built-in defaults with the explicit options laid over them, validated and
+    // normalised; output_folder absolute. resolve_output_settings replaces the defaults.
+    OutputSettings settings;
+    QStringList sources;                                  // absolute paths, in the order given
+    std::vector<std::optional<SourceTrim>> source_trims;  // per source: FILE@START-END, else none
+    QString join_output;              // absolute path of the joined output; empty: one output per source
+    std::optional<int64_t> start_us;  // --start / --end: the trim of every source without its own
     std::optional<int64_t> end_us;
     OnExists on_exists = OnExists::Rename;
     int threads = 1;
+    QString device;                  // --device: a device type of the profile catalogue
+    QString profile;                 // --profile: one of its profiles
+    std::optional<int> audio_track;  // --audio-track: entry N (from 1) of each source's audio chooser
+    bool use_directshow = false;     // --directshow: every source as "Add (Directshow)" adds it
+
+    // The output options given explicitly, in the order of the usage text.
+    std::vector<std::pair<QString OutputSettings::*, QString>> text_overrides;
+    std::optional<int> volume_override;
+    std::optional<int> cpu_override;
+
+    // The trim of source i: its own, else the global one.
+    SourceTrim trim_for(std::size_t i) const;
 };
 
 struct CliParse {
     bool ok = false;
     CliOptions options;
-    QString error; // what is wrong, for the user (when !ok)
+    QString error;  // what is wrong, for the user (when !ok)
 };
 
 // arguments: the whole command line, program name first. working_dir makes relative
 // paths absolute; default_threads is the --threads default.
 CliParse parse_cli_arguments(const QStringList& arguments, const QString& working_dir, int default_threads);
+
+// The output options as the GUI's options pane would hand them over, with the
+// explicit options laid over them: with --device (or --profile) the chosen profile's
+// starred choices through the pane's cascade (the device alone selects its first
+// profile), else the model's current values (the saved options, or the built-in ones).
+// Fills options.settings; returns what is wrong (unknown device or profile, a value
+// the checks refuse), or an empty text. The model is left on the chosen profile.
+QString resolve_output_settings(CliOptions& options, OutputOptionsModel& model);
 
 // Why the output folder (or the joined output's folder) cannot take the outputs, or
 // an empty text when it can.

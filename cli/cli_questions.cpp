@@ -16,23 +16,24 @@ void print_output(const QString& text) {
 CliQuestions::CliQuestions(const CliOptions& options) : options_(options) {}
 
 std::optional<QString> CliQuestions::ask_joined_output_path(const SaveRequest& request) {
-    if (options_.join_output.isEmpty())
-        return std::nullopt;
+    if (options_.join_output.isEmpty()) return std::nullopt;
     QString path = options_.join_output;
-    if (QFileInfo(path).suffix().isEmpty())
-        path += QLatin1Char('.') + request.default_suffix;
+    if (QFileInfo(path).suffix().isEmpty()) path += QLatin1Char('.') + request.default_suffix;
     return path;
 }
 
 void CliQuestions::show_message(const QString& text, Icon icon) {
+    // Engine messages end in a line break of their own; one is enough on a terminal.
+    QString line = text;
+    while (line.endsWith(QLatin1Char('\n'))) line.chop(1);
     if (icon == Icon::Information)
-        print_output(text);
+        print_output(line);
     else
-        print_error(text);
+        print_error(line);
 }
 
 JobQuestions::ExistingOutput CliQuestions::ask_existing_output(const QString& existing_path,
-                                                                const QString& proposed_path) {
+                                                               const QString& proposed_path) {
     if (options_.on_exists == CliOptions::OnExists::Overwrite) {
         print_error(QStringLiteral("Overwriting %1").arg(existing_path));
         return ExistingOutput::Overwrite;

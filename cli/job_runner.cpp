@@ -26,22 +26,18 @@ struct RunWatch {
 // cannot change while it is read.
 void on_progress_sent(void* receiver, int command) {
     auto* watch = static_cast<RunWatch*>(receiver);
-    if (command != kEngineProgressLineReady)
-        return;
+    if (command != kEngineProgressLineReady) return;
     watch->view.update(ProgressLine::parse(QString::fromLocal8Bit(engine_progress_text())));
     watch->display.show(watch->view);
 }
 
 void on_run_posted(void* receiver, int command) {
-    if (command == kEngineRunEnded)
-        static_cast<RunWatch*>(receiver)->ended.store(true);
+    if (command == kEngineRunEnded) static_cast<RunWatch*>(receiver)->ended.store(true);
 }
 
-} // namespace
+}  // namespace
 
-int run_engine_job(uint64_t job_total, bool audio_only, int cpu_usage, ProgressDisplay& display) {
-    engine_set_cpu_usage(cpu_usage);
-
+int run_engine_job(uint64_t job_total, bool audio_only, ProgressDisplay& display) {
     RunWatch watch{ProgressView(job_total, audio_only), display};
     RunContext context;
     context.target.receiver = &watch;
@@ -65,8 +61,7 @@ int run_engine_job(uint64_t job_total, bool audio_only, int cpu_usage, ProgressD
         while (!worker_done.wait_for(lock, kStopPollInterval, [&] { return done; })) {
             // Asked again on every poll: the engine clears its stop flag when the
             // transcode starts, so a request made just before that would be lost.
-            if (stop_requested())
-                engine_request_stop(1);
+            if (stop_requested()) engine_request_stop(1);
         }
     }
     worker.join();

@@ -7,6 +7,6 @@
 
 #include "progress_display.h"
 
-// engine_set_cpu_usage, then engine_run on a worker thread. Returns the run's result:
-// 0 converted, 1 failed, 3 stopped by the user.
-int run_engine_job(uint64_t job_total, bool audio_only, int cpu_usage, ProgressDisplay& display);
+// engine_run on a worker thread (the CPU share is set by then). Returns the run's
+// result: 0 converted, 1 failed, 3 stopped by the user.
+int run_engine_job(uint64_t job_total, bool audio_only, ProgressDisplay& display);

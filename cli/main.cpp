@@ -1,40 +1,84 @@
 // clipvane-cli: converts files for Apple's portable players without the GUI, with the
-// same engine, job forming and argument builder.
+// same engine, profile catalogue, options cascade, source inspection and batch run.
 #include <QCoreApplication>
 #include <QDir>
 #include <QStringList>
 #include <thread>
 
+#include "app_settings.h"
 #include "batch_driver.h"
 #include "cli_options.h"
 #include "cli_questions.h"
 #include "engine.h"
+#include "output_options_model.h"
+#include "profile_store.h"
 #include "stop_request.h"
+
+namespace {
+
+// The catalogue's complaint (string 133) goes to the standard error; the command goes
+// on with what could be read, as the GUI does.
+class CliProfileMessages final : public ProfileMessages {
+public:
+    void show_message(int, const QString& text) override {
+        print_error(QStringLiteral("clipvane-cli: %1").arg(text));
+        shown = true;
+    }
+    bool shown = false;
+};
+
+// Whether the options pane ever saved its options. Only then are they read: reading
+// them also settles the pane's output folder, which would create the user's video
+// folder for a command line that never uses it.
+bool options_pane_saved() {
+    app_settings::Store store;
+    for (const char* key : {"Device Type", "Device Model", "Format", "Video Codec", "Video Bitrate", "Audio Codec",
+                            "Audio Bitrate", "Audio Sample Rate"}) {
+        if (store->contains(QString::fromLatin1(key))) return true;
+    }
+    return false;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
     install_stop_handlers();
     QCoreApplication app(argc, argv);
-    QCoreApplication::setOrganizationName(QStringLiteral("Tandrel"));
-    QCoreApplication::setApplicationName(QStringLiteral("Clipvane Pro"));
+    QCoreApplication::setOrganizationName(QString::fromLatin1(app_settings::kOrganization));
+    QCoreApplication::setApplicationName(QString::fromLatin1(app_settings::kApplication));
 
     const int cores = static_cast<int>(std::thread::hardware_concurrency());
-    const CliParse parse = parse_cli_arguments(QCoreApplication::arguments(), QDir::currentPath(), cores);
+    CliParse parse = parse_cli_arguments(QCoreApplication::arguments(), QDir::currentPath(), cores);
     if (!parse.ok) {
         print_error(QStringLiteral("clipvane-cli: %1").arg(parse.error));
         print_error(QStringLiteral("Try 'clipvane-cli --help'."));
         return kExitUsage;
     }
-    if (parse.options.command == CliOptions::Command::Help) {
+    CliOptions& options = parse.options;
+    if (options.command == CliOptions::Command::Help) {
         std::fputs(cli_usage().toLocal8Bit().constData(), stdout);
         return kExitConverted;
     }
-    if (const QString problem = output_location_problem(parse.options); !problem.isEmpty()) {
+
+    CliProfileMessages messages;
+    CProfileStore store(messages);
+    if (options.command == CliOptions::Command::Profiles) return run_profiles(store, !messages.shown);
+
+    OutputOptionsModel model(store);
+    if (options_pane_saved()) model.restore_settings();
+    if (const QString problem = resolve_output_settings(options, model); !problem.isEmpty()) {
         print_error(QStringLiteral("clipvane-cli: %1").arg(problem));
         return kExitUsage;
     }
+    if (options.command == CliOptions::Command::Convert) {
+        if (const QString problem = output_location_problem(options); !problem.isEmpty()) {
+            print_error(QStringLiteral("clipvane-cli: %1").arg(problem));
+            return kExitUsage;
+        }
+    }
 
     engine_init();
-    const int exit_code = run_convert(parse.options);
+    const int exit_code = options.command == CliOptions::Command::Probe ? run_probe(options) : run_convert(options);
     engine_shutdown();
     return exit_code;
 }

@@ -5,9 +5,11 @@
 
 namespace {
 
-QString or_unknown(const QString& text) { return text.isEmpty() ? QStringLiteral("--:--:--") : text; }
+QString or_unknown(const QString& text) {
+    return text.isEmpty() ? QStringLiteral("--:--:--") : text;
+}
 
-} // namespace
+}  // namespace
 
 ProgressDisplay::ProgressDisplay(std::FILE* out, bool terminal) : out_(out), terminal_(terminal) {}
 
@@ -33,8 +35,7 @@ void ProgressDisplay::show(const ProgressView& view) {
 }
 
 void ProgressDisplay::finish() {
-    if (!line_open_)
-        return;
+    if (!line_open_) return;
     std::fputs("\n", out_);
     std::fflush(out_);
     line_open_ = false;

@@ -8,9 +8,11 @@ namespace {
 std::atomic<int> g_stop_requested{0};
 static_assert(std::atomic<int>::is_always_lock_free, "the flag is written from a signal handler");
 
-extern "C" void on_stop_signal(int) { g_stop_requested.store(1, std::memory_order_relaxed); }
+extern "C" void on_stop_signal(int) {
+    g_stop_requested.store(1, std::memory_order_relaxed);
+}
 
-} // namespace
+}  // namespace
 
 void install_stop_handlers() {
     struct sigaction action = {};
@@ -22,4 +24,6 @@ void install_stop_handlers() {
     sigaction(SIGTERM, &action, nullptr);
 }
 
-bool stop_requested() { return g_stop_requested.load(std::memory_order_relaxed) != 0; }
+bool stop_requested() {
+    return g_stop_requested.load(std::memory_order_relaxed) != 0;
+}

@@ -229,8 +229,6 @@ void probe_close() {
     s.probe_directshow = 0;
 }
 
-const AVInputFormat* directshow_format() { return av_find_input_format("directshow"); }
-
 void estimate_unknown_duration(MediaInfo* info) {
     if (info->duration != -1) return;
     int64_t sum = 0;

@@ -20,7 +20,9 @@ struct CliRun {
     QString err;
 };
 
-QString cli_program() { return QStringLiteral(CLIPVANE_BIN_DIR "/clipvane-cli"); }
+QString cli_program() {
+    return QStringLiteral(CLIPVANE_BIN_DIR "/clipvane-cli");
+}
 
 CliRun run_cli(const QStringList& arguments) {
     QProcess process;
@@ -40,8 +42,7 @@ CliRun run_cli(const QStringList& arguments) {
 
 QByteArray file_hash(const QString& path) {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
+    if (!file.open(QIODevice::ReadOnly)) return {};
     return QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha256);
 }
 
@@ -53,7 +54,9 @@ QString fresh_folder(const QString& name) {
     return path;
 }
 
-double duration_of(const QJsonObject& stream) { return stream[QStringLiteral("duration")].toString().toDouble(); }
+double duration_of(const QJsonObject& stream) {
+    return stream[QStringLiteral("duration")].toString().toDouble();
+}
 
 TEST(CliConvert, WritesOneOutputPerSourceWithTheChosenOptions) {
     const QString source = fixtures::clip(QStringLiteral("cli_source.mkv"), 2.0, 640, 360, 25);
@@ -61,7 +64,7 @@ TEST(CliConvert, WritesOneOutputPerSourceWithTheChosenOptions) {
     struct Case {
         QStringList options;
         const char* file;
-        const char* video_codec; // "" for none
+        const char* video_codec;  // "" for none
         int width;
         int height;
         int level;
@@ -72,9 +75,23 @@ TEST(CliConvert, WritesOneOutputPerSourceWithTheChosenOptions) {
     const Case cases[] = {
         {{}, "cli_source.mp4", "mpeg4", 320, 240, 0, "aac", 2, 48000},
         {{"--video-codec", "H264", "--size", "480x320", "--channels", "Mono", "--sample-rate", "44100"},
-         "cli_source.mp4", "h264", 480, 320, 30, "aac", 1, 44100},
-        {{"--format", "Music", "--audio-codec", "MP3", "--sample-rate", "44100"}, "cli_source.mp3", "", 0, 0, 0, "mp3",
-         2, 44100},
+         "cli_source.mp4",
+         "h264",
+         480,
+         320,
+         30,
+         "aac",
+         1,
+         44100},
+        {{"--format", "Music", "--audio-codec", "MP3", "--sample-rate", "44100"},
+         "cli_source.mp3",
+         "",
+         0,
+         0,
+         0,
+         "mp3",
+         2,
+         44100},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.options.join(QLatin1Char(' ')).toStdString());
@@ -150,6 +167,40 @@ TEST(CliConvert, UnreadableSourcesFailWhileTheOthersAreConverted) {
     EXPECT_EQ(QDir(folder).entryList(QDir::Files), QStringList{"good.mp4"});
 }
 
+TEST(CliConvert, AQueueWithABrokenMiddleSourceConvertsTheOthers) {
+    const QString folder = fresh_folder(QStringLiteral("broken_middle"));
+    const QString first = fixtures::clip(QStringLiteral("queue_first.mp4"), 1.0, 320, 240, 25);
+    const QString last = fixtures::clip(QStringLiteral("queue_last.mkv"), 1.0, 320, 240, 25);
+    const QString broken = fixtures::work_dir() + QStringLiteral("/queue_broken.mkv");
+    {
+        QFile file(broken);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray(4096, '\x47'));
+    }
+
+    const CliRun run = run_cli({"convert", "--output-dir", folder, first, broken, last});
+    EXPECT_EQ(run.exit_code, 1);
+    EXPECT_TRUE(run.err.contains(clipvane_string(strings::kCannotOpenSource) + QLatin1Char('\n') + broken))
+        << run.err.toStdString();
+    EXPECT_FALSE(run.out.contains(clipvane_string(strings::kFinishedSuccessfully)));
+    EXPECT_EQ(QDir(folder).entryList(QDir::Files), (QStringList{"queue_first.mp4", "queue_last.mp4"}));
+}
+
+TEST(CliConvert, PerSourceTrimsBeforeTheGlobalOne) {
+    const QString a = fixtures::clip(QStringLiteral("trim_a.mp4"), 3.0, 320, 240, 25);
+    const QString b = fixtures::clip(QStringLiteral("trim_b.mp4"), 3.0, 320, 240, 25);
+    const QString folder = fresh_folder(QStringLiteral("trims"));
+
+    const CliRun run = run_cli({"convert", "--start", "2", "--output-dir", folder, a + "@0.5-1.5", b});
+    ASSERT_EQ(run.exit_code, 0) << run.err.toStdString();
+    const std::pair<const char*, double> expected[] = {{"/trim_a.mp4", 1.0}, {"/trim_b.mp4", 1.0}};
+    for (const auto& [name, seconds] : expected) {
+        SCOPED_TRACE(name);
+        const QJsonObject probed = fixtures::probe(folder + QLatin1String(name));
+        EXPECT_NEAR(duration_of(fixtures::stream(probed, QStringLiteral("video"))), seconds, 0.2);
+    }
+}
+
 TEST(CliConvert, RefusesAnOutputFolderThatIsNotThere) {
     const QString good = fixtures::clip(QStringLiteral("good2.mp4"), 1.0, 320, 240, 25);
     const CliRun run = run_cli({"convert", "--output-dir", fixtures::work_dir() + "/no/such/folder", good});
@@ -204,4 +255,4 @@ TEST(CliConvert, InterruptStopsTheBatchAndLeavesAPlayableFile) {
     EXPECT_LT(kept, 20.0);
 }
 
-} // namespace
+}  // namespace

@@ -6,13 +6,20 @@
 #include <unistd.h>
 
 #include "cli_options.h"
+#include "output_options_model.h"
+#include "profile_store.h"
 #include "string_table.h"
 
 namespace {
 
+struct Case {
+    QStringList arguments;
+    const char* error_contains;
+};
+
 CliParse parse(const QStringList& arguments) {
-    return parse_cli_arguments(QStringList{QStringLiteral("clipvane-cli")} + arguments,
-                               QStringLiteral("/work/here"), 4);
+    return parse_cli_arguments(QStringList{QStringLiteral("clipvane-cli")} + arguments, QStringLiteral("/work/here"),
+                               4);
 }
 
 TEST(CliOptions, ConvertWithDefaults) {
@@ -39,12 +46,25 @@ TEST(CliOptions, ConvertWithDefaults) {
 }
 
 TEST(CliOptions, EveryOptionReachesTheSettings) {
-    const CliParse result =
-        parse({"convert", "--format", "Music", "--video-codec", "H264", "--size", "641x481", "--keep-aspect", "False",
-               "--video-bitrate", "768", "--frame-rate", "25", "--audio-codec", "MP3", "--channels", "Mono",
-               "--audio-bitrate", "128", "--sample-rate", "44100", "--volume", "150", "--cpu=50", "--output-dir",
-               "out", "--join", "all.mp3", "--start", "00:00:12.345", "--end", "60", "--on-exists", "overwrite",
-               "--threads", "2", "a.wav"});
+    const CliParse result = parse({"convert",      "--format",
+                                   "Music",        "--video-codec",
+                                   "H264",         "--size",
+                                   "641x481",      "--keep-aspect",
+                                   "False",        "--video-bitrate",
+                                   "768",          "--frame-rate",
+                                   "25",           "--audio-codec",
+                                   "MP3",          "--channels",
+                                   "Mono",         "--audio-bitrate",
+                                   "128",          "--sample-rate",
+                                   "44100",        "--volume",
+                                   "150",          "--cpu=50",
+                                   "--output-dir", "out",
+                                   "--join",       "all.mp3",
+                                   "--start",      "00:00:12.345",
+                                   "--end",        "60",
+                                   "--on-exists",  "overwrite",
+                                   "--threads",    "2",
+                                   "a.wav"});
     ASSERT_TRUE(result.ok) << result.error.toStdString();
     const CliOptions& options = result.options;
     const OutputSettings& s = options.settings;
@@ -124,6 +144,105 @@ TEST(CliOptions, RefusesUnusableCommandLines) {
     }
 }
 
+TEST(CliOptions, CommandsAndTheirOptions) {
+    CliParse result = parse({"profiles"});
+    ASSERT_TRUE(result.ok) << result.error.toStdString();
+    EXPECT_EQ(result.options.command, CliOptions::Command::Profiles);
+
+    result = parse({"probe", "--device", "iPad", "--video-bitrate", "2000", "a.mp4", "b@1-2"});
+    ASSERT_TRUE(result.ok) << result.error.toStdString();
+    EXPECT_EQ(result.options.command, CliOptions::Command::Probe);
+    EXPECT_EQ(result.options.device, QStringLiteral("iPad"));
+    EXPECT_EQ(result.options.sources, (QStringList{"/work/here/a.mp4", "/work/here/b@1-2"}))
+        << "probe takes files as they are named";
+
+    result = parse({"convert", "--device", "iPad", "--profile", "High", "--audio-track", "2", "a.mp4"});
+    ASSERT_TRUE(result.ok) << result.error.toStdString();
+    EXPECT_EQ(result.options.profile, QStringLiteral("High"));
+    EXPECT_EQ(result.options.audio_track, 2);
+
+    const Case refusals[] = {
+        {{"profiles", "a.mp4"}, "no files"},
+        {{"profiles", "--format", "Music"}, "format"},
+        {{"probe", "--join", "x.mp4", "a.mp4"}, "join"},
+        {{"probe"}, "no files"},
+        {{"convert", "--device", "", "a.mp4"}, "--device"},
+        {{"convert", "--audio-track", "0", "a.mp4"}, "--audio-track"},
+        {{"convert", "a.mp4@5-2"}, "before its end"},
+        {{"convert", "a.mp4@1:2-"}, "start of"},
+    };
+    for (const Case& c : refusals) {
+        SCOPED_TRACE(c.arguments.join(QLatin1Char(' ')).toStdString());
+        const CliParse refused = parse(c.arguments);
+        EXPECT_FALSE(refused.ok);
+        EXPECT_TRUE(refused.error.contains(QLatin1String(c.error_contains))) << refused.error.toStdString();
+    }
+}
+
+TEST(CliOptions, SourceTrims) {
+    const CliParse result =
+        parse({"convert", "--start", "5", "a.mp4@00:00:12.345-60", "b.mp4@-1.5", "c@home.mp4", "d.mp4@10-", "e.mp4"});
+    ASSERT_TRUE(result.ok) << result.error.toStdString();
+    const CliOptions& options = result.options;
+    EXPECT_EQ(options.sources, (QStringList{"/work/here/a.mp4", "/work/here/b.mp4", "/work/here/c@home.mp4",
+                                            "/work/here/d.mp4", "/work/here/e.mp4"}));
+    struct Expected {
+        std::optional<int64_t> start, end;
+    };
+    const Expected expected[] = {{12345000, 60000000},
+                                 {std::nullopt, 1500000},
+                                 {5000000, std::nullopt},
+                                 {10000000, std::nullopt},
+                                 {5000000, std::nullopt}};
+    for (std::size_t i = 0; i < std::size(expected); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(options.trim_for(i).start_us, expected[i].start);
+        EXPECT_EQ(options.trim_for(i).end_us, expected[i].end);
+    }
+}
+
+TEST(CliOptions, OptionsStartFromTheProfileOrTheModelAndExplicitOnesWin) {
+    class NoMessages final : public ProfileMessages {
+    public:
+        void show_message(int, const QString&) override {}
+    } messages;
+    CProfileStore store(messages, QStringLiteral(CLIPVANE_BIN_DIR "/ipodprof.dat"));
+    OutputOptionsModel model(store);
+    const QStringList devices = model.device_types();
+    ASSERT_GE(devices.size(), 2);
+    const QString device = devices.at(1);
+    const QStringList profiles = model.profile_names(device);
+    ASSERT_FALSE(profiles.isEmpty());
+
+    // The device alone: its first profile's starred choices, then the explicit options.
+    CliParse result = parse({"convert", "--device", device, "--audio-bitrate", "96", "a.mp4"});
+    ASSERT_TRUE(result.ok);
+    EXPECT_EQ(resolve_output_settings(result.options, model), QString());
+    ASSERT_EQ(model.choose(device, profiles.first()), OutputOptionsModel::Lookup::Found);
+    OutputSettings expected = model.output_settings();
+    const OutputSettings& got = result.options.settings;
+    EXPECT_EQ((QStringList{got.format, got.video_codec, got.video_size, got.video_bitrate, got.frame_rate,
+                           got.audio_codec, got.channels, got.sample_rate}),
+              (QStringList{expected.format, expected.video_codec, expected.video_size, expected.video_bitrate,
+                           expected.frame_rate, expected.audio_codec, expected.channels, expected.sample_rate}));
+    EXPECT_EQ(got.audio_bitrate, QStringLiteral("96"));
+    EXPECT_EQ(got.output_folder, QStringLiteral("/work/here"));
+
+    // Without a device: the model's values (here the built-in ones).
+    model.restore_defaults();
+    result = parse({"convert", "a.mp4"});
+    ASSERT_TRUE(result.ok);
+    EXPECT_EQ(resolve_output_settings(result.options, model), QString());
+    EXPECT_EQ(result.options.settings.video_size, OutputSettings().video_size);
+
+    result = parse({"convert", "--device", "No Such Player", "a.mp4"});
+    ASSERT_TRUE(result.ok);
+    EXPECT_TRUE(resolve_output_settings(result.options, model).contains(QStringLiteral("unknown device")));
+    result = parse({"convert", "--device", device, "--profile", "No Such Profile", "a.mp4"});
+    ASSERT_TRUE(result.ok);
+    EXPECT_TRUE(resolve_output_settings(result.options, model).contains(QStringLiteral("no profile")));
+}
+
 TEST(CliOptions, OutputFolderMustExistAndTakeFiles) {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
@@ -151,7 +270,7 @@ TEST(CliOptions, OutputFolderMustExistAndTakeFiles) {
         EXPECT_EQ(output_location_problem(result.options).isEmpty(), c.usable);
     }
 
-    if (geteuid() != 0) { // root may write anywhere
+    if (geteuid() != 0) {  // root may write anywhere
         ASSERT_TRUE(QFile::setPermissions(dir.filePath("sub"), QFileDevice::ReadOwner | QFileDevice::ExeOwner));
         const CliParse result = parse({"convert", "--output-dir", dir.filePath("sub"), "a.mp4"});
         ASSERT_TRUE(result.ok);
@@ -161,4 +280,4 @@ TEST(CliOptions, OutputFolderMustExistAndTakeFiles) {
     }
 }
 
-} // namespace
+}  // namespace

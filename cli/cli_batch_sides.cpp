@@ -1,0 +1,16 @@
+#include "cli_batch_sides.h"
+
+#include "cli_questions.h"
+#include "job_runner.h"
+
+BatchProgress::JobOutcome CliBatchProgress::RunJob(uint64_t job_total, const QString& output_path, bool audio_only) {
+    print_output(QStringLiteral("Creating video: %1").arg(output_path));
+    JobOutcome outcome;
+    outcome.run_result = run_engine_job(job_total, audio_only, display_);
+    return outcome;
+}
+
+void CliBatchProgress::JobSkipped(const QStringList& source_paths) {
+    print_error(
+        QStringLiteral("Skipped, less than one second selected: %1").arg(source_paths.join(QStringLiteral(", "))));
+}

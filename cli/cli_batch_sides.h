@@ -1,0 +1,25 @@
+// The command line's side of a batch run: the job runs under the progress line (no
+// dialog, so nothing to tick for after the conversion), and a pass with nothing to
+// convert is reported rather than passed over in silence.
+#pragma once
+
+#include "batch_run.h"
+#include "progress_display.h"
+
+class CliBatchProgress final : public BatchProgress {
+public:
+    explicit CliBatchProgress(ProgressDisplay& display) : display_(display) {}
+    JobOutcome RunJob(uint64_t job_total, const QString& output_path, bool audio_only) override;
+    void JobSkipped(const QStringList& source_paths) override;
+
+private:
+    ProgressDisplay& display_;
+};
+
+// A command line never powers the computer off or opens a file manager: neither is
+// ever asked for, and both do nothing.
+class CliAfterConversion final : public AfterConversion {
+public:
+    bool ShutdownComputer() override { return false; }
+    void OpenFolder(const QString&) override {}
+};

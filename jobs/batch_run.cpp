@@ -1,0 +1,101 @@
+#include "batch_run.h"
+
+#include "app_settings.h"
+#include "engine_job_builder.h"
+#include "string_table.h"
+
+BatchRun::BatchRun(EngineCalls& engine, JobQuestions& questions, BatchProgress& progress, AfterConversion& after)
+    : engine_(engine), questions_(questions), progress_(progress), after_(after) {}
+
+BatchOutcome BatchRun::RunBatch(const OutputSettings& settings, const std::vector<JobSource>& sources,
+                                bool everything_queued) {
+    BatchOutcome outcome;
+    any_failure_ = !everything_queued;
+    shutdown_requested_ = false;
+    open_folder_requested_ = false;
+    // The jobs open the sources themselves; the inspection's probe must not hold one.
+    engine_.probe_close();
+
+    QStringList queue_paths;
+    for (const JobSource& source : sources) queue_paths << source.source_path;
+    if (settings.join_into_one) {
+        if (!sources.empty()) run_job(settings, sources, queue_paths, outcome);
+    } else {
+        for (const JobSource& source : sources) {
+            if (!run_job(settings, {source}, queue_paths, outcome)) break;
+        }
+    }
+
+    // A batch in which something was left out or failed is no success: no message
+    // that says so, and nothing that would hide it (power-off) or suggest it.
+    if (outcome.run_status != 0 || outcome.user_cancelled || any_failure_) return outcome;
+    outcome.all_succeeded = true;
+    if (shutdown_requested_) after_.ShutdownComputer();
+    questions_.show_message(clipvane_string(strings::kFinishedSuccessfully), JobQuestions::Icon::Information);
+    if (open_folder_requested_) {
+        QString folder = settings.output_folder;
+        if (settings.join_into_one) {
+            app_settings::Store store;
+            folder = store->value(QLatin1String(app_settings::kBatchConvertFolder), folder).toString();
+        }
+        after_.OpenFolder(folder);
+    }
+    return outcome;
+}
+
+bool BatchRun::run_job(const OutputSettings& settings, const std::vector<JobSource>& job_sources,
+                       const QStringList& queue_paths, BatchOutcome& outcome) {
+    const RegisteredJob job = register_job_inputs(engine_, job_sources, settings.audio_only());
+    for (const InputFailure& failure : job.failures) {
+        const QString& path = job_sources[static_cast<std::size_t>(failure.source_index)].source_path;
+        show_error(failure.error, clipvane_string(strings::kCannotOpenSource) + QLatin1Char('\n') + path);
+        any_failure_ = true;
+    }
+    if (job.job_seconds == 0) {
+        // Whatever this pass registered must not carry over into the next job.
+        engine_.reset();
+        if (job.input_count > 0) {
+            QStringList paths;
+            for (const JobSource& source : job_sources) paths << source.source_path;
+            progress_.JobSkipped(paths);
+        }
+        return true;
+    }
+
+    const QString output_name = settings.join_into_one ? QString() : job_sources.front().output_name;
+    EngineJobBuilder builder(engine_, questions_);
+    if (!builder.ConfigureEngineJob(settings, output_name, job.scripted_source, queue_paths)) {
+        if (builder.user_cancelled()) {
+            outcome.user_cancelled = true;
+        } else {
+            if (!builder.message_shown()) show_error(QString::fromUtf8(engine_.last_error()));
+            any_failure_ = true;
+        }
+        engine_.reset();
+        return true;
+    }
+
+    engine_.set_cpu_usage(settings.cpu_usage);
+    const BatchProgress::JobOutcome result =
+        progress_.RunJob(job_total(job.job_seconds, settings), builder.output_path(), settings.audio_only());
+    ++outcome.jobs_run;
+    shutdown_requested_ = result.shutdown_after;
+    open_folder_requested_ = result.open_folder_after;
+    if (result.run_result == 3) {
+        questions_.show_message(clipvane_string(strings::kCancelledByUser), JobQuestions::Icon::Warning);
+        outcome.run_status = 3;
+        return false;
+    }
+    if (result.run_result != 0) {
+        show_error(QString::fromUtf8(engine_.last_error()));
+        outcome.run_status = result.run_result;
+    }
+    return true;
+}
+
+void BatchRun::show_error(const QString& engine_error, const QString& fallback) {
+    // The engine's text is shown as it is; only when it has none is the user told
+    // something of our own rather than nothing.
+    const QString text = engine_error.trimmed().isEmpty() && !fallback.isEmpty() ? fallback : engine_error;
+    questions_.show_message(text, JobQuestions::Icon::Warning);
+}

@@ -1,0 +1,283 @@
+#include "source_item.h"
+
+#include <QFileInfo>
+#include <algorithm>
+#include <cstring>
+#include <memory>
+#include <optional>
+
+#include "codec_names.h"
+#include "dvd_audio.h"
+#include "string_table.h"
+#include "time_text.h"
+
+namespace {
+
+constexpr int64_t kMicrosecondsPerSecond = 1000000;
+constexpr char kFirstSecond[] = "00:00:01.000";
+constexpr char kFirstPicture[] = "00:00:00.000";
+constexpr double kBytesPerMB = 1048576.0;
+
+// The grab time for a first picture: one second in, unless the source is too short.
+const char* first_grab_time(int64_t duration_us) {
+    return duration_us / kMicrosecondsPerSecond > 1 ? kFirstSecond : kFirstPicture;
+}
+
+// A fixed-size text of the probe, which need not end in a terminator.
+QString probe_text(const char* text, std::size_t capacity) {
+    return QString::fromUtf8(text, static_cast<qsizetype>(strnlen(text, capacity)));
+}
+
+template <std::size_t N>
+QString probe_text(const char (&text)[N]) {
+    return probe_text(text, N);
+}
+
+// "12.34 MB" / "1.50 GB": MB up to and including 1024 of them, GB above.
+QString size_text(double megabytes) {
+    return megabytes > 1024.0 ? QString::asprintf("%.2f GB", megabytes / 1024.0)
+                              : QString::asprintf("%.2f MB", megabytes);
+}
+
+QString channels_text(int channels) {
+    switch (channels) {
+        case 1:
+            return QStringLiteral("Mono, ");
+        case 2:
+            return QStringLiteral("Stereo, ");
+        case 6:
+            return QStringLiteral("5.1 Channels, ");
+        default:
+            return QString::asprintf("%ld Channels, ", static_cast<long>(channels));
+    }
+}
+
+QString audio_entry_text(const MediaStreamInfo& stream, const DvdAudioLanguages* dvd) {
+    QString text;
+    if (dvd != nullptr) {
+        // The DVD's own declaration counts, not the container's language tag.
+        text += dvd->language_part(stream.id);
+    } else if (const QString language = probe_text(stream.language); !language.isEmpty()) {
+        const QByteArray code = language.toLatin1();
+        text += QString::fromWCharArray(engine_language_name(code.constData())) + QStringLiteral(", ");
+    }
+    text += channels_text(stream.channels);
+    if (stream.bit_rate > 0) text += QString::asprintf("%ld Kbps, ", static_cast<long>(stream.bit_rate / 1000));
+    if (stream.sample_rate > 0) text += QString::asprintf("%ld Hz, ", static_cast<long>(stream.sample_rate));
+    text += shown_codec_name(probe_text(stream.codec_name));
+    return text;
+}
+
+}  // namespace
+
+QString open_failure_message(const QString& path) {
+    return clipvane_string(strings::kCannotOpenSource) + QLatin1Char('\n') + path;
+}
+
+bool CheckSourceForQueue(SourceProbe& probe, const QString& path, bool* use_directshow) {
+    // A path the engine would have to cut is refused, never opened under another name.
+    if (!source_path_fits(path)) return false;
+    const QByteArray utf8 = path.toUtf8();
+    probe.close();
+    if (!probe.open(utf8.constData(), *use_directshow ? 1 : 0)) {
+        if (*use_directshow || !probe.open(utf8.constData(), 1)) return false;
+        *use_directshow = true;
+    }
+    const auto scratch = std::make_unique<MediaInfo>();
+    return probe.info_estimate(scratch.get()) != 0;
+}
+
+SourceItem::SourceItem(SourceProbe& probe, int output_bitrate_kbps, bool use_directshow)
+    : probe_(probe),
+      use_directshow_(use_directshow),
+      output_bitrate_(output_bitrate_kbps),
+      preview_buffer_(static_cast<std::size_t>(kPreviewWidth * kPreviewHeight * 3)) {
+    preview_.data = preview_buffer_.data();
+    preview_.width = kPreviewWidth;
+    preview_.height = kPreviewHeight;
+}
+
+bool SourceItem::refuse(bool grab_failed) {
+    refusal_message_ = open_failure_message(path_text_);
+    if (grab_failed) refusal_message_ += QLatin1Char('\n');
+    return false;
+}
+
+int SourceItem::InspectSource(const QString& path, bool join_mode) {
+    seek_unreliable_ = false;
+    refusal_message_.clear();
+    path_text_ = path;
+    if (!source_path_fits(path)) return refuse(false);
+    source_path_ = path.toUtf8();
+
+    const DvdTitleFile dvd_title = check_dvd_title_file(path);
+
+    output_name_ = QFileInfo(path).completeBaseName();
+    EnableOutputName(join_mode);
+
+    trim_start_ = 0;
+    if (!probe_.open(source_path_.constData(), use_directshow_ ? 1 : 0)) {
+        if (use_directshow_) return refuse(false);
+        use_directshow_ = true;
+        if (!probe_.open(source_path_.constData(), 1)) return refuse(false);
+    }
+
+    const auto info = std::make_unique<MediaInfo>();
+    const auto describe = [&]() {
+        std::memset(info.get(), 0, sizeof(MediaInfo));
+        if (!probe_.info_estimate(info.get())) return false;
+        duration_known_ = info->duration != -1;
+        if (!duration_known_) info->duration = 0;
+        return true;
+    };
+    if (!describe()) return refuse(false);
+
+    const char* first_time = first_grab_time(info->duration);
+    int grabbed = probe_.grab_frame(first_time, &preview_, nullptr);
+    if (grabbed == 0)
+        grabbed = probe_.grab_frame(first_time == kFirstSecond ? kFirstPicture : kFirstSecond, &preview_, nullptr);
+    if (grabbed == 4) {
+        seek_unreliable_ = true;
+    } else if (grabbed == 3 && !use_directshow_) {
+        // No built-in decoder for the video: the system's decoders get the source.
+        use_directshow_ = true;
+        if (!probe_.open(source_path_.constData(), 1) || !describe()) return refuse(false);
+        if (probe_.grab_frame(first_grab_time(info->duration), &preview_, nullptr) == 4) seek_unreliable_ = true;
+    } else if (grabbed != 1) {
+        return refuse(true);
+    }
+
+    // The thumbnail keeps the picture's shape inside 120 x 90; the last video stream decides.
+    const int stream_count = std::clamp(info->stream_count, 0, static_cast<int>(kMediaInfoMaxStreams));
+    for (int i = 0; i < stream_count; ++i) {
+        const MediaStreamInfo& stream = info->streams[i];
+        if (stream.media_type != kMediaVideo || stream.width <= 0 || stream.height <= 0) continue;
+        const double scale = std::max(stream.width / static_cast<double>(kPreviewWidth),
+                                      stream.height / static_cast<double>(kPreviewHeight));
+        preview_.width = std::clamp(static_cast<int>(stream.width / scale), 1, kPreviewWidth);
+        preview_.height = std::clamp(static_cast<int>(stream.height / scale), 1, kPreviewHeight);
+    }
+
+    duration_ = info->duration;
+    trim_end_ = duration_;
+    selected_seconds_ = static_cast<int>(duration_ / kMicrosecondsPerSecond);
+    slider_position_ = first_time == kFirstSecond ? 1 : 0;
+
+    const double megabytes = static_cast<double>(info->file_size) / kBytesPerMB;
+    source_size_kb_ = static_cast<int>(info->file_size / 1024);
+    info_text_ = size_text(megabytes);
+    if (duration_known_) {
+        info_text_ +=
+            QString::asprintf(", %02d:%02d:%02d.%03d", selected_seconds_ / 3600, selected_seconds_ / 60 % 60,
+                              selected_seconds_ % 60, static_cast<int>(duration_ % kMicrosecondsPerSecond / 1000));
+    }
+    if (info->bit_rate != 0) info_text_ += QString::asprintf(", %ld Kbps", static_cast<long>(info->bit_rate / 1000));
+
+    target_text_.clear();
+    if (duration_known_) update_target_size();
+
+    tag_text_.clear();
+    const std::pair<const char*, QString> tags[] = {
+        {", Title:", probe_text(info->title)},
+        {", Author:", probe_text(info->author)},
+        {", Copyright:", probe_text(info->copyright)},
+        {", App:", probe_text(info->genre)},
+    };
+    for (const auto& [label, value] : tags) {
+        if (!value.isEmpty()) tag_text_ += QLatin1String(label) + value;
+    }
+
+    std::optional<DvdAudioLanguages> dvd;
+    if (dvd_title.is_title_file) dvd.emplace(dvd_title);
+
+    video_line_.clear();
+    audio_entries_.clear();
+    for (int i = 0; i < stream_count; ++i) {
+        const MediaStreamInfo& stream = info->streams[i];
+        if (stream.media_type == kMediaVideo) {
+            video_line_ =
+                QString::asprintf("%ldX%ld, ", static_cast<long>(stream.width), static_cast<long>(stream.height)) +
+                probe_text(stream.frame_rate) + QStringLiteral(", ") + shown_codec_name(probe_text(stream.codec_name));
+            video_stream_ = i;
+        } else if (stream.media_type == kMediaAudio) {
+            audio_entries_.push_back({audio_entry_text(stream, dvd ? &*dvd : nullptr), i});
+        }
+    }
+    selected_audio_entry_ = audio_entries_.empty() ? -1 : 0;
+    audio_stream_ = audio_entries_.empty() ? -1 : audio_entries_.front().stream_index;
+    dvd.reset();
+
+    ShowPreviewAt(slider_position_);
+    return 1;
+}
+
+void SourceItem::update_target_size() {
+    // 64-bit product: hours of source at a high rate overflow 32 bits before the division.
+    target_size_kb_ = static_cast<int>(static_cast<int64_t>(selected_seconds_) * output_bitrate_ / 8);
+    const double megabytes = target_size_kb_ / 1024.0;
+    target_text_ =
+        megabytes > 1024.0
+            ? QString::asprintf(clipvane_string(strings::kTargetSizeGB).toUtf8().constData(), megabytes / 1024.0)
+            : QString::asprintf(clipvane_string(strings::kTargetSizeMB).toUtf8().constData(), megabytes);
+}
+
+void SourceItem::SetOutputBitrate(int kbps) {
+    output_bitrate_ = kbps;
+    if (selected_seconds_ <= 0) return;
+    update_target_size();
+}
+
+bool SourceItem::ShowPreviewAt(int position_s) {
+    slider_position_ = position_s;
+    if (position_s == last_position_) return false;
+    // At position 0 the picture is the kept part's very start, milliseconds included.
+    const int milliseconds =
+        position_s == 0 && trim_start_ != 0 ? static_cast<int>(trim_start_ % kMicrosecondsPerSecond / 1000) : 0;
+    bool shown = false;
+    if (probe_.open(source_path_.constData(), use_directshow_ ? 1 : 0)) {
+        const QByteArray time =
+            QString::asprintf("%lld.%03d", static_cast<long long>(trim_start_ / kMicrosecondsPerSecond + position_s),
+                              milliseconds)
+                .toLatin1();
+        shown = probe_.grab_frame(time.constData(), &preview_, nullptr) != 0;
+    }
+    last_position_ = position_s;
+    return shown;
+}
+
+bool SourceItem::ApplyTrim(int64_t start_us, int64_t end_us) {
+    trim_start_ = start_us;
+    trim_end_ = end_us;
+    selected_seconds_ = static_cast<int>((end_us - start_us) / kMicrosecondsPerSecond);
+    target_size_kb_ = static_cast<int>(static_cast<int64_t>(selected_seconds_) * output_bitrate_ / 8);
+    slider_position_ = 0;
+    const QByteArray time = engine_time_text(start_us).toLatin1();
+    const bool shown = probe_.grab_frame(time.constData(), &preview_, nullptr) != 0;
+    SetOutputBitrate(output_bitrate_);
+    return shown;
+}
+
+bool SourceItem::TakeSeekWarning() {
+    const bool warn = seek_unreliable_;
+    seek_unreliable_ = false;
+    return warn;
+}
+
+void SourceItem::SelectAudioEntry(int index) {
+    if (index < 0 || index >= static_cast<int>(audio_entries_.size())) return;
+    selected_audio_entry_ = index;
+    audio_stream_ = audio_entries_[static_cast<std::size_t>(index)].stream_index;
+}
+
+JobSource SourceItem::job_source() const {
+    JobSource source;
+    source.source_path = QString::fromUtf8(source_path_);
+    source.trim_start_us = trim_start_;
+    source.trim_end_us = trim_end_;
+    source.duration_us = duration_;
+    source.use_directshow = use_directshow_;
+    source.video_stream = video_stream_;
+    source.audio_stream = audio_stream_;
+    source.output_name = output_name_;
+    return source;
+}

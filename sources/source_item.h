@@ -1,0 +1,141 @@
+// One queued source: everything the program knows about a source file and what its
+// row shows. The queue's row panel (CVInfoCtrl) is a thin view over a SourceItem; the
+// batch run reads job_source(); the command line prints the same lines.
+//
+// Life of an item: construct with the queue's current output bit rate and decoding
+// path, InspectSource once (a refused source is dropped again), then only
+// SetOutputBitrate, ApplyTrim, the audio choice, the output name and the slider move it.
+//
+// Times are microseconds; sizes KB (bytes / 1024); bit rates kbit/s.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <cstdint>
+#include <vector>
+
+#include "job_forming.h"
+#include "source_probe.h"
+
+class SourceItem {
+public:
+    static constexpr int kPreviewWidth = 120;
+    static constexpr int kPreviewHeight = 90;
+
+    struct AudioEntry {
+        QString text;      // "English, Stereo, 192 Kbps, 48000 Hz, AC3"
+        int stream_index;  // index into the probe's stream list
+    };
+
+    SourceItem(SourceProbe& probe, int output_bitrate_kbps, bool use_directshow);
+    SourceItem(const SourceItem&) = delete;
+    SourceItem& operator=(const SourceItem&) = delete;
+
+    // Opens and inspects the source (wide full path). Returns 1 when the source is
+    // accepted, 0 when it is refused; refusal_message() then says why. join_mode is the
+    // "Join Videos Into One" state: the output name cannot be edited while it is on.
+    int InspectSource(const QString& path, bool join_mode);
+
+    // The queue's total output bit rate changed: re-estimates the output size.
+    void SetOutputBitrate(int kbps);
+    // A new kept part (after the trim dialog's OK). The probe context must still be
+    // open on this source, as the trim dialog leaves it. The caller then tells the
+    // main window to add up the totals again. Returns whether a new picture of the
+    // kept part's start is in preview().
+    bool ApplyTrim(int64_t start_us, int64_t end_us);
+    // The join option changed.
+    void EnableOutputName(bool join_mode) { output_name_enabled_ = !join_mode; }
+    // The slider moved to position_s (seconds into the kept part). Returns whether a
+    // new picture is in preview() for the thumbnail.
+    bool ShowPreviewAt(int position_s);
+    // The first trim request after an inspection that found unreliable seeking: true
+    // once (warning 150 is to be shown), false afterwards.
+    bool TakeSeekWarning();
+    // The user chose entry index of the audio chooser.
+    void SelectAudioEntry(int index);
+    void set_output_name(const QString& name) { output_name_ = name; }
+    void set_selected(bool selected) { is_selected_ = selected; }
+
+    // What the batch run reads.
+    JobSource job_source() const;
+
+    // The lines of the row.
+    const QString& path_text() const { return path_text_; }
+    QString information_line() const { return info_text_ + target_text_ + tag_text_; }
+    const QString& info_text() const { return info_text_; }
+    const QString& target_text() const { return target_text_; }
+    const QString& tag_text() const { return tag_text_; }
+    const QString& video_line() const { return video_line_; }
+    const std::vector<AudioEntry>& audio_entries() const { return audio_entries_; }
+    int selected_audio_entry() const { return selected_audio_entry_; }
+    const QString& output_name() const { return output_name_; }
+    bool output_name_enabled() const { return output_name_enabled_; }
+    const QString& refusal_message() const { return refusal_message_; }
+
+    // The slider runs over 0 .. slider_maximum() seconds of the kept part.
+    int slider_maximum() const { return selected_seconds_; }
+    int slider_position() const { return slider_position_; }
+    // The thumbnail picture (RGB24, preview().width x preview().height) once
+    // ShowPreviewAt or ApplyTrim reported a new one.
+    const PreviewImage& preview() const { return preview_; }
+
+    const QByteArray& source_path() const { return source_path_; }
+    int64_t trim_start() const { return trim_start_; }
+    int64_t trim_end() const { return trim_end_; }
+    int64_t duration() const { return duration_; }
+    int selected_seconds() const { return selected_seconds_; }
+    bool is_selected() const { return is_selected_; }
+    bool use_directshow() const { return use_directshow_; }
+    int video_stream() const { return video_stream_; }
+    int audio_stream() const { return audio_stream_; }
+    int target_size_kb() const { return target_size_kb_; }
+    int source_size_kb() const { return source_size_kb_; }
+    int output_bitrate() const { return output_bitrate_; }
+    bool seek_unreliable() const { return seek_unreliable_; }
+    int last_position() const { return last_position_; }
+
+private:
+    bool refuse(bool grab_failed);
+    void update_target_size();
+
+    SourceProbe& probe_;
+    QByteArray source_path_;  // UTF-8, at most kMaxSourcePathBytes
+    int64_t trim_start_ = 0;
+    int64_t trim_end_ = 0;
+    int64_t duration_ = 0;
+    int selected_seconds_ = 0;
+    QString output_name_;
+    bool output_name_enabled_ = true;
+    bool is_selected_ = false;
+    bool use_directshow_ = false;
+    int video_stream_ = -1;
+    int audio_stream_ = -1;
+    int target_size_kb_ = 0;
+    int source_size_kb_ = 0;
+    int output_bitrate_ = 0;
+    std::vector<unsigned char> preview_buffer_;
+    PreviewImage preview_;
+    int last_position_ = 0;
+    int slider_position_ = 0;
+    bool seek_unreliable_ = false;
+    bool duration_known_ = false;
+
+    QString path_text_;
+    QString info_text_;
+    QString target_text_;
+    QString tag_text_;
+    QString video_line_;
+    std::vector<AudioEntry> audio_entries_;
+    int selected_audio_entry_ = -1;
+    QString refusal_message_;
+};
+
+// The queue's first look at a file before it gets a row: the probe is opened afresh,
+// through the DirectShow path when the built-in decoders cannot open the file, and the
+// file must describe itself. *use_directshow comes in as the add command asked and
+// goes out as the file must be decoded. false: the file is refused with
+// open_failure_message().
+bool CheckSourceForQueue(SourceProbe& probe, const QString& path, bool* use_directshow);
+
+// String 158, a line break and the path: why a file cannot be queued.
+QString open_failure_message(const QString& path);

@@ -1,0 +1,30 @@
+// The engine's probe context as a source item uses it, behind one seam: tests can
+// answer opens and grabs as they need (a grab that finds no decoder, a seek that
+// misses the key frame) without media that behaves that way. LiveSourceProbe
+// forwards to the engine_* operation of the same name, arguments and result unchanged.
+#pragma once
+
+#include <cstdint>
+
+#include "engine.h"
+
+class SourceProbe {
+public:
+    virtual ~SourceProbe() = default;
+    virtual int open(const char* path_utf8, int use_directshow) = 0;
+    virtual int close() = 0;
+    virtual int info_estimate(MediaInfo* info) = 0;
+    virtual int grab_frame(const char* time_text, PreviewImage* picture, int64_t* position_us) = 0;
+};
+
+class LiveSourceProbe final : public SourceProbe {
+public:
+    int open(const char* path_utf8, int use_directshow) override {
+        return engine_probe_open(path_utf8, use_directshow);
+    }
+    int close() override { return engine_probe_close(); }
+    int info_estimate(MediaInfo* info) override { return engine_probe_info_estimate(info); }
+    int grab_frame(const char* time_text, PreviewImage* picture, int64_t* position_us) override {
+        return engine_grab_frame(time_text, picture, position_us);
+    }
+};

@@ -1,0 +1,117 @@
+// clipvane-cli with sources decoded by the system's media framework: forced with
+// --directshow, or as the fallback when the built-in decoders cannot read a file.
+#include <QDir>
+#include <QJsonObject>
+#include <QProcess>
+#include <gtest/gtest.h>
+
+#include "directshow_fixtures.h"
+#include "media_fixtures.h"
+
+namespace {
+
+constexpr double kOutputFrame = 1.0 / 25;  // the tests convert at 25 fps
+constexpr double kSlack = 0.001;           // container time stamps are in milliseconds
+
+struct CliRun {
+    int exit_code = -1;
+    QString out;
+    QString err;
+};
+
+CliRun run_cli(const QStringList& arguments) {
+    QProcess process;
+    process.start(QStringLiteral(CLIPVANE_BIN_DIR "/clipvane-cli"), arguments);
+    CliRun run;
+    if (!process.waitForStarted() || !process.waitForFinished(300000)) {
+        process.kill();
+        process.waitForFinished();
+        ADD_FAILURE() << "clipvane-cli did not run to its end";
+        return run;
+    }
+    run.exit_code = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+    run.out = QString::fromLocal8Bit(process.readAllStandardOutput());
+    run.err = QString::fromLocal8Bit(process.readAllStandardError());
+    return run;
+}
+
+// Converts one source into a fresh folder at 25 fps; the output's path, or empty.
+QString convert(const QString& source, const QString& folder_name, const QStringList& extra = {}) {
+    const QString folder = fixtures::work_dir() + QLatin1Char('/') + folder_name;
+    QDir(folder).removeRecursively();
+    EXPECT_TRUE(QDir().mkpath(folder));
+    const CliRun run =
+        run_cli(QStringList{"convert", "--size", "160x120", "--frame-rate", "25", "--output-dir", folder} + extra +
+                QStringList{source});
+    EXPECT_EQ(run.exit_code, 0) << run.err.toStdString();
+    const QStringList outputs = QDir(folder).entryList(QDir::Files);
+    return outputs.size() == 1 ? folder + QLatin1Char('/') + outputs.first() : QString();
+}
+
+double number(const QJsonObject& stream, const char* key) {
+    return stream[QLatin1String(key)].toString().toDouble();
+}
+
+// The output keeps the source's length within a frame, at a constant 25 fps, and its
+// sound starts and ends with the pictures.
+void expect_kept_in_time(const QString& output, double source_seconds) {
+    ASSERT_FALSE(output.isEmpty());
+    const QJsonObject probed = fixtures::probe(output);
+    const QJsonObject video = fixtures::stream(probed, QStringLiteral("video"));
+    const QJsonObject audio = fixtures::stream(probed, QStringLiteral("audio"));
+    ASSERT_FALSE(video.isEmpty());
+    ASSERT_FALSE(audio.isEmpty());
+    const double video_seconds = number(video, "duration");
+    EXPECT_NEAR(video_seconds, source_seconds, kOutputFrame + kSlack);
+    EXPECT_EQ(video[QStringLiteral("r_frame_rate")].toString(), QStringLiteral("25/1"));
+    EXPECT_EQ(video[QStringLiteral("avg_frame_rate")].toString(), QStringLiteral("25/1"));
+    EXPECT_EQ(video[QStringLiteral("nb_frames")].toString().toInt(), qRound(video_seconds * 25));
+    EXPECT_NEAR(number(audio, "start_time"), number(video, "start_time"), kOutputFrame);
+    EXPECT_NEAR(number(audio, "start_time") + number(audio, "duration"), number(video, "start_time") + video_seconds,
+                kOutputFrame + kSlack);
+}
+
+TEST(CliDirectShow, ForcedPathKeepsLengthAndSyncOfConstantAndVariableRateSources) {
+    struct Case {
+        const char* name;
+        QString source;
+        double seconds;
+    };
+    const Case cases[] = {
+        {"constant rate",
+         fixtures::clip(QStringLiteral("dscli_constant.mp4"), 2.0, 160, 120, 25, 2,
+                        {"-c:v", "libx264", "-preset", "ultrafast", "-c:a", "aac"}),
+         2.0},
+        // Every third picture for the first 1.5 s, then every picture: 10 fps, then 30.
+        {"variable rate",
+         fixtures::clip(QStringLiteral("dscli_variable.mp4"), 3.0, 160, 120, 30, 2,
+                        {"-vf", "select='not(mod(n\\,3))+gte(t\\,1.5)'", "-fps_mode", "vfr", "-c:v", "libx264",
+                         "-preset", "ultrafast", "-c:a", "aac"}),
+         3.0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        expect_kept_in_time(convert(c.source, QStringLiteral("forced"), {"--directshow"}), c.seconds);
+    }
+    // The forced path is the one taken: the probe shows the framework's raw pictures.
+    const CliRun probe = run_cli({"probe", "--directshow", cases[0].source});
+    ASSERT_EQ(probe.exit_code, 0) << probe.err.toStdString();
+    EXPECT_TRUE(probe.out.contains(QStringLiteral("RAWVIDEO"))) << probe.out.toStdString();
+}
+
+TEST(CliDirectShow, FallsBackToTheSystemDecodersWhereTheBuiltInOnesFail) {
+    struct Case {
+        const char* name;
+        QString source;
+    };
+    const Case cases[] = {
+        {"the built-in open fails", fixtures::tagged_in_front_clip()},
+        {"no built-in decoder for the video", fixtures::unknown_code_clip()},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        expect_kept_in_time(convert(c.source, QStringLiteral("fallback")), 2.0);
+    }
+}
+
+}  // namespace

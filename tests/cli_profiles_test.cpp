@@ -1,0 +1,174 @@
+// clipvane-cli with device profiles: every device's default profile makes a file the
+// device plays, a broken profile file leaves the built-in defaults working, and the
+// catalogue is listed in its order.
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <gtest/gtest.h>
+
+#include "media_fixtures.h"
+#include "output_options_model.h"
+#include "profile_store.h"
+#include "string_table.h"
+
+namespace {
+
+struct CliRun {
+    int exit_code = -1;
+    QString out;
+    QString err;
+};
+
+CliRun run_program(const QString& program, const QStringList& arguments) {
+    QProcess process;
+    process.start(program, arguments);
+    CliRun run;
+    if (!process.waitForStarted() || !process.waitForFinished(300000)) {
+        process.kill();
+        process.waitForFinished();
+        ADD_FAILURE() << "clipvane-cli did not run to its end";
+        return run;
+    }
+    run.exit_code = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+    run.out = QString::fromLocal8Bit(process.readAllStandardOutput());
+    run.err = QString::fromLocal8Bit(process.readAllStandardError());
+    return run;
+}
+
+const QString kProgram = QStringLiteral(CLIPVANE_BIN_DIR "/clipvane-cli");
+const QString kProfileData = QStringLiteral(CLIPVANE_BIN_DIR "/ipodprof.dat");
+
+class SilentMessages final : public ProfileMessages {
+public:
+    void show_message(int, const QString&) override { ADD_FAILURE() << "the profile data could not be read"; }
+};
+
+QString fresh_folder(const QString& name) {
+    const QString path = fixtures::work_dir() + QLatin1Char('/') + name;
+    QDir(path).removeRecursively();
+    EXPECT_TRUE(QDir().mkpath(path));
+    return path;
+}
+
+double frame_rate(const QJsonObject& stream) {
+    const QStringList parts = stream[QStringLiteral("avg_frame_rate")].toString().split(QLatin1Char('/'));
+    return parts.size() == 2 && parts[1].toDouble() > 0 ? parts[0].toDouble() / parts[1].toDouble() : 0.0;
+}
+
+TEST(CliProfiles, EveryDevicesDefaultProfileMakesAFileTheDevicePlays) {
+    QFile limits_file(QFileInfo(QStringLiteral(__FILE__)).absolutePath() + "/../profiles/device_limits.json");
+    ASSERT_TRUE(limits_file.open(QIODevice::ReadOnly));
+    const QJsonObject devices = QJsonDocument::fromJson(limits_file.readAll()).object()["devices"].toObject();
+    const QString source = fixtures::clip(QStringLiteral("device_source.mkv"), 1.0, 640, 360, 25);
+    ASSERT_FALSE(source.isEmpty());
+
+    SilentMessages messages;
+    CProfileStore store(messages, kProfileData);
+    OutputOptionsModel model(store);
+    const QStringList device_types = model.device_types();
+    ASSERT_FALSE(device_types.isEmpty());
+    int folder_number = 0;
+    for (const QString& device : device_types) {
+        SCOPED_TRACE(device.toStdString());
+        ASSERT_TRUE(devices.contains(device)) << "no limits known for this device";
+        const QJsonObject limits = devices[device].toObject();
+        ASSERT_EQ(model.choose(device), OutputOptionsModel::Lookup::Found);
+        const OutputSettings expected = model.output_settings();
+
+        const QString folder = fresh_folder(QStringLiteral("device_%1").arg(++folder_number));
+        const CliRun run = run_program(kProgram, {"convert", "--device", device, "--output-dir", folder, source});
+        ASSERT_EQ(run.exit_code, 0) << run.err.toStdString();
+        const QString extension = expected.audio_only() ? QStringLiteral(".mp3") : QStringLiteral(".mp4");
+        const QJsonObject probed = fixtures::probe(folder + QStringLiteral("/device_source") + extension);
+
+        if (!expected.audio_only()) {
+            const QJsonObject video = fixtures::stream(probed, QStringLiteral("video"));
+            const QJsonObject video_limits = limits["video"].toObject()[expected.video_codec].toObject();
+            ASSERT_FALSE(video_limits.isEmpty()) << expected.video_codec.toStdString();
+            EXPECT_EQ(video["codec_name"].toString(),
+                      expected.video_codec == QLatin1String("H264") ? QStringLiteral("h264") : QStringLiteral("mpeg4"));
+            EXPECT_EQ(QStringLiteral("%1x%2").arg(video["width"].toInt()).arg(video["height"].toInt()),
+                      expected.video_size);
+            EXPECT_LE(video["width"].toInt(), video_limits["max_width"].toInt());
+            EXPECT_LE(video["height"].toInt(), video_limits["max_height"].toInt());
+            EXPECT_LE(frame_rate(video), video_limits["max_fps"].toDouble() + 0.01);
+            if (video_limits.contains("max_level_idc")) {
+                EXPECT_LE(video["level"].toInt(), video_limits["max_level_idc"].toInt());
+                EXPECT_TRUE(video["profile"].toString().contains(QStringLiteral("Baseline")))
+                    << video["profile"].toString().toStdString();
+            }
+            EXPECT_LE(expected.video_bitrate.toInt(), video_limits["max_kbps"].toInt());
+        }
+        const QJsonObject audio = fixtures::stream(probed, QStringLiteral("audio"));
+        const QJsonObject audio_limits = limits["audio"].toObject()[expected.audio_codec].toObject();
+        ASSERT_FALSE(audio_limits.isEmpty()) << expected.audio_codec.toStdString();
+        EXPECT_EQ(audio["sample_rate"].toString(), expected.sample_rate);
+        EXPECT_LE(audio["sample_rate"].toString().toInt(), audio_limits["max_sample_rate"].toInt());
+        EXPECT_LE(audio["channels"].toInt(), audio_limits["max_channels"].toInt());
+        EXPECT_LE(expected.audio_bitrate.toInt(), audio_limits["max_kbps"].toInt());
+    }
+}
+
+// A new user's profile file may be missing, empty or damaged: the catalogue's message,
+// then the built-in options still convert.
+TEST(CliProfiles, BrokenProfileDataLeavesTheBuiltInDefaults) {
+    const QString source = fixtures::clip(QStringLiteral("defaults_source.mp4"), 1.0, 320, 240, 25);
+    ASSERT_FALSE(source.isEmpty());
+    struct Case {
+        const char* name;
+        std::optional<QByteArray> data;  // none: no file at all
+    };
+    const Case cases[] = {
+        {"missing", std::nullopt},
+        {"empty", QByteArray()},
+        {"damaged",
+         QByteArray("SQLite format 3\0 this is not a database, only its first words", 62) + QByteArray(4000, '\xff')},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString install = fresh_folder(QStringLiteral("install_") + QLatin1String(c.name));
+        const QString program = install + QStringLiteral("/clipvane-cli");
+        ASSERT_TRUE(QFile::copy(kProgram, program));
+        if (c.data) {
+            QFile data(install + QStringLiteral("/ipodprof.dat"));
+            ASSERT_TRUE(data.open(QIODevice::WriteOnly));
+            data.write(*c.data);
+        }
+        const CliRun run = run_program(program, {"convert", "--output-dir", install, source});
+        EXPECT_EQ(run.exit_code, 0) << run.err.toStdString();
+        EXPECT_TRUE(run.err.contains(clipvane_string(strings::kProfileDataMissing))) << run.err.toStdString();
+        const QJsonObject video = fixtures::stream(fixtures::probe(install + QStringLiteral("/defaults_source.mp4")),
+                                                   QStringLiteral("video"));
+        EXPECT_EQ(video["codec_name"].toString(), QStringLiteral("mpeg4"));
+        EXPECT_EQ(video["width"].toInt(), 320);
+        EXPECT_EQ(video["height"].toInt(), 240);
+    }
+}
+
+TEST(CliProfiles, ListsDevicesAndProfilesInCatalogueOrder) {
+    SilentMessages messages;
+    CProfileStore store(messages, kProfileData);
+    const CliRun run = run_program(kProgram, {"profiles"});
+    ASSERT_EQ(run.exit_code, 0) << run.err.toStdString();
+    QStringList names;
+    for (const QString& line : run.out.split(QLatin1Char('\n'))) {
+        if (!line.startsWith(QStringLiteral("    ")) && !line.isEmpty()) names << line.trimmed();
+    }
+    QStringList expected;
+    for (const ProfileRecord& record : store.records()) {
+        if (expected.isEmpty() || !expected.contains(record.t_name)) expected << record.t_name;
+        expected << record.m_name;
+    }
+    EXPECT_EQ(names, expected);
+    const ProfileRecord& first = store.records().front();
+    const OptionList sizes = CProfileStore::ParseOptionList(first.v_size);
+    EXPECT_TRUE(run.out.contains(QStringLiteral("--size          ") + sizes.choices.join(QStringLiteral(", ")) +
+                                 QStringLiteral("  [") + sizes.default_choice + QLatin1Char(']')))
+        << run.out.toStdString();
+}
+
+}  // namespace

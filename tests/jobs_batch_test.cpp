@@ -1,0 +1,271 @@
+// The batch run: jobs formed from the queue, run results, the final message and the
+// after-conversion steps, with the engine and every user-facing side recorded.
+#include <QFileInfo>
+#include <QSettings>
+#include <deque>
+#include <gtest/gtest.h>
+
+#include "batch_run.h"
+#include "recording_engine_calls.h"
+#include "string_table.h"
+
+QT_BEGIN_NAMESPACE
+inline void PrintTo(const QString& text, std::ostream* out) {
+    *out << '"' << text.toStdString() << '"';
+}
+QT_END_NAMESPACE
+
+namespace {
+
+constexpr int64_t kSecond = 1000000;
+
+// Everything the user would see or the system would do, in order, as one list.
+struct Sides final : JobQuestions, BatchProgress, AfterConversion {
+    QStringList events;
+    std::deque<int> run_results{0};  // per job; the last one repeats
+    bool shutdown_after = false;
+    bool open_folder_after = false;
+    std::optional<QString> joined_path = QStringLiteral("/picked/joined.mp4");
+
+    std::optional<QString> ask_joined_output_path(const SaveRequest&) override {
+        events << QStringLiteral("save dialog");
+        return joined_path;
+    }
+    void show_message(const QString& text, Icon) override {
+        if (text == clipvane_string(strings::kFinishedSuccessfully))
+            events << QStringLiteral("103");
+        else if (text == clipvane_string(strings::kCancelledByUser))
+            events << QStringLiteral("105");
+        else
+            events << QStringLiteral("message: ") + text;
+    }
+    ExistingOutput ask_existing_output(const QString&, const QString&) override { return ExistingOutput::UseProposed; }
+    JobOutcome RunJob(uint64_t job_total, const QString& output_path, bool audio_only) override {
+        events << QStringLiteral("run %1 %2%3").arg(output_path).arg(job_total).arg(audio_only ? " audio" : "");
+        JobOutcome outcome;
+        outcome.run_result = run_results.front();
+        if (run_results.size() > 1) run_results.pop_front();
+        outcome.shutdown_after = shutdown_after;
+        outcome.open_folder_after = open_folder_after;
+        return outcome;
+    }
+    void JobSkipped(const QStringList& paths) override { events << QStringLiteral("skipped ") + paths.join(','); }
+    bool ShutdownComputer() override {
+        events << QStringLiteral("shutdown");
+        return true;
+    }
+    void OpenFolder(const QString& folder) override { events << QStringLiteral("open folder ") + folder; }
+};
+
+JobSource row(const char* path, int64_t start_us, int64_t end_us, int64_t duration_us) {
+    JobSource s;
+    s.source_path = QString::fromUtf8(path);
+    s.trim_start_us = start_us;
+    s.trim_end_us = end_us;
+    s.duration_us = duration_us;
+    s.video_stream = 0;
+    s.audio_stream = 1;
+    s.output_name = QFileInfo(s.source_path).completeBaseName();
+    return s;
+}
+
+OutputSettings settings(bool joined, const char* format = "Video") {
+    OutputSettings s;
+    s.join_into_one = joined;
+    s.output_folder = QStringLiteral("/out");
+    s.format = QString::fromLatin1(format);
+    s.cpu_usage = 40;
+    return s;
+}
+
+TEST(BatchRun, RunResultsDecideWhatFollows) {
+    const std::vector<JobSource> two = {row("/v/a.mp4", 0, 10 * kSecond, 10 * kSecond),
+                                        row("/v/b.mp4", 0, 4 * kSecond, 4 * kSecond)};
+    struct Case {
+        const char* name;
+        std::vector<JobSource> rows;
+        OutputSettings settings;
+        std::deque<int> run_results;
+        bool shutdown_after;
+        bool open_folder_after;
+        std::set<QString> failing_inputs;
+        int open_output_result;
+        QStringList events;
+        int run_status;
+        bool all_succeeded;
+    };
+    const Case cases[] = {
+        {"both converted; power-off before the message, folder after",
+         two,
+         settings(false),
+         {0},
+         true,
+         true,
+         {},
+         1,
+         {"run /out/a.mp4 299", "run /out/b.mp4 119", "shutdown", "103", "open folder /out"},
+         0,
+         true},
+        {"the first fails, the second still runs, no success",
+         two,
+         settings(false),
+         {1, 0},
+         true,
+         true,
+         {},
+         1,
+         {"run /out/a.mp4 299", "message: recorded last error", "run /out/b.mp4 119"},
+         1,
+         false},
+        {"a stop ends the batch",
+         two,
+         settings(false),
+         {3, 0},
+         false,
+         true,
+         {},
+         1,
+         {"run /out/a.mp4 299", "105"},
+         3,
+         false},
+        {"an input that cannot be registered: the other runs, no success",
+         two,
+         settings(false),
+         {0},
+         false,
+         false,
+         {"/v/a.mp4"},
+         1,
+         {"message: recorded last error", "run /out/b.mp4 119"},
+         0,
+         false},
+        {"outputs that cannot be opened",
+         two,
+         settings(false),
+         {0},
+         false,
+         false,
+         {},
+         0,
+         {"message: recorded last error", "message: recorded last error"},
+         0,
+         false},
+        {"nothing of a second selected: no job, still a success",
+         {row("/v/a.mp4", 0, 999999, 5 * kSecond)},
+         settings(false),
+         {0},
+         false,
+         false,
+         {},
+         1,
+         {"skipped /v/a.mp4", "103"},
+         0,
+         true},
+        {"music counts seconds",
+         two,
+         settings(false, "Music"),
+         {0},
+         false,
+         false,
+         {},
+         1,
+         {"run /out/a.mp3 10 audio", "run /out/b.mp3 4 audio", "103"},
+         0,
+         true},
+        {"joined: one job over the registered rows",
+         two,
+         settings(true),
+         {0},
+         false,
+         true,
+         {"/v/b.mp4"},
+         1,
+         {"message: recorded last error", "save dialog", "run /picked/joined.mp4 299"},
+         0,
+         false},
+        {"joined: the folder the output was saved in is opened",
+         two,
+         settings(true),
+         {0},
+         false,
+         true,
+         {},
+         1,
+         {"save dialog", "run /picked/joined.mp4 419", "103", "open folder /picked"},
+         0,
+         true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        RecordingEngineCalls engine;
+        engine.failing_inputs = c.failing_inputs;
+        engine.open_output_result = c.open_output_result;
+        Sides sides;
+        sides.run_results = c.run_results;
+        sides.shutdown_after = c.shutdown_after;
+        sides.open_folder_after = c.open_folder_after;
+        BatchRun batch(engine, sides, sides, sides);
+        const BatchOutcome outcome = batch.RunBatch(c.settings, c.rows);
+        EXPECT_EQ(sides.events, c.events);
+        EXPECT_EQ(outcome.run_status, c.run_status);
+        EXPECT_EQ(outcome.all_succeeded, c.all_succeeded);
+        ASSERT_FALSE(engine.calls.isEmpty());
+        EXPECT_EQ(engine.calls.first(), QStringLiteral("probe_close()"));
+    }
+}
+
+TEST(BatchRun, EveryJobIsFormedAfreshAndAbandonedJobsAreReset) {
+    RecordingEngineCalls engine;
+    engine.open_output_result = 0;
+    Sides sides;
+    BatchRun batch(engine, sides, sides, sides);
+    JobSource trimmed = row("/v/a.mp4", 12345000, 60 * kSecond, 90 * kSecond);
+    trimmed.use_directshow = true;
+    batch.RunBatch(settings(false), {trimmed, row("/v/short.mp4", 0, 500000, 500000)});
+
+    QStringList job_calls;
+    for (const QString& call : engine.calls) {
+        if (call.startsWith("add_") || call.startsWith("reset") || call.startsWith("open_output") ||
+            call.startsWith("set_video_sync") || call.startsWith("set_cpu"))
+            job_calls << call;
+    }
+    EXPECT_EQ(job_calls,
+              (QStringList{"add_input(/v/a.mp4,12.345,60.000,1)", "add_stream_map(0.0:0)", "add_stream_map(0.1:1)",
+                           "open_output(/out/a.mp4)", "reset()", "add_input(/v/short.mp4,0.000,-,0)",
+                           "add_stream_map(0.0:0)", "add_stream_map(0.1:1)", "reset()"}))
+        << "the DirectShow source gets no sync setting; both passes end in a reset";
+}
+
+TEST(BatchRun, CpuShareIsSetBeforeTheJobRuns) {
+    RecordingEngineCalls engine;
+    Sides sides;
+    BatchRun batch(engine, sides, sides, sides);
+    batch.RunBatch(settings(false), {row("/v/a.mp4", 0, 2 * kSecond, 2 * kSecond)});
+    EXPECT_EQ(engine.calls.last(), QStringLiteral("set_cpu_usage(40)"));
+}
+
+TEST(BatchRun, JoinedSaveDialogCancelledEndsQuietly) {
+    RecordingEngineCalls engine;
+    Sides sides;
+    sides.joined_path.reset();
+    BatchRun batch(engine, sides, sides, sides);
+    const BatchOutcome outcome = batch.RunBatch(
+        settings(true), {row("/v/a.mp4", 0, 2 * kSecond, 2 * kSecond), row("/v/b.mp4", 0, 2 * kSecond, 2 * kSecond)});
+    EXPECT_EQ(sides.events, QStringList{"save dialog"});
+    EXPECT_TRUE(outcome.user_cancelled);
+    EXPECT_FALSE(outcome.all_succeeded);
+    EXPECT_EQ(engine.calls.last(), QStringLiteral("reset()"));
+}
+
+TEST(BatchRun, SourcesThatCouldNotBeQueuedSpoilTheSuccess) {
+    RecordingEngineCalls engine;
+    Sides sides;
+    sides.shutdown_after = true;
+    BatchRun batch(engine, sides, sides, sides);
+    const BatchOutcome outcome = batch.RunBatch(settings(false), {row("/v/a.mp4", 0, 2 * kSecond, 2 * kSecond)}, false);
+    EXPECT_EQ(sides.events, QStringList{"run /out/a.mp4 59"});
+    EXPECT_FALSE(outcome.all_succeeded);
+    EXPECT_EQ(outcome.jobs_run, 1);
+}
+
+}  // namespace

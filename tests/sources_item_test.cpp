@@ -1,0 +1,489 @@
+// A queued source item: the inspection's fallbacks and refusals, the texts its row
+// shows, trims and the estimated output size; the DVD title check.
+#include <QDir>
+#include <QFile>
+#include <cstring>
+#include <deque>
+#include <gtest/gtest.h>
+
+#include "codec_names.h"
+#include "dvd_audio.h"
+#include "media_fixtures.h"
+#include "source_item.h"
+#include "string_table.h"
+
+// Readable QString values in failure messages.
+QT_BEGIN_NAMESPACE
+inline void PrintTo(const QString& text, std::ostream* out) {
+    *out << '"' << text.toStdString() << '"';
+}
+QT_END_NAMESPACE
+
+namespace {
+
+constexpr int64_t kSecond = 1000000;
+
+MediaStreamInfo stream(int type, const char* codec, int width = 0, int height = 0) {
+    MediaStreamInfo s{};
+    s.media_type = type;
+    std::strcpy(s.codec_name, codec);
+    s.width = width;
+    s.height = height;
+    if (type == kMediaVideo) std::strcpy(s.frame_rate, "25.000 fps");
+    return s;
+}
+
+MediaStreamInfo audio(const char* codec, const char* language, int channels, int bit_rate, int sample_rate) {
+    MediaStreamInfo s = stream(kMediaAudio, codec);
+    std::strcpy(s.language, language);
+    s.channels = channels;
+    s.bit_rate = bit_rate;
+    s.sample_rate = sample_rate;
+    return s;
+}
+
+struct Description {
+    int64_t duration_us = 90 * kSecond + 500000;
+    int64_t file_size = 12939428;  // 12.34 MB
+    int bit_rate = 1143000;
+    std::vector<MediaStreamInfo> streams = {stream(kMediaVideo, "mpeg4", 640, 360),
+                                            audio("aac", "eng", 2, 128000, 48000)};
+};
+
+// Answers opens and grabs from scripts (the last answer repeats) and records them.
+class ScriptedProbe final : public SourceProbe {
+public:
+    std::deque<int> open_results{1};
+    std::deque<int> grab_results{1};
+    Description description;
+    QStringList calls;
+
+    int open(const char* path, int use_directshow) override {
+        calls << QStringLiteral("open(%1,%2)").arg(QString::fromUtf8(path)).arg(use_directshow);
+        return next(open_results);
+    }
+    int close() override { return 1; }
+    int info_estimate(MediaInfo* info) override {
+        *info = MediaInfo{};
+        std::strcpy(info->title, "Holiday");
+        std::strcpy(info->genre, "Camera");
+        info->duration = description.duration_us;
+        info->file_size = description.file_size;
+        info->bit_rate = description.bit_rate;
+        info->stream_count = static_cast<int>(description.streams.size());
+        for (std::size_t i = 0; i < description.streams.size(); ++i) info->streams[i] = description.streams[i];
+        return 1;
+    }
+    int grab_frame(const char* time_text, PreviewImage* picture, int64_t*) override {
+        calls << QStringLiteral("grab(%1,%2x%3)")
+                     .arg(QString::fromLatin1(time_text))
+                     .arg(picture->width)
+                     .arg(picture->height);
+        return next(grab_results);
+    }
+    QStringList grabs() const { return calls.filter(QStringLiteral("grab(")); }
+
+private:
+    static int next(std::deque<int>& results) {
+        const int result = results.front();
+        if (results.size() > 1) results.pop_front();
+        return result;
+    }
+};
+
+const QString kPath = QStringLiteral("/videos/holiday.mkv");
+
+QString refused(bool grab_failure) {
+    return clipvane_string(strings::kCannotOpenSource) + QLatin1Char('\n') + kPath +
+           (grab_failure ? QStringLiteral("\n") : QString());
+}
+
+TEST(SourceItemInspection, OpenAndGrabFallbacks) {
+    struct Case {
+        const char* name;
+        bool created_with_directshow;
+        std::deque<int> opens;
+        std::deque<int> grabs;
+        int accepted;
+        bool directshow_after;
+        bool seek_unreliable;
+        QStringList calls;  // the probe calls up to the thumbnail
+        int refusal;        // 0 none, 1 open failure, 2 grab failure
+    };
+    const Case cases[] = {
+        {"plain",
+         false,
+         {1},
+         {1},
+         1,
+         false,
+         false,
+         {"open(/videos/holiday.mkv,0)", "grab(00:00:01.000,120x90)", "open(/videos/holiday.mkv,0)",
+          "grab(1.000,120x67)"},
+         0},
+        {"open falls back to DirectShow",
+         false,
+         {0, 1},
+         {1},
+         1,
+         true,
+         false,
+         {"open(/videos/holiday.mkv,0)", "open(/videos/holiday.mkv,1)", "grab(00:00:01.000,120x90)",
+          "open(/videos/holiday.mkv,1)", "grab(1.000,120x67)"},
+         0},
+        {"neither path opens",
+         false,
+         {0},
+         {1},
+         0,
+         true,
+         false,
+         {"open(/videos/holiday.mkv,0)", "open(/videos/holiday.mkv,1)"},
+         1},
+        {"added with DirectShow: one try", true, {0}, {1}, 0, true, false, {"open(/videos/holiday.mkv,1)"}, 1},
+        {"second grab time",
+         false,
+         {1},
+         {0, 1},
+         1,
+         false,
+         false,
+         {"open(/videos/holiday.mkv,0)", "grab(00:00:01.000,120x90)", "grab(00:00:00.000,120x90)",
+          "open(/videos/holiday.mkv,0)", "grab(1.000,120x67)"},
+         0},
+        {"no picture at all",
+         false,
+         {1},
+         {0},
+         0,
+         false,
+         false,
+         {"open(/videos/holiday.mkv,0)", "grab(00:00:01.000,120x90)", "grab(00:00:00.000,120x90)"},
+         2},
+        {"seek misses the key frame",
+         false,
+         {1},
+         {4},
+         1,
+         false,
+         true,
+         {"open(/videos/holiday.mkv,0)", "grab(00:00:01.000,120x90)", "open(/videos/holiday.mkv,0)",
+          "grab(1.000,120x67)"},
+         0},
+        {"no decoder: DirectShow, whatever the grab says then",
+         false,
+         {1},
+         {3, 0},
+         1,
+         true,
+         false,
+         {"open(/videos/holiday.mkv,0)", "grab(00:00:01.000,120x90)", "open(/videos/holiday.mkv,1)",
+          "grab(00:00:01.000,120x90)", "open(/videos/holiday.mkv,1)", "grab(1.000,120x67)"},
+         0},
+        {"no decoder on the DirectShow path",
+         true,
+         {1},
+         {3},
+         0,
+         true,
+         false,
+         {"open(/videos/holiday.mkv,1)", "grab(00:00:01.000,120x90)"},
+         2},
+        {"no decoder, DirectShow cannot open",
+         false,
+         {1, 0},
+         {3},
+         0,
+         true,
+         false,
+         {"open(/videos/holiday.mkv,0)", "grab(00:00:01.000,120x90)", "open(/videos/holiday.mkv,1)"},
+         1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ScriptedProbe probe;
+        probe.open_results = c.opens;
+        probe.grab_results = c.grabs;
+        SourceItem item(probe, 1360, c.created_with_directshow);
+        EXPECT_EQ(item.InspectSource(kPath, false), c.accepted);
+        EXPECT_EQ(item.use_directshow(), c.directshow_after);
+        EXPECT_EQ(item.seek_unreliable(), c.seek_unreliable);
+        EXPECT_EQ(probe.calls, c.calls);
+        EXPECT_EQ(item.refusal_message(), c.refusal == 0 ? QString() : refused(c.refusal == 2));
+        if (c.seek_unreliable) {
+            EXPECT_TRUE(item.TakeSeekWarning());
+            EXPECT_FALSE(item.TakeSeekWarning()) << "the warning shows once per inspection";
+        }
+    }
+}
+
+TEST(SourceItemInspection, InformationLine) {
+    struct Case {
+        const char* name;
+        int64_t duration_us;
+        int64_t file_size;
+        int bit_rate;
+        int output_bitrate;
+        const char* line;
+        int target_size_kb;
+        int slider_maximum;
+    };
+    const Case cases[] = {
+        {"90.5 s", 90 * kSecond + 500000, 12939428, 1143000, 1360,
+         "12.34 MB, 00:01:30.500, 1143 Kbps Target Size: 14.94 MB, Title:Holiday, App:Camera", 15300, 90},
+        {"no duration", -1, 12939428, 0, 1360, "12.34 MB, Title:Holiday, App:Camera", 0, 0},
+        {"exactly 1024 MB", 2 * kSecond, 1073741824, 0, 8,
+         "1024.00 MB, 00:00:02.000 Target Size: 0.00 MB, "
+         "Title:Holiday, App:Camera",
+         2, 2},
+        {"above 1024 MB", 3 * 3600 * kSecond + 61 * kSecond + 7000, 1073741825, 999, 8,
+         "1.00 GB, 03:01:01.007, 0 Kbps Target Size: 10.61 MB, Title:Holiday, App:Camera", 10861, 10861},
+        {"target of exactly 1024 MB", 1048576 * kSecond, 1048576, 8000, 8,
+         "1.00 MB, 291:16:16.000, 8 Kbps Target Size: 1024.00 MB, Title:Holiday, App:Camera", 1048576, 1048576},
+        {"target above 1024 MB", 1048577 * kSecond, 1048576, 8000, 8,
+         "1.00 MB, 291:16:17.000, 8 Kbps Target Size: 1.00 GB, Title:Holiday, App:Camera", 1048577, 1048577},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ScriptedProbe probe;
+        probe.description.duration_us = c.duration_us;
+        probe.description.file_size = c.file_size;
+        probe.description.bit_rate = c.bit_rate;
+        SourceItem item(probe, c.output_bitrate, false);
+        ASSERT_EQ(item.InspectSource(kPath, false), 1);
+        EXPECT_EQ(item.information_line(), QString::fromUtf8(c.line));
+        EXPECT_EQ(item.target_size_kb(), c.target_size_kb);
+        EXPECT_EQ(item.slider_maximum(), c.slider_maximum);
+        EXPECT_EQ(item.source_size_kb(), static_cast<int>(c.file_size / 1024));
+        EXPECT_EQ(item.trim_end(), std::max<int64_t>(c.duration_us, 0));
+    }
+}
+
+TEST(SourceItemInspection, ShortSourceShowsNoThumbnailUntilTheSliderMoves) {
+    ScriptedProbe probe;
+    probe.description.duration_us = 800000;
+    SourceItem item(probe, 1360, false);
+    ASSERT_EQ(item.InspectSource(kPath, false), 1);
+    EXPECT_EQ(probe.grabs(), QStringList{"grab(00:00:00.000,120x90)"});
+    EXPECT_EQ(item.slider_position(), 0);
+    EXPECT_EQ(item.information_line().left(25), QStringLiteral("12.34 MB, 00:00:00.800, 1"));
+    EXPECT_FALSE(item.ShowPreviewAt(0));
+    EXPECT_TRUE(item.ShowPreviewAt(1));
+    EXPECT_EQ(probe.grabs().last(), QStringLiteral("grab(1.000,120x67)"));
+}
+
+TEST(SourceItemInspection, StreamLinesAndAudioChoice) {
+    ScriptedProbe probe;
+    probe.description.streams = {
+        stream(kMediaVideo, "h264", 1920, 1080), audio("dca", "eng", 6, 1536000, 48000),
+        stream(kMediaSubtitle, "subrip"),        audio("aac", "xyz", 2, 128000, 44100),
+        audio("libamr_nb", "", 1, 0, 0),         audio("mp3", "FRE", 3, -1, 22050),
+        stream(kMediaVideo, "mpeg4", 720, 480),
+    };
+    SourceItem item(probe, 1360, true);
+    ASSERT_EQ(item.InspectSource(kPath, true), 1);
+    EXPECT_EQ(item.video_line(), QStringLiteral("720X480, 25.000 fps, MPEG4"));
+    EXPECT_EQ(item.video_stream(), 6);
+    EXPECT_EQ(item.preview().width, 120);
+    EXPECT_EQ(item.preview().height, 80);
+
+    std::vector<QString> texts;
+    std::vector<int> indexes;
+    for (const SourceItem::AudioEntry& entry : item.audio_entries()) {
+        texts.push_back(entry.text);
+        indexes.push_back(entry.stream_index);
+    }
+    const QString french = QString::fromWCharArray(engine_language_name("fre"));
+    EXPECT_EQ(texts, (std::vector<QString>{"English, 5.1 Channels, 1536 Kbps, 48000 Hz, DTS",
+                                           ", Stereo, 128 Kbps, 44100 Hz, AAC", "Mono, amr_nb",
+                                           french + ", 3 Channels, 22050 Hz, MP3"}));
+    EXPECT_EQ(indexes, (std::vector<int>{1, 3, 4, 5}));
+    EXPECT_EQ(item.audio_stream(), 1);
+    item.SelectAudioEntry(1);
+    EXPECT_EQ(item.audio_stream(), 3);
+    EXPECT_EQ(item.job_source().audio_stream, 3);
+
+    EXPECT_EQ(item.output_name(), QStringLiteral("holiday"));
+    EXPECT_FALSE(item.output_name_enabled()) << "join mode on";
+    item.EnableOutputName(false);
+    EXPECT_TRUE(item.output_name_enabled());
+}
+
+TEST(SourceItemInspection, ThumbnailKeepsThePictureShape) {
+    struct Case {
+        int width, height, preview_width, preview_height;
+    };
+    const Case cases[] = {
+        {640, 480, 120, 90}, {720, 480, 120, 80}, {100, 100, 90, 90}, {1920, 800, 120, 50}, {0, 0, 120, 90}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.width << "x" << c.height);
+        ScriptedProbe probe;
+        probe.description.streams = {stream(kMediaVideo, "h264", c.width, c.height)};
+        SourceItem item(probe, 1360, false);
+        ASSERT_EQ(item.InspectSource(kPath, false), 1);
+        EXPECT_EQ(item.preview().width, c.preview_width);
+        EXPECT_EQ(item.preview().height, c.preview_height);
+        EXPECT_EQ(item.audio_stream(), -1);
+    }
+}
+
+TEST(SourceItemTrim, KeptPartDrivesSliderEstimateAndJob) {
+    ScriptedProbe probe;
+    probe.description.duration_us = 90 * kSecond;
+    SourceItem item(probe, 1360, false);
+    ASSERT_EQ(item.InspectSource(kPath, false), 1);
+    const QString full_duration_text = item.info_text();
+
+    EXPECT_TRUE(item.ApplyTrim(12345000, 60 * kSecond));
+    EXPECT_EQ(probe.grabs().last(), QStringLiteral("grab(12.345,120x67)"));
+    EXPECT_EQ(item.selected_seconds(), 47);
+    EXPECT_EQ(item.slider_maximum(), 47);
+    EXPECT_EQ(item.slider_position(), 0);
+    EXPECT_EQ(item.target_size_kb(), 47 * 1360 / 8);
+    EXPECT_EQ(item.info_text(), full_duration_text) << "the information line keeps the full duration";
+    EXPECT_EQ(item.target_text(), QStringLiteral(" Target Size: 7.80 MB"));
+
+    // Slider positions count from the kept part's start.
+    EXPECT_TRUE(item.ShowPreviewAt(3));
+    EXPECT_EQ(probe.grabs().last(), QStringLiteral("grab(15.000,120x67)"));
+    EXPECT_TRUE(item.ShowPreviewAt(0));
+    EXPECT_EQ(probe.grabs().last(), QStringLiteral("grab(12.345,120x67)"));
+
+    item.SetOutputBitrate(800);
+    EXPECT_EQ(item.target_size_kb(), 47 * 800 / 8);
+
+    const JobSource job = item.job_source();
+    EXPECT_EQ(job.source_path, kPath);
+    EXPECT_EQ(job.trim_start_us, 12345000);
+    EXPECT_EQ(job.trim_end_us, 60 * kSecond);
+    EXPECT_EQ(job.duration_us, 90 * kSecond);
+    EXPECT_EQ(job.video_stream, 0);
+    EXPECT_EQ(job.audio_stream, 1);
+    EXPECT_EQ(job.output_name, QStringLiteral("holiday"));
+}
+
+TEST(SourceItemInspection, PathThatDoesNotFitIsRefusedUnopened) {
+    ScriptedProbe probe;
+    SourceItem item(probe, 1360, false);
+    const QString long_path = QLatin1Char('/') + QString(259, QLatin1Char('a'));
+    EXPECT_EQ(item.InspectSource(long_path, false), 0);
+    EXPECT_TRUE(probe.calls.isEmpty());
+    EXPECT_EQ(item.refusal_message(), clipvane_string(strings::kCannotOpenSource) + QLatin1Char('\n') + long_path);
+    bool directshow = false;
+    EXPECT_FALSE(CheckSourceForQueue(probe, long_path, &directshow));
+}
+
+TEST(CodecNames, ShownNames) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"dca", "DTS"},          {"liba52", "AC3"},       {"libamr_nb", "amr_nb"}, {"libamr_wb", "amr_wb"},
+        {"libfaac", "AAC"},      {"libgsm", "GSM"},       {"libgsm_ms", "GSM_MS"}, {"libmp3lame", "MP3"},
+        {"libtheora", "Theora"}, {"libvorbis", "Vorbis"}, {"libx264", "H264"},     {"libxvid", "XviD"},
+        {"divx", "DivX"},        {"mpeg4", "MPEG4"},      {"DCA", "DCA"},          {"mpeg2video", "MPEG2VIDEO"},
+    };
+    for (const auto& [codec, shown] : cases)
+        EXPECT_EQ(shown_codec_name(QString::fromLatin1(codec)), QString::fromLatin1(shown)) << codec;
+}
+
+TEST(DvdTitleFile, NamesTellTitleSetAndVob) {
+    const QString dvd = fixtures::work_dir() + QStringLiteral("/dvd_names/VIDEO_TS/");
+    ASSERT_TRUE(QDir().mkpath(dvd));
+    QFile ifo(dvd + QStringLiteral("VIDEO_TS.IFO"));
+    ASSERT_TRUE(ifo.open(QIODevice::WriteOnly));
+    ifo.close();
+    const QString plain = fixtures::work_dir() + QStringLiteral("/");
+
+    struct Case {
+        QString path;
+        bool title_file;
+        int title_set;
+        int vob;
+        QString vts_ifo;
+    };
+    const Case cases[] = {
+        {dvd + "VTS_01_0.VOB", true, 1, 0, dvd + "VTS_01_0.IFO"},
+        {dvd + "VTS_01_1.VOB", true, 1, 1, dvd + "VTS_01_0.IFO"},
+        {dvd + "vts_03_2.vob", true, 3, 2, dvd + "vts_03_0.IFO"},
+        {dvd + "VIDEO_TS.VOB", true, 0, 0, QString()},
+        {dvd + "movie.vob", true, 0, 0, QString()},
+        {dvd + "VTS_01_1.mpg", false, 0, 0, QString()},
+        {plain + "VTS_01_1.VOB", false, 0, 0, QString()},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path.toStdString());
+        const DvdTitleFile title = check_dvd_title_file(c.path);
+        EXPECT_EQ(title.is_title_file, c.title_file);
+        EXPECT_EQ(title.title_set, c.title_set);
+        EXPECT_EQ(title.vob_number, c.vob);
+        EXPECT_EQ(title.vts_ifo_path, c.vts_ifo);
+    }
+}
+
+TEST(DvdTitleFile, StreamIdsMatchSlots) {
+    const DvdAudioStreamIds ids = {0x80, 0x81, 0xC0, -1, 0x82, -1, -1, -1};
+    EXPECT_EQ(dvd_audio_slot(ids, 0x81), 1);
+    EXPECT_EQ(dvd_audio_slot(ids, 0x1C0), 2) << "MPEG audio comes with its full start code";
+    EXPECT_EQ(dvd_audio_slot(ids, 0xC0), 2);
+    EXPECT_EQ(dvd_audio_slot(ids, 0x82), -1) << "the first empty slot ends the list";
+    EXPECT_EQ(dvd_audio_slot(ids, 0x1E0), -1);
+}
+
+// The real engine: a clip with two audio tracks is described as its row shows it; a
+// file without pictures cannot be queued.
+TEST(SourceItemMedia, RealSources) {
+    const QString clip = fixtures::make(QStringLiteral("two_tracks.mkv"), {"-f",
+                                                                           "lavfi",
+                                                                           "-i",
+                                                                           "testsrc2=size=320x240:rate=25:duration=2",
+                                                                           "-f",
+                                                                           "lavfi",
+                                                                           "-i",
+                                                                           "sine=sample_rate=48000:duration=2",
+                                                                           "-f",
+                                                                           "lavfi",
+                                                                           "-i",
+                                                                           "sine=sample_rate=44100:duration=2",
+                                                                           "-map",
+                                                                           "0",
+                                                                           "-map",
+                                                                           "1",
+                                                                           "-map",
+                                                                           "2",
+                                                                           "-c:v",
+                                                                           "mpeg4",
+                                                                           "-c:a",
+                                                                           "aac",
+                                                                           "-ac:a:0",
+                                                                           "2",
+                                                                           "-ac:a:1",
+                                                                           "1",
+                                                                           "-metadata:s:a:0",
+                                                                           "language=eng",
+                                                                           "-metadata:s:a:1",
+                                                                           "language=ger"});
+    const QString tone =
+        fixtures::make(QStringLiteral("tone_only.mp3"), {"-f", "lavfi", "-i", "sine=duration=1", "-c:a", "libmp3lame"});
+    ASSERT_FALSE(clip.isEmpty());
+    ASSERT_FALSE(tone.isEmpty());
+    LiveSourceProbe probe;
+
+    bool directshow = false;
+    ASSERT_TRUE(CheckSourceForQueue(probe, clip, &directshow));
+    SourceItem item(probe, 1360, directshow);
+    ASSERT_EQ(item.InspectSource(clip, false), 1);
+    EXPECT_EQ(item.video_line(), QStringLiteral("320X240, 25.000 fps, MPEG4"));
+    ASSERT_EQ(item.audio_entries().size(), 2u);
+    EXPECT_TRUE(item.audio_entries()[0].text.startsWith(QStringLiteral("English, Stereo, ")))
+        << item.audio_entries()[0].text.toStdString();
+    EXPECT_TRUE(item.audio_entries()[0].text.endsWith(QStringLiteral("48000 Hz, AAC")));
+    EXPECT_TRUE(item.audio_entries()[1].text.startsWith(QStringLiteral("German, Mono, ")));
+    EXPECT_EQ(item.selected_seconds(), 2);
+    EXPECT_TRUE(item.information_line().contains(QStringLiteral(" Target Size: 0.33 MB")));
+
+    SourceItem audio_only(probe, 1360, false);
+    EXPECT_EQ(audio_only.InspectSource(tone, false), 0);
+    EXPECT_EQ(audio_only.refusal_message(),
+              clipvane_string(strings::kCannotOpenSource) + QLatin1Char('\n') + tone + QLatin1Char('\n'));
+    probe.close();
+}
+
+}  // namespace
