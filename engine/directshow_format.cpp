@@ -20,7 +20,8 @@ using engine::log_error;
 namespace {
 
 struct StreamRecord {
-    int index = 0;  // the library stream's number (= the handler's stream number)
+    int number = 0;  // the handler's stream number
+    int index = 0;   // the library stream's number
     engine::DecodedStreamHeader header;
     int64_t read_position = 0;  // next frame (video) or sample (audio)
     int packet_bytes = 0;
@@ -175,6 +176,7 @@ int read_header(AVFormatContext* s) {
     state->streams.reserve(static_cast<size_t>(file.stream_count));
     for (int i = 0; i < file.stream_count; ++i) {
         StreamRecord record;
+        record.number = i;
         if (state->handler.stream_header(i, &record.header) != engine::kHandlerOk) continue;
         const int added = record.header.type == engine::DecodedStreamType::Audio
                               ? add_audio_stream(s, *state, file, i, record)
@@ -234,7 +236,7 @@ int read_packet(AVFormatContext* s, AVPacket* pkt) {
         if (allocated < 0) return allocated;
         size_t bytes = 0;
         int64_t samples = 0;
-        const long result = state.handler.read(current, record.read_position, count, pkt->data,
+        const long result = state.handler.read(record.number, record.read_position, count, pkt->data,
                                                static_cast<size_t>(pkt->size), &bytes, &samples);
         const int64_t position = record.read_position;
         record.read_position += record.packet_samples;

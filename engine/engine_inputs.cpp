@@ -63,11 +63,14 @@ int engine_add_input(const char* path, const char* start, const char* end, int u
         if (!fmt) log_error(nullptr, "Unknown input or output format: %s\n", "directshow");
     }
     ic->flags |= AVFMT_FLAG_NONBLOCK;
+    const uint64_t messages_before = engine::error_message_count();
     const int opened = avformat_open_input(&ic, path, fmt, &opts);
     av_dict_free(&opts);
     if (opened < 0) {
         // The libraries often say nothing about a file they cannot open; without this
         // line the caller would show whatever older message the buffer still holds.
+        // Through the system decoders their own reason, when they gave one, is kept.
+        if (use_directshow && engine::error_message_count() != messages_before) return 0;
         char reason[AV_ERROR_MAX_STRING_SIZE];
         av_strerror(opened, reason, sizeof reason);
         log_error(nullptr, "%s: %s\n", path, reason);

@@ -24,6 +24,7 @@ namespace {
 
 std::mutex log_mutex;            // decoder and encoder threads log too
 bool previous_ended_line = true; // the previous kept message's format contained a newline
+std::atomic<uint64_t> kept_messages{0};
 
 // For development only: CLIPVANE_ENGINE_LOG=1 echoes every message (any level) to stderr.
 bool echo_everything() {
@@ -56,11 +57,14 @@ void log_callback(void* avcl, int level, const char* fmt, va_list args) {
     }
     std::vsnprintf(buffer + used, kLastErrorSize - used, fmt, args);
     previous_ended_line = std::strchr(fmt, '\n') != nullptr;
+    ++kept_messages;
 }
 
 } // namespace
 
 void install_log_callback() { av_log_set_callback(log_callback); }
+
+uint64_t error_message_count() { return kept_messages.load(); }
 
 void log_error(void* avcl, const char* fmt, ...) {
     va_list args;

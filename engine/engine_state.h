@@ -171,7 +171,11 @@ void apply_encoder_private_options(AVCodecContext* target, const AVCodec* codec)
 // Closes the probe context (used by engine_add_input and the job reset).
 void probe_close();
 
-// The registered "directshow" input format, or null when this build has none.
+// The "directshow" input format (decoding through GStreamer), forced by the use-DirectShow flag.
 const AVInputFormat* directshow_format();
+
+// How many error-level messages have reached the last-error buffer so far; lets a
+// caller keep a more precise message that a library call has just logged.
+uint64_t error_message_count();
 
 } // namespace engine

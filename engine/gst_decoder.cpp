@@ -15,6 +15,16 @@
 #include <mutex>
 #include <vector>
 
+#if defined(__SANITIZE_ADDRESS__)
+// Sanitizer builds only. GLib never frees the first block of its quark table when the
+// table grows (lock-free readers may still hold it), and GStreamer makes it grow. GLib
+// has no symbols and no frame pointers here, so LeakSanitizer can name nothing but the
+// library for that block.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libglib-2.0.so\n";
+}
+#endif
+
 namespace engine {
 namespace {
 

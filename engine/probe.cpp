@@ -278,9 +278,12 @@ int engine_probe_open(const char* path, int use_directshow) {
     ctx->flags |= AVFMT_FLAG_NONBLOCK;
 
     AVFormatContext* raw = ctx.release();
+    const uint64_t messages_before = engine::error_message_count();
     const int opened = avformat_open_input(&raw, path, format, &options.dict);
     ctx.reset(raw); // null when the open failed: the library freed the context
     if (opened < 0) {
+        // Through the system decoders the reason they gave is what the user needs to see.
+        if (directshow && engine::error_message_count() != messages_before) return 0;
         log_error(nullptr, "Error while opening file\n");
         return 0;
     }

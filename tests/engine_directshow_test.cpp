@@ -293,11 +293,16 @@ TEST(DirectShowFormat, ARefusedSourceLeavesTheReasonAsTheLastError) {
         const InputPtr input = open_forced(c.path);
         EXPECT_EQ(input != nullptr, c.opens);
         if (c.opens) continue;
-        const QString error = QString::fromUtf8(engine_last_error());
-        if (c.error.endsWith(QLatin1String("...")))
-            EXPECT_TRUE(error.startsWith(c.error.chopped(3)) && error.size() > c.error.size()) << error.toStdString();
-        else
-            EXPECT_EQ(error, c.error);
+        // The engine's own open calls keep that reason for the user.
+        for (int through_engine = 0; through_engine < 3; ++through_engine) {
+            if (through_engine == 1) EXPECT_EQ(engine_add_input(c.path.toUtf8().constData(), "0.000", nullptr, 1), 0);
+            if (through_engine == 2) EXPECT_EQ(engine_probe_open(c.path.toUtf8().constData(), 1), 0);
+            const QString error = QString::fromUtf8(engine_last_error());
+            if (c.error.endsWith(QLatin1String("...")))
+                EXPECT_TRUE(error.startsWith(c.error.chopped(3)) && error.size() > c.error.size()) << error.toStdString();
+            else
+                EXPECT_EQ(error, c.error);
+        }
     }
     qputenv("PATH", old_path);
 }

@@ -47,7 +47,9 @@ TEST(EngineProbeOpen, SamePathAndFlagKeepTheOpenFileOtherFlagReopens) {
     EXPECT_EQ(info.stream_count, 2);
 
     EXPECT_EQ(engine_probe_open(u8(copy).c_str(), 1), 0);
-    EXPECT_STREQ(engine_last_error(), "Error while opening file\n");
+    // Through the system decoders their own reason is kept.
+    EXPECT_EQ(std::string(engine_last_error()),
+              "Import: unable to open \"" + u8(copy) + "\" (path invalid?)\n");
     EXPECT_EQ(engine_probe_info(&info), 0) << "a failed open leaves no probe";
 
     ASSERT_EQ(engine_probe_open(u8(keyed_clip()).c_str(), 0), 1);
