@@ -1,5 +1,7 @@
 #include "batch_run.h"
 
+#include <QFile>
+
 #include "app_settings.h"
 #include "engine_job_builder.h"
 #include "string_table.h"
@@ -89,6 +91,10 @@ bool BatchRun::run_job(const OutputSettings& settings, const std::vector<JobSour
     if (result.run_result != 0) {
         show_error(QString::fromUtf8(engine_.last_error()));
         outcome.run_status = result.run_result;
+        // A failed run leaves a file without its index (or cut short by a full disk)
+        // under the name of a finished one; no player can use it. Never a source: the
+        // builder does not write over any queued file.
+        QFile::remove(builder.output_path());
     }
     return true;
 }

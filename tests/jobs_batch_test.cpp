@@ -1,7 +1,9 @@
 // The batch run: jobs formed from the queue, run results, the final message and the
 // after-conversion steps, with the engine and every user-facing side recorded.
+#include <QFile>
 #include <QFileInfo>
 #include <QSettings>
+#include <QTemporaryDir>
 #include <deque>
 #include <gtest/gtest.h>
 
@@ -26,6 +28,7 @@ struct Sides final : JobQuestions, BatchProgress, AfterConversion {
     bool shutdown_after = false;
     bool open_folder_after = false;
     std::optional<QString> joined_path = QStringLiteral("/picked/joined.mp4");
+    bool write_partial_output = false; // the run leaves a file behind, as the engine does
 
     std::optional<QString> ask_joined_output_path(const SaveRequest&) override {
         events << QStringLiteral("save dialog");
@@ -42,6 +45,10 @@ struct Sides final : JobQuestions, BatchProgress, AfterConversion {
     ExistingOutput ask_existing_output(const QString&, const QString&) override { return ExistingOutput::UseProposed; }
     JobOutcome RunJob(uint64_t job_total, const QString& output_path, bool audio_only) override {
         events << QStringLiteral("run %1 %2%3").arg(output_path).arg(job_total).arg(audio_only ? " audio" : "");
+        if (write_partial_output) {
+            QFile partial(output_path);
+            if (partial.open(QIODevice::WriteOnly)) partial.write("partial");
+        }
         JobOutcome outcome;
         outcome.run_result = run_results.front();
         if (run_results.size() > 1) run_results.pop_front();
@@ -242,6 +249,24 @@ TEST(BatchRun, CpuShareIsSetBeforeTheJobRuns) {
     BatchRun batch(engine, sides, sides, sides);
     batch.RunBatch(settings(false), {row("/v/a.mp4", 0, 2 * kSecond, 2 * kSecond)});
     EXPECT_EQ(engine.calls.last(), QStringLiteral("set_cpu_usage(40)"));
+}
+
+TEST(BatchRun, FailedRunLeavesNoBrokenOutputStoppedRunKeepsItsFile) {
+    QTemporaryDir out;
+    const QString written = out.path() + QStringLiteral("/a.mp4");
+    for (const int result : {1, 3}) {
+        SCOPED_TRACE(result);
+        RecordingEngineCalls engine;
+        Sides sides;
+        sides.run_results = {result};
+        sides.write_partial_output = true;
+        OutputSettings s = settings(false);
+        s.output_folder = out.path();
+        BatchRun batch(engine, sides, sides, sides);
+        batch.RunBatch(s, {row("/v/a.mp4", 0, 2 * kSecond, 2 * kSecond)});
+        EXPECT_EQ(QFile::exists(written), result == 3) << "a stopped run keeps what it wrote, a failed one nothing";
+        QFile::remove(written);
+    }
 }
 
 TEST(BatchRun, JoinedSaveDialogCancelledEndsQuietly) {
