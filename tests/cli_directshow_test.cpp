@@ -6,34 +6,19 @@
 #include <gtest/gtest.h>
 
 #include "directshow_fixtures.h"
+#include "cli_run.h"
 #include "media_fixtures.h"
 
 namespace {
 
+using fixtures::CliRun;
+using fixtures::cli_program;
+using fixtures::run_cli;
+using fixtures::run_program;
+
 constexpr double kOutputFrame = 1.0 / 25;  // the tests convert at 25 fps
 constexpr double kSlack = 0.001;           // container time stamps are in milliseconds
 
-struct CliRun {
-    int exit_code = -1;
-    QString out;
-    QString err;
-};
-
-CliRun run_cli(const QStringList& arguments) {
-    QProcess process;
-    process.start(QStringLiteral(CLIPVANE_BIN_DIR "/clipvane-cli"), arguments);
-    CliRun run;
-    if (!process.waitForStarted() || !process.waitForFinished(300000)) {
-        process.kill();
-        process.waitForFinished();
-        ADD_FAILURE() << "clipvane-cli did not run to its end";
-        return run;
-    }
-    run.exit_code = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
-    run.out = QString::fromLocal8Bit(process.readAllStandardOutput());
-    run.err = QString::fromLocal8Bit(process.readAllStandardError());
-    return run;
-}
 
 // Converts one source into a fresh folder at 25 fps; the output's path, or empty.
 QString convert(const QString& source, const QString& folder_name, const QStringList& extra = {}) {

@@ -8,32 +8,17 @@
 #include <gtest/gtest.h>
 
 #include "engine.h"
+#include "cli_run.h"
 #include "media_fixtures.h"
 #include "string_table.h"
 
 namespace {
 
-struct CliRun {
-    int exit_code = -1;
-    QString out;
-    QString err;
-};
+using fixtures::CliRun;
+using fixtures::cli_program;
+using fixtures::run_cli;
+using fixtures::run_program;
 
-CliRun run_cli(const QStringList& arguments) {
-    QProcess process;
-    process.start(QStringLiteral(CLIPVANE_BIN_DIR "/clipvane-cli"), arguments);
-    CliRun run;
-    if (!process.waitForStarted() || !process.waitForFinished(120000)) {
-        process.kill();
-        process.waitForFinished();
-        ADD_FAILURE() << "clipvane-cli did not run to its end";
-        return run;
-    }
-    run.exit_code = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
-    run.out = QString::fromLocal8Bit(process.readAllStandardOutput());
-    run.err = QString::fromLocal8Bit(process.readAllStandardError());
-    return run;
-}
 
 QSettings program_settings() {
     return QSettings(QString::fromLocal8Bit(qgetenv("XDG_CONFIG_HOME")) + "/Tandrel/Clipvane Pro.conf",

@@ -10,6 +10,7 @@
 #include <QProcess>
 #include <gtest/gtest.h>
 
+#include "cli_run.h"
 #include "media_fixtures.h"
 #include "output_options_model.h"
 #include "profile_store.h"
@@ -17,27 +18,11 @@
 
 namespace {
 
-struct CliRun {
-    int exit_code = -1;
-    QString out;
-    QString err;
-};
+using fixtures::CliRun;
+using fixtures::cli_program;
+using fixtures::run_cli;
+using fixtures::run_program;
 
-CliRun run_program(const QString& program, const QStringList& arguments) {
-    QProcess process;
-    process.start(program, arguments);
-    CliRun run;
-    if (!process.waitForStarted() || !process.waitForFinished(300000)) {
-        process.kill();
-        process.waitForFinished();
-        ADD_FAILURE() << "clipvane-cli did not run to its end";
-        return run;
-    }
-    run.exit_code = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
-    run.out = QString::fromLocal8Bit(process.readAllStandardOutput());
-    run.err = QString::fromLocal8Bit(process.readAllStandardError());
-    return run;
-}
 
 const QString kProgram = QStringLiteral(CLIPVANE_BIN_DIR "/clipvane-cli");
 const QString kProfileData = QStringLiteral(CLIPVANE_BIN_DIR "/ipodprof.dat");
