@@ -544,6 +544,11 @@ int transcode(RunContext* context) {
         if (current != previous) {
             run.preview_scaled = false;
             run.scaled_count = 0;
+            // Inputs are read one after another, so each one's real-time clock starts
+            // when reading it starts.
+            if (s.settings.rate_emulation)
+                for (auto& ist : run.ist)
+                    if (ist.file == current) ist.start_us = now_us();
             if (previous >= 0) {
                 if (drain_decoders(run, previous, previous) == -2) {
                     failed = true;
