@@ -1,6 +1,7 @@
 // Registering the job's inputs and the stream maps.
 #include <cstdlib>
 #include <cstring>
+#include <utility>
 
 extern "C" {
 #include <libavutil/pixdesc.h>
@@ -42,9 +43,11 @@ int engine_add_input(const char* path, const char* start, const char* end, int u
         return 0;
     }
     int64_t start_us = 0, end_us = 0;
-    if (!engine::parse_time_us(start, &start_us) || !engine::parse_time_us(end, &end_us)) {
-        log_error(nullptr, "Invalid duration specification\n");
-        return 0;
+    for (const auto& [text, value] : {std::pair{start, &start_us}, std::pair{end, &end_us}}) {
+        if (!engine::parse_time_us(text, value)) {
+            log_error(nullptr, "Invalid time: %s\n", text);
+            return 0;
+        }
     }
 
     AVFormatContext* ic = avformat_alloc_context();

@@ -336,7 +336,7 @@ int engine_grab_frame(const char* time_text, PreviewImage* picture, int64_t* pos
     if (!ic || !picture) return 0;
     int64_t position = 0;
     if (!engine::parse_time_us(time_text, &position)) {
-        log_error(nullptr, "Invalid duration specification\n");
+        log_error(nullptr, "Invalid time: %s\n", time_text);
         return 0;
     }
     const int index = first_video_stream(ic);
