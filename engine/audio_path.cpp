@@ -133,13 +133,6 @@ int encode_fifo(Run& run, OutputStreamState& out, bool final) {
 
 } // namespace
 
-bool setup_audio_record(Run& run, OutputRecord& rec, InputStream* ist) {
-    (void)run;
-    (void)ist;
-    (void)rec;
-    return true; // the resampler is made for the first decoded block, whose format is then known
-}
-
 int write_audio(Run& run, OutputRecord& rec, InputStream& ist, AVFrame* block) {
     auto& s = state();
     const auto& st = s.settings;

@@ -140,7 +140,6 @@ int engine_add_input(const char* path, const char* start, const char* end, int u
     input.stream_count = static_cast<int>(ic->nb_streams);
     input.duration_limit_us = (end && *end) ? end_us - start_us : 0;
     input.ts_offset_us = st.input_offset_us - (st.copy_ts ? 0 : seek_target);
-    input.scripted = use_directshow && fmt != nullptr;
     ++s.input_count;
 
     st.input_format = nullptr;

@@ -218,8 +218,6 @@ int engine_open_output(const char* path) {
 
     if (st.record_timestamp) {
         char when[64];
-        std::snprintf(when, sizeof when, "%lld", static_cast<long long>(st.record_timestamp));
-        av_dict_set(&oc->metadata, "creation_time", nullptr, 0);
         const time_t t = static_cast<time_t>(st.record_timestamp);
         struct tm tm_utc;
         gmtime_r(&t, &tm_utc);

@@ -35,7 +35,6 @@ struct InputFile {
     int64_t duration_limit_us = 0; // 0 = read to the end
     AVFormatContext* ctx = nullptr;
     int64_t ts_offset_us = 0;   // added to every packet time of this input
-    int scripted = 0;           // opened through the "directshow" format
 };
 
 struct StreamMap {

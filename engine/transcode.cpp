@@ -474,8 +474,8 @@ int transcode(RunContext* context) {
     for (auto& rec : run.records) {
         if (rec.out->copy) continue;
         InputStream* ist = rec.source >= 0 ? &run.ist[rec.source] : nullptr;
-        if (rec.out->type == AVMEDIA_TYPE_VIDEO && !setup_video_record(run, rec, ist)) return 1;
-        if (rec.out->type == AVMEDIA_TYPE_AUDIO && !setup_audio_record(run, rec, ist)) return 1;
+        // Audio records make their resampler for the first decoded block, whose format is then known.
+        if (rec.out->type == AVMEDIA_TYPE_VIDEO && !setup_video_record(rec, ist)) return 1;
     }
 
     int result = 1;
@@ -679,7 +679,6 @@ int encode_and_write(Run& run, OutputStreamState& out, AVFrame* frame) {
         pkt->stream_index = out.index;
         const int64_t end = (pkt->pts != AV_NOPTS_VALUE ? pkt->pts : pkt->dts) + pkt->duration;
         if (end > out.mux_end) out.mux_end = end;
-        out.wrote_any = true;
         ret = av_interleaved_write_frame(run.oc, pkt.get());
         if (ret < 0) {
             log_write_error(ret);

@@ -46,7 +46,6 @@ struct OutputStreamState {
     int64_t sync_opts = 0;   // next frame / sample, encoder time base
     int64_t resume = 0;      // where the current input starts, same unit
     int64_t mux_end = 0;     // end of the last written packet, stream time base
-    bool wrote_any = false;
     FifoPtr fifo;
     FILE* pass_log = nullptr;
     std::vector<char> pass_stats;
@@ -82,12 +81,11 @@ struct Letterbox {
     int top = 0, bottom = 0, left = 0, right = 0;
 };
 Letterbox compute_letterbox(int out_w, int out_h, int src_w, int display_h);
-bool setup_video_record(Run& run, OutputRecord& rec, InputStream* ist);
+bool setup_video_record(OutputRecord& rec, InputStream* ist);
 int write_video(Run& run, OutputRecord& rec, InputStream& ist, AVFrame* picture);
 void maybe_preview(Run& run, InputStream& ist, AVFrame* decoded);
 
 // Audio path: sync, resampling, volume, FIFO framing.
-bool setup_audio_record(Run& run, OutputRecord& rec, InputStream* ist);
 int write_audio(Run& run, OutputRecord& rec, InputStream& ist, AVFrame* block);
 int flush_audio(Run& run, OutputStreamState& out);
 
@@ -107,7 +105,6 @@ struct Run {
     int current_input = -1;
     bool preview_scaled = false; // after 6 scaled pictures the preview shows the scaled one
     int scaled_count = 0;
-    int64_t last_progress_check = 0;
     OutputRecord* record(int file, int out) { return &records[static_cast<size_t>(file) * nb_out + out]; }
 };
 

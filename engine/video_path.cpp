@@ -69,12 +69,10 @@ void fill_picture(AVFrame* f, const int color[3]) {
 void place_picture(AVFrame* target, const AVFrame* inner, int left, int top) {
     const AVPixFmtDescriptor* desc = av_pix_fmt_desc_get(static_cast<AVPixelFormat>(target->format));
     for (int p = 0; p < 4 && inner->data[p] && target->data[p]; ++p) {
-        const int sx = p == 1 || p == 2 ? desc->log2_chroma_w : 0;
         const int sy = p == 1 || p == 2 ? desc->log2_chroma_h : 0;
         const int bytes = av_image_get_linesize(static_cast<AVPixelFormat>(inner->format), inner->width, p);
         const int rows = AV_CEIL_RSHIFT(inner->height, sy);
         const int x_bytes = av_image_get_linesize(static_cast<AVPixelFormat>(target->format), left, p);
-        (void)sx;
         for (int y = 0; y < rows; ++y)
             std::memcpy(target->data[p] + static_cast<ptrdiff_t>((top >> sy) + y) * target->linesize[p] + x_bytes,
                         inner->data[p] + static_cast<ptrdiff_t>(y) * inner->linesize[p], bytes);
@@ -100,12 +98,11 @@ bool make_scaler(OutputRecord& rec, int src_w, int src_h, AVPixelFormat src_fmt,
 
 } // namespace
 
-bool setup_video_record(Run& run, OutputRecord& rec, InputStream* ist) {
+bool setup_video_record(OutputRecord& rec, InputStream* ist) {
     auto& s = state();
     const auto& st = s.settings;
     AVCodecContext* enc = rec.out->enc;
     if (!enc) return true;
-    (void)run;
     if (!ist) {
         rec.resample = true;
         rec.scaled = alloc_picture(enc->width, enc->height, enc->pix_fmt);
@@ -225,10 +222,8 @@ int write_video(Run& run, OutputRecord& rec, InputStream& ist, AVFrame* picture)
         const AVPixFmtDescriptor* desc = av_pix_fmt_desc_get(fmt);
         const uint8_t* src[4] = {};
         for (int p = 0; p < 4 && picture->data[p]; ++p) {
-            const int sx = (p == 1 || p == 2) ? desc->log2_chroma_w : 0;
             const int sy = (p == 1 || p == 2) ? desc->log2_chroma_h : 0;
             const int x_bytes = av_image_get_linesize(fmt, rec.crop_left, p);
-            (void)sx;
             src[p] = picture->data[p] + static_cast<ptrdiff_t>(rec.crop_top >> sy) * picture->linesize[p] +
                      (x_bytes > 0 ? x_bytes : 0);
         }

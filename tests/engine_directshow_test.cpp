@@ -295,8 +295,11 @@ TEST(DirectShowFormat, ARefusedSourceLeavesTheReasonAsTheLastError) {
         if (c.opens) continue;
         // The engine's own open calls keep that reason for the user.
         for (int through_engine = 0; through_engine < 3; ++through_engine) {
-            if (through_engine == 1) EXPECT_EQ(engine_add_input(c.path.toUtf8().constData(), "0.000", nullptr, 1), 0);
-            if (through_engine == 2) EXPECT_EQ(engine_probe_open(c.path.toUtf8().constData(), 1), 0);
+            if (through_engine == 1) {
+                EXPECT_EQ(engine_add_input(c.path.toUtf8().constData(), "0.000", nullptr, 1), 0);
+            } else if (through_engine == 2) {
+                EXPECT_EQ(engine_probe_open(c.path.toUtf8().constData(), 1), 0);
+            }
             const QString error = QString::fromUtf8(engine_last_error());
             if (c.error.endsWith(QLatin1String("...")))
                 EXPECT_TRUE(error.startsWith(c.error.chopped(3)) && error.size() > c.error.size()) << error.toStdString();
