@@ -1,0 +1,5 @@
+#include "CDlgTrim.h"
+
+CDlgTrim::CDlgTrim(QWidget* parent) : QDialog(parent) {
+    setWindowTitle(tr("Trim Video"));
+}

@@ -1,0 +1,13 @@
+// Start from the desktop: runs the queue's sources with the options of this Start
+// through the shared batch run, with the window's progress dialog, questions and
+// after-conversion steps.
+#pragma once
+
+#include <QWidget>
+#include <vector>
+
+#include "batch_run.h"
+#include "job_forming.h"
+#include "output_settings.h"
+
+BatchOutcome RunDesktopBatch(QWidget* parent, const OutputSettings& settings, const std::vector<JobSource>& sources);
