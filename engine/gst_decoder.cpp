@@ -224,6 +224,11 @@ public:
             switch (GST_MESSAGE_TYPE(message.get())) {
                 case GST_MESSAGE_ERROR:
                     error_ = error_text(message.get());
+                    // The framework's own text only says a plug-in is missing; the
+                    // notes posted around it name the decoder the user has to install.
+                    while (MessagePtr note{gst_bus_pop_filtered(bus_.get(), GST_MESSAGE_ELEMENT)})
+                        note_missing_plugin(note.get());
+                    if (!missing_.empty()) error_ = "Missing decoder: " + missing_;
                     return false;
                 case GST_MESSAGE_ELEMENT:
                     note_missing_plugin(message.get());
@@ -863,7 +868,7 @@ private:
         if (audio) streams.push_back(audio.get());
         if (streams.empty()) {
             return failed(path, missing.empty() ? std::string("no video or audio stream could be decoded")
-                                                : "no decoder for " + missing);
+                                                : "Missing decoder: " + missing);
         }
         return kHandlerOk;
     }

@@ -2,7 +2,9 @@
 // --directshow, or as the fallback when the built-in decoders cannot read a file.
 #include <QDir>
 #include <QJsonObject>
+#include <QFile>
 #include <QProcess>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include "directshow_fixtures.h"
@@ -11,14 +13,13 @@
 
 namespace {
 
-using fixtures::CliRun;
 using fixtures::cli_program;
+using fixtures::CliRun;
 using fixtures::run_cli;
 using fixtures::run_program;
 
 constexpr double kOutputFrame = 1.0 / 25;  // the tests convert at 25 fps
 constexpr double kSlack = 0.001;           // container time stamps are in milliseconds
-
 
 // Converts one source into a fresh folder at 25 fps; the output's path, or empty.
 QString convert(const QString& source, const QString& folder_name, const QStringList& extra = {}) {
@@ -97,6 +98,52 @@ TEST(CliDirectShow, FallsBackToTheSystemDecodersWhereTheBuiltInOnesFail) {
         SCOPED_TRACE(c.name);
         expect_kept_in_time(convert(c.source, QStringLiteral("fallback")), 2.0);
     }
+}
+
+// Windows Media and MPEG program streams are what people reach for the system's
+// decoders with; their demuxers live in the framework's "ugly" and "bad" plug-in sets.
+TEST(CliDirectShow, WindowsMediaAndProgramStreamsConvert) {
+    struct Case {
+        const char* name;
+        QString source;
+    };
+    const Case cases[] = {
+        {"ASF with WMV and WMA",
+         fixtures::clip(QStringLiteral("dscli_odd.wmv"), 2.0, 160, 120, 25, 2, {"-c:v", "wmv2", "-c:a", "wmav2"})},
+        {"MPEG program stream", fixtures::clip(QStringLiteral("dscli_program.mpg"), 2.0, 160, 120, 25, 2,
+                                               {"-c:v", "mpeg2video", "-c:a", "mp2", "-f", "vob"})},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        expect_kept_in_time(convert(c.source, QStringLiteral("system_formats"), {"--directshow"}), 2.0);
+    }
+}
+
+// With a framework that lacks the demuxer, the refusal says which decoder is missing
+// under the usual message, so the user knows what to install.
+TEST(CliDirectShow, ARefusalNamesTheMissingDecoder) {
+    const QString source =
+        fixtures::clip(QStringLiteral("dscli_missing.wmv"), 1.0, 160, 120, 25, 2, {"-c:v", "wmv2", "-c:a", "wmav2"});
+    QTemporaryDir plugins;
+    ASSERT_TRUE(plugins.isValid());
+    const QString system_dir = QStringLiteral(CLIPVANE_GST_PLUGINS_DIR);
+    for (const char* name : {"coreelements", "typefindfunctions", "playback", "app", "videoconvertscale", "videorate",
+                             "audioconvert", "audioresample"}) {
+        const QString file = QStringLiteral("libgst%1.so").arg(QLatin1String(name));
+        QFile::link(system_dir + QLatin1Char('/') + file, plugins.filePath(file));
+    }
+    const QByteArray saved_path = qgetenv("GST_PLUGIN_SYSTEM_PATH_1_0");
+    const QByteArray saved_registry = qgetenv("GST_REGISTRY_1_0");
+    qputenv("GST_PLUGIN_SYSTEM_PATH_1_0", plugins.path().toUtf8());
+    qputenv("GST_REGISTRY_1_0", plugins.filePath(QStringLiteral("registry.bin")).toUtf8());
+    const CliRun run = run_cli({"convert", "--directshow", "--output-dir", plugins.path(), source});
+    saved_path.isNull() ? qunsetenv("GST_PLUGIN_SYSTEM_PATH_1_0") : qputenv("GST_PLUGIN_SYSTEM_PATH_1_0", saved_path);
+    saved_registry.isNull() ? qunsetenv("GST_REGISTRY_1_0") : qputenv("GST_REGISTRY_1_0", saved_registry);
+
+    EXPECT_EQ(run.exit_code, 1);
+    EXPECT_TRUE(run.err.contains(QStringLiteral("Can not open this video file"))) << run.err.toStdString();
+    EXPECT_TRUE(run.err.contains(QStringLiteral("Missing decoder: ")) && run.err.contains(QStringLiteral("ASF")))
+        << run.err.toStdString();
 }
 
 }  // namespace
