@@ -41,6 +41,13 @@ bool make_resampler(OutputRecord& rec, const AVFrame* block, AVCodecContext* enc
         av_opt_set_int(swr, "phase_shift", 10, 0);
         av_opt_set_int(swr, "linear_interp", 0, 0);
         av_opt_set_double(swr, "cutoff", 0.8, 0);
+        // Fewer output channels: centre and surrounds join the fronts at -3 dB, and
+        // the matrix is scaled so that no output sum can pass full scale. libswresample
+        // normalises by itself only for integer sample formats; the AAC encoder takes
+        // float, where the plain sums of a loud 5.1 source clip.
+        av_opt_set_double(swr, "center_mix_level", M_SQRT1_2, 0);
+        av_opt_set_double(swr, "surround_mix_level", M_SQRT1_2, 0);
+        av_opt_set_double(swr, "rematrix_maxval", 1.0, 0);
         // Compensation needs the resampling stage even when the rates are equal.
         if (st.audio_sync > 1) av_opt_set_int(swr, "flags", SWR_FLAG_RESAMPLE, 0);
         ret = swr_init(swr);

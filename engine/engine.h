@@ -172,3 +172,7 @@ int engine_probe_info_estimate(MediaInfo* info);
 int engine_grab_frame(const char* time_text, PreviewImage* picture, int64_t* position_us);
 const wchar_t* engine_language_name(const char* code3);
 const wchar_t* engine_language_name2(const char* code2);
+// The ISO 639-2 terminology code ("fra"), the form MP4 files store, for a two-letter
+// DVD code ("fr") or either three-letter code ("fre", "fra"), any case; "" when the
+// code names no language of the lists.
+const char* engine_language_code(const char* code);

@@ -83,7 +83,10 @@ bool create_video_stream(AVFormatContext* oc, const char* path) {
             enc->sample_aspect_ratio = av_d2q(dar * st.frame_height / st.frame_width, 255);
             stream->sample_aspect_ratio = enc->sample_aspect_ratio;
         }
-        AVPixelFormat pix = st.frame_pix_fmt;
+        // The players decode 8-bit 4:2:0 in TV range only, so the source's picture
+        // format (10-bit, 4:2:2, full-range camera JPEG) is never carried over; only an
+        // explicit engine_set_pixel_format chooses another one.
+        AVPixelFormat pix = st.output_pix_fmt != AV_PIX_FMT_NONE ? st.output_pix_fmt : AV_PIX_FMT_YUV420P;
         if (slot.codec && slot.codec->pix_fmts) {
             bool listed = false;
             for (const AVPixelFormat* p = slot.codec->pix_fmts; *p != AV_PIX_FMT_NONE; ++p)
@@ -92,6 +95,10 @@ bool create_video_stream(AVFormatContext* oc, const char* path) {
         }
         if (pix == AV_PIX_FMT_NONE) pix = AV_PIX_FMT_YUV420P;
         enc->pix_fmt = pix;
+        // Said outright, so that no encoder signals the full range of its source.
+        const AVPixFmtDescriptor* desc = av_pix_fmt_desc_get(pix);
+        if (desc && !(desc->flags & AV_PIX_FMT_FLAG_RGB) && !engine::is_full_range_format(pix))
+            enc->color_range = AVCOL_RANGE_MPEG;
         if (st.qscale || st.same_quality) {
             enc->flags |= AV_CODEC_FLAG_QSCALE;
             enc->global_quality = FF_QP2LAMBDA * (st.qscale ? st.qscale : 1);

@@ -306,7 +306,9 @@ int engine_set_pad_color(int r, int g, int b) {
 }
 
 int engine_set_pixel_format(const char* name) {
-    state().settings.frame_pix_fmt = name ? av_get_pix_fmt(name) : AV_PIX_FMT_NONE;
+    auto& st = state().settings;
+    st.frame_pix_fmt = name ? av_get_pix_fmt(name) : AV_PIX_FMT_NONE;
+    st.output_pix_fmt = st.frame_pix_fmt;
     return 1;
 }
 

@@ -59,7 +59,8 @@ struct Settings {
     // output frame
     int frame_width = 0;
     int frame_height = 0;
-    AVPixelFormat frame_pix_fmt = AV_PIX_FMT_NONE;
+    AVPixelFormat frame_pix_fmt = AV_PIX_FMT_NONE;   // follows the last input; used to open raw inputs
+    AVPixelFormat output_pix_fmt = AV_PIX_FMT_NONE;  // only engine_set_pixel_format chooses it
     float frame_aspect = 0;       // display aspect, used only when video is copied
     AVRational frame_rate{25, 1};
     int crop_left = 0, crop_top = 0, crop_right = 0, crop_bottom = 0;
@@ -166,6 +167,12 @@ void apply_codec_options(AVCodecContext* target, AVMediaType type, int direction
 void apply_format_options(AVFormatContext* target, int direction_flag);
 // Private options of the named encoder collected by engine_set_option (names that moved).
 void apply_encoder_private_options(AVCodecContext* target, const AVCodec* codec);
+
+// The "yuvj" formats: full-range YUV by definition (decoders of camera JPEG give them).
+inline bool is_full_range_format(AVPixelFormat fmt) {
+    return fmt == AV_PIX_FMT_YUVJ420P || fmt == AV_PIX_FMT_YUVJ422P || fmt == AV_PIX_FMT_YUVJ444P ||
+           fmt == AV_PIX_FMT_YUVJ440P || fmt == AV_PIX_FMT_YUVJ411P;
+}
 
 // Closes the probe context (used by engine_add_input and the job reset).
 void probe_close();

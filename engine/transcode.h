@@ -60,6 +60,7 @@ struct OutputRecord {
     ScalerPtr scaler;
     int scaler_w = 0, scaler_h = 0;
     AVPixelFormat scaler_fmt = AV_PIX_FMT_NONE;
+    bool scaler_full_range = false;  // the scaler's source is full-range YUV
     int first_w = 0, first_h = 0;
     bool crop = false;
     int crop_top = 0, crop_bottom = 0, crop_left = 0, crop_right = 0;

@@ -85,14 +85,53 @@ int scaler_flags() {
     return static_cast<int>(flags);
 }
 
-bool make_scaler(OutputRecord& rec, int src_w, int src_h, AVPixelFormat src_fmt, AVCodecContext* enc) {
+bool is_yuv(AVPixelFormat fmt) {
+    const AVPixFmtDescriptor* desc = av_pix_fmt_desc_get(fmt);
+    return desc && !(desc->flags & AV_PIX_FMT_FLAG_RGB) && desc->nb_components >= 3;
+}
+
+// Full-range YUV: a "yuvj" format, or a plain one whose range says so (phones and
+// some cameras write full-range H.264 as yuv420p).
+bool is_full_range(AVPixelFormat fmt, AVColorRange range) {
+    return is_yuv(fmt) && (is_full_range_format(fmt) || range == AVCOL_RANGE_JPEG);
+}
+
+bool is_full_range_output(const AVCodecContext* enc) {
+    return enc->color_range == AVCOL_RANGE_JPEG || is_full_range_format(enc->pix_fmt);
+}
+
+// The ranges are given before the scaler is set up, so that swscale plans a real
+// conversion of every sample value (16..235 luma, 16..240 chroma) instead of a copy
+// that merely relabels the picture.
+SwsContext* new_scaler(int src_w, int src_h, AVPixelFormat src_fmt, bool src_full, int dst_w, int dst_h,
+                       AVPixelFormat dst_fmt, bool dst_full) {
+    SwsContext* scaler = sws_alloc_context();
+    if (!scaler) return nullptr;
+    av_opt_set_int(scaler, "srcw", src_w, 0);
+    av_opt_set_int(scaler, "srch", src_h, 0);
+    av_opt_set_int(scaler, "src_format", src_fmt, 0);
+    av_opt_set_int(scaler, "src_range", src_full ? 1 : 0, 0);
+    av_opt_set_int(scaler, "dstw", dst_w, 0);
+    av_opt_set_int(scaler, "dsth", dst_h, 0);
+    av_opt_set_int(scaler, "dst_format", dst_fmt, 0);
+    av_opt_set_int(scaler, "dst_range", dst_full ? 1 : 0, 0);
+    av_opt_set_int(scaler, "sws_flags", scaler_flags(), 0);
+    if (sws_init_context(scaler, nullptr, nullptr) < 0) {
+        sws_freeContext(scaler);
+        return nullptr;
+    }
+    return scaler;
+}
+
+bool make_scaler(OutputRecord& rec, int src_w, int src_h, AVPixelFormat src_fmt, bool src_full, AVCodecContext* enc) {
     const int dst_w = enc->width - rec.pad_left - rec.pad_right;
     const int dst_h = enc->height - rec.pad_top - rec.pad_bottom;
-    rec.scaler.reset(sws_getContext(src_w - rec.crop_left - rec.crop_right, src_h - rec.crop_top - rec.crop_bottom,
-                                    src_fmt, dst_w, dst_h, enc->pix_fmt, scaler_flags(), nullptr, nullptr, nullptr));
+    rec.scaler.reset(new_scaler(src_w - rec.crop_left - rec.crop_right, src_h - rec.crop_top - rec.crop_bottom, src_fmt,
+                                src_full, dst_w, dst_h, enc->pix_fmt, is_full_range_output(enc)));
     rec.scaler_w = src_w;
     rec.scaler_h = src_h;
     rec.scaler_fmt = src_fmt;
+    rec.scaler_full_range = src_full;
     return rec.scaler != nullptr;
 }
 
@@ -150,8 +189,11 @@ bool setup_video_record(OutputRecord& rec, InputStream* ist) {
     const int inner_h = enc->height - rec.pad_top - rec.pad_bottom;
     // Compared with the inner (unpadded) size, so that a picture that only needs
     // borders is never padded at a size other than its own.
+    const auto src_fmt = static_cast<AVPixelFormat>(par->format);
+    const bool src_full = is_full_range(src_fmt, par->color_range);
     rec.resample = inner_w != src_w - rec.crop_left - rec.crop_right ||
-                   inner_h != src_h - rec.crop_top - rec.crop_bottom || par->format != enc->pix_fmt || rec.crop;
+                   inner_h != src_h - rec.crop_top - rec.crop_bottom || src_fmt != enc->pix_fmt || rec.crop ||
+                   src_full != is_full_range_output(enc);
     if (rec.pad) {
         rec.final_pic = alloc_picture(enc->width, enc->height, enc->pix_fmt);
         if (!rec.final_pic) {
@@ -166,7 +208,7 @@ bool setup_video_record(OutputRecord& rec, InputStream* ist) {
             log_error(nullptr, "Cannot allocate temp picture, check pix fmt\n");
             return false;
         }
-        if (!make_scaler(rec, src_w, src_h, static_cast<AVPixelFormat>(par->format), enc)) {
+        if (!make_scaler(rec, src_w, src_h, src_fmt, src_full, enc)) {
             log_error(nullptr, "Cannot get resampling context\n");
             return false;
         }
@@ -204,9 +246,19 @@ int write_video(Run& run, OutputRecord& rec, InputStream& ist, AVFrame* picture)
     if (copies <= 0) return 0;
 
     AVFrame* current = picture;
+    const auto fmt = static_cast<AVPixelFormat>(picture->format);
+    const bool src_full = is_full_range(fmt, picture->color_range);
+    if (!rec.resample && src_full != is_full_range_output(enc)) {
+        // Only the pictures tell the range of some streams: convert from the first such one on.
+        rec.scaled = alloc_picture(enc->width - rec.pad_left - rec.pad_right,
+                                   enc->height - rec.pad_top - rec.pad_bottom, enc->pix_fmt);
+        if (!rec.scaled) return 0;
+        rec.resample = true;
+        rec.scaler_w = 0;  // makes the scaler below
+    }
     if (rec.resample) {
-        const auto fmt = static_cast<AVPixelFormat>(picture->format);
-        if (picture->width != rec.scaler_w || picture->height != rec.scaler_h || fmt != rec.scaler_fmt) {
+        if (picture->width != rec.scaler_w || picture->height != rec.scaler_h || fmt != rec.scaler_fmt ||
+            src_full != rec.scaler_full_range) {
             // The picture changed size mid-stream: keep the crop in proportion, even.
             if (rec.first_w > 0 && rec.first_h > 0) {
                 rec.crop_top = (rec.first_crop_top * picture->height / rec.first_h) & ~1;
@@ -214,7 +266,7 @@ int write_video(Run& run, OutputRecord& rec, InputStream& ist, AVFrame* picture)
                 rec.crop_left = (rec.first_crop_left * picture->width / rec.first_w) & ~1;
                 rec.crop_right = (rec.first_crop_right * picture->width / rec.first_w) & ~1;
             }
-            if (!make_scaler(rec, picture->width, picture->height, fmt, enc)) {
+            if (!make_scaler(rec, picture->width, picture->height, fmt, src_full, enc)) {
                 log_error(nullptr, "Cannot get resampling context\n");
                 return 0;
             }
@@ -248,6 +300,7 @@ int write_video(Run& run, OutputRecord& rec, InputStream& ist, AVFrame* picture)
         frame->top_field_first = picture->top_field_first;
         frame->quality = st.same_quality ? picture->quality : enc->global_quality;
         frame->sample_aspect_ratio = enc->sample_aspect_ratio;
+        frame->color_range = enc->color_range;
         const int r = encode_and_write(run, out, frame.get());
         if (r == -3) return -2;
         if (r < 0) {

@@ -52,6 +52,7 @@ uint64_t job_total(uint64_t job_seconds, const OutputSettings& settings) {
 RegisteredJob register_job_inputs(EngineCalls& engine, const std::vector<JobSource>& sources,
                                   bool audio_only) {
     RegisteredJob job;
+    QByteArray audio_language;
     for (std::size_t i = 0; i < sources.size(); ++i) {
         const JobSource& source = sources[i];
         job.source_paths << source.source_path;
@@ -71,6 +72,10 @@ RegisteredJob register_job_inputs(EngineCalls& engine, const std::vector<JobSour
         for (const QString& map : input_stream_maps(job.input_count, source, audio_only))
             engine.add_stream_map(map.toLatin1().constData());
         ++job.input_count;
+        if (audio_language.isEmpty()) audio_language = source.audio_language.toLatin1();
     }
+    // A DVD title's stream has no language tag of its own; its language comes from the
+    // disc's IFO files through the source item.
+    if (!audio_language.isEmpty()) engine.set_audio_language(audio_language.constData());
     return job;
 }

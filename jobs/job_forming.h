@@ -26,6 +26,7 @@ struct JobSource {
     bool use_directshow = false;
     int video_stream = -1; // index into the probe's stream list, -1 none
     int audio_stream = -1;
+    QString audio_language;  // ISO 639-2 terminology code of the chosen audio track; empty when unknown
     QString output_name;   // file name without folder and extension (one-to-one jobs)
 };
 
@@ -73,6 +74,7 @@ struct RegisteredJob {
 
 // Registers the sources, in order, as the inputs of one job with their maps. Maps
 // are numbered by the inputs the engine accepted, so a source that fails to register
-// does not shift the streams of the sources after it.
+// does not shift the streams of the sources after it. The output's audio track takes
+// the language of the first accepted source that knows its track's language.
 RegisteredJob register_job_inputs(EngineCalls& engine, const std::vector<JobSource>& sources,
                                   bool audio_only);

@@ -1,14 +1,20 @@
 #!/usr/bin/env python3
-"""Writes engine/languages_iso639_2.inc, the engine's three-letter language table.
+"""Writes the engine's generated language tables:
+
+  engine/languages_iso639_2.inc   three-letter codes: code, English name and the
+                                  terminology code of that language
+  engine/languages_iso639_1.inc   two-letter codes (as DVDs declare them) with the
+                                  terminology code of the same language
 
 Source: the ISO 639-2 list that Debian's iso-codes package ships
-(/usr/share/iso-codes/json/iso_639-2.json). Each entry contributes its
-bibliographic code where it has one (fre, ger, chi), else its alpha-3 code,
-with the first English name (the text before the first ";"). The "qaa-qtz"
-range is a reservation, not a language, and is left out.
+(/usr/share/iso-codes/json/iso_639-2.json). Languages with two three-letter
+codes have a bibliographic one (fre, ger, chi: Matroska, MPEG streams) and a
+terminology one (fra, deu, zho: MP4 and MOV files); both name the language.
+Each code comes with the first English name (the text before the first ";").
+The "qaa-qtz" range is a reservation, not a language, and is left out.
 
-The generated file is committed, so a build never needs this script or the
-iso-codes package. Usage: scripts/gen-languages.py [SOURCE_JSON] [OUTPUT_INC]
+The generated files are committed, so a build never needs this script or the
+iso-codes package. Usage: scripts/gen-languages.py [SOURCE_JSON] [ENGINE_DIR]
 """
 import json
 import os
@@ -16,40 +22,68 @@ import sys
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 DEFAULT_SOURCE = "/usr/share/iso-codes/json/iso_639-2.json"
-DEFAULT_OUTPUT = os.path.join(ROOT, "engine", "languages_iso639_2.inc")
+DEFAULT_ENGINE_DIR = os.path.join(ROOT, "engine")
+THREE_LETTER_FILE = "languages_iso639_2.inc"
+TWO_LETTER_FILE = "languages_iso639_1.inc"
 
 # Each entry stores at most this many wide characters of its name.
 MAX_NAME_CHARS = 63
 
-# Entries the table must hold (code -> name), and codes it must not hold
-# (terminology codes whose bibliographic twins are used instead).
+# Entries the tables must hold: three-letter code -> (name, terminology code), and
+# two-letter code -> terminology code.
 MUST_HAVE = {
-    "aar": "Afar",
-    "fre": "French",
-    "gre": "Greek, Modern (1453-)",
-    "nob": "Bokmål, Norwegian",
-    "zxx": "No linguistic content",
-    "zza": "Zaza",
+    "aar": ("Afar", "aar"),
+    "fre": ("French", "fra"),
+    "fra": ("French", "fra"),
+    "ger": ("German", "deu"),
+    "deu": ("German", "deu"),
+    "chi": ("Chinese", "zho"),
+    "zho": ("Chinese", "zho"),
+    "gre": ("Greek, Modern (1453-)", "ell"),
+    "nob": ("Bokmål, Norwegian", "nob"),
+    "zxx": ("No linguistic content", "zxx"),
+    "zza": ("Zaza", "zza"),
 }
-MUST_NOT_HAVE = ("fra", "deu", "zho", "qaa-qtz")
+MUST_HAVE_TWO_LETTER = {"en": "eng", "fr": "fra", "de": "deu", "zh": "zho", "iw": "heb"}
+MUST_NOT_HAVE = ("qaa-qtz",)
+
+# Two-letter codes that ISO 639 withdrew but that older discs and the DVD list still
+# use, with the language they stood for.
+WITHDRAWN_TWO_LETTER = {"in": "ind", "iw": "heb", "ji": "yid", "jw": "jav", "mo": "ron"}
 
 
-def build_table(entries):
-    table = {}
+def check_code(code, length):
+    if len(code) != length or not code.isascii() or not code.isalpha():
+        sys.exit(f"unexpected code {code!r}")
+
+
+def build_tables(entries):
+    three = {}
+    two = {}
     for entry in entries:
-        alpha3 = entry["alpha_3"]
+        alpha3 = entry["alpha_3"].lower()
         if alpha3 == "qaa-qtz":
             continue
-        code = entry.get("bibliographic", alpha3).lower()
         name = entry["name"].split(";")[0].strip()
-        if code in table:
-            sys.exit(f"duplicate code {code}")
-        if len(code) != 3 or not code.isascii() or not code.isalpha():
-            sys.exit(f"unexpected code {code!r}")
         if not name or len(name) > MAX_NAME_CHARS:
-            sys.exit(f"name of {code} is empty or longer than {MAX_NAME_CHARS}: {name!r}")
-        table[code] = name
-    return sorted(table.items())
+            sys.exit(f"name of {alpha3} is empty or longer than {MAX_NAME_CHARS}: {name!r}")
+        codes = {alpha3, entry.get("bibliographic", alpha3).lower()}
+        for code in codes:
+            check_code(code, 3)
+            if code in three:
+                sys.exit(f"duplicate code {code}")
+            three[code] = (name, alpha3)
+        if "alpha_2" in entry:
+            code2 = entry["alpha_2"].lower()
+            check_code(code2, 2)
+            if code2 in two:
+                sys.exit(f"duplicate code {code2}")
+            two[code2] = alpha3
+    for code2, alpha3 in WITHDRAWN_TWO_LETTER.items():
+        if code2 in two or alpha3 not in three:
+            sys.exit(f"withdrawn code {code2} clashes or names an unknown language")
+        two[code2] = alpha3
+    return sorted(three.items()), sorted(two.items())
 
 
 def c_wide_literal(text):
@@ -59,27 +93,48 @@ def c_wide_literal(text):
 
 def main():
     source = sys.argv[1] if len(sys.argv) > 1 else DEFAULT_SOURCE
-    output = sys.argv[2] if len(sys.argv) > 2 else DEFAULT_OUTPUT
+    engine_dir = sys.argv[2] if len(sys.argv) > 2 else DEFAULT_ENGINE_DIR
     with open(source, encoding="utf-8") as f:
-        table = build_table(json.load(f)["639-2"])
+        three, two = build_tables(json.load(f)["639-2"])
 
-    codes = dict(table)
-    for code, name in MUST_HAVE.items():
-        if codes.get(code) != name:
-            sys.exit(f"{code}: expected {name!r}, got {codes.get(code)!r}")
+    codes = dict(three)
+    for code, expected in MUST_HAVE.items():
+        if codes.get(code) != expected:
+            sys.exit(f"{code}: expected {expected!r}, got {codes.get(code)!r}")
     for code in MUST_NOT_HAVE:
         if code in codes:
             sys.exit(f"{code} must not be in the table")
+    codes2 = dict(two)
+    for code, expected in MUST_HAVE_TWO_LETTER.items():
+        if codes2.get(code) != expected:
+            sys.exit(f"{code}: expected {expected!r}, got {codes2.get(code)!r}")
 
-    lines = [
-        "// Generated by scripts/gen-languages.py from Debian's iso-codes ISO 639-2 list.",
-        "// Do not edit: run the script again. Bibliographic codes, lower case, in code order.",
-        f"// {len(table)} entries.",
-    ]
-    lines += [f'{{"{code}", {c_wide_literal(name)}}},' for code, name in table]
-    with open(output, "w", encoding="utf-8", newline="\n") as f:
+    write(
+        os.path.join(engine_dir, THREE_LETTER_FILE),
+        [
+            "// Generated by scripts/gen-languages.py from Debian's iso-codes ISO 639-2 list.",
+            "// Do not edit: run the script again. Bibliographic and terminology codes, lower",
+            "// case, in code order; each with its English name and its terminology code.",
+            f"// {len(three)} entries.",
+        ]
+        + [f'{{"{code}", {c_wide_literal(name)}, "{term}"}},' for code, (name, term) in three],
+    )
+    write(
+        os.path.join(engine_dir, TWO_LETTER_FILE),
+        [
+            "// Generated by scripts/gen-languages.py from Debian's iso-codes ISO 639-2 list.",
+            "// Do not edit: run the script again. Two-letter codes, lower case, in code order,",
+            "// each with the terminology code of the same language.",
+            f"// {len(two)} entries.",
+        ]
+        + [f'{{"{code}", "{term}"}},' for code, term in two],
+    )
+
+
+def write(path, lines):
+    with open(path, "w", encoding="utf-8", newline="\n") as f:
         f.write("\n".join(lines) + "\n")
-    print(f"{output}: {len(table)} entries")
+    print(f"{path}: {len(lines) - 4} entries")
 
 
 if __name__ == "__main__":

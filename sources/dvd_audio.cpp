@@ -82,3 +82,12 @@ QString DvdAudioLanguages::language_part(int container_stream_id) const {
     if (vmg_->GetAudioAttributes(title_.title_set, slot, code, text, kAttributeTextCapacity) < 0) return QString();
     return QString::fromWCharArray(engine_language_name2(code)) + QString::fromUtf8(text) + QStringLiteral(", ");
 }
+
+QByteArray DvdAudioLanguages::language_code(int container_stream_id) const {
+    const int slot = dvd_audio_slot(stream_ids_, container_stream_id);
+    if (slot < 0) return QByteArray();
+    char code[3] = {};
+    char text[kAttributeTextCapacity] = {};
+    if (vmg_->GetAudioAttributes(title_.title_set, slot, code, text, kAttributeTextCapacity) < 0) return QByteArray();
+    return QByteArray(code);
+}

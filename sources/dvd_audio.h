@@ -7,6 +7,7 @@
 // stream by its stream id.
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <array>
 #include <memory>
@@ -46,6 +47,8 @@ public:
     // stream id: the language's English name, the purpose ("English director's
     // comments") and ", "; empty when the DVD declares nothing for that stream.
     QString language_part(int container_stream_id) const;
+    // The two-letter language code the DVD declares for that stream ("fr"); empty when none.
+    QByteArray language_code(int container_stream_id) const;
 
 private:
     DvdTitleFile title_;

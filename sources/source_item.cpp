@@ -68,6 +68,14 @@ QString audio_entry_text(const MediaStreamInfo& stream, const DvdAudioLanguages*
     return text;
 }
 
+// The language the converted track is to carry, in the form MP4 files store it. A
+// tag the lists do not know is left to the engine, which copies the stream's own tag.
+QString audio_entry_language(const MediaStreamInfo& stream, const DvdAudioLanguages* dvd) {
+    const QByteArray code = dvd != nullptr ? dvd->language_code(stream.id) : probe_text(stream.language).toLatin1();
+    if (code.isEmpty()) return QString();
+    return QString::fromLatin1(engine_language_code(code.constData()));
+}
+
 }  // namespace
 
 QString open_failure_message(const QString& path) {
@@ -200,7 +208,9 @@ int SourceItem::InspectSource(const QString& path, bool join_mode) {
                 probe_text(stream.frame_rate) + QStringLiteral(", ") + shown_codec_name(probe_text(stream.codec_name));
             video_stream_ = i;
         } else if (stream.media_type == kMediaAudio) {
-            audio_entries_.push_back({audio_entry_text(stream, dvd ? &*dvd : nullptr), i});
+            const DvdAudioLanguages* dvd_languages = dvd ? &*dvd : nullptr;
+            audio_entries_.push_back(
+                {audio_entry_text(stream, dvd_languages), i, audio_entry_language(stream, dvd_languages)});
         }
     }
     selected_audio_entry_ = audio_entries_.empty() ? -1 : 0;
@@ -278,6 +288,8 @@ JobSource SourceItem::job_source() const {
     source.use_directshow = use_directshow_;
     source.video_stream = video_stream_;
     source.audio_stream = audio_stream_;
+    if (selected_audio_entry_ >= 0 && selected_audio_entry_ < static_cast<int>(audio_entries_.size()))
+        source.audio_language = audio_entries_[static_cast<std::size_t>(selected_audio_entry_)].language;
     source.output_name = output_name_;
     return source;
 }

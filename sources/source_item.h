@@ -25,6 +25,7 @@ public:
     struct AudioEntry {
         QString text;      // "English, Stereo, 192 Kbps, 48000 Hz, AC3"
         int stream_index;  // index into the probe's stream list
+        QString language;  // ISO 639-2 terminology code ("fra") the output carries; empty when unknown
     };
 
     SourceItem(SourceProbe& probe, int output_bitrate_kbps, bool use_directshow);

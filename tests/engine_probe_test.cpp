@@ -307,7 +307,7 @@ TEST(EngineLanguageNames, LookUpCaseInsensitivelyAndExactly) {
     } cases[] = {
         {engine_language_name, "fre", L"French"},
         {engine_language_name, "FRE", L"French"},
-        {engine_language_name, "fra", L""}, // terminology code
+        {engine_language_name, "fra", L"French"},  // terminology code, as MP4 files carry it
         {engine_language_name, "gre", L"Greek, Modern (1453-)"},
         {engine_language_name, "nob", L"Bokm\u00e5l, Norwegian"},
         {engine_language_name, "zxx", L"No linguistic content"},
