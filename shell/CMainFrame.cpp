@@ -140,7 +140,8 @@ void CMainFrame::BuildMenus() {
     AddCommand(kCustomize, shell_text::kCustomizeCaption);
     actions_[kCustomize]->setText(prompt_part(kCustomize, true));
     AddCommand(kViewStatusBar, shell_text::kStatusBar)->setCheckable(true);
-    QAction* option_pane = AddCommand(command_ids::kOptionPane, shell_text::kOptionPane, nullptr, "options.svg");
+    // No icon: a menu draws a checkable command's icon in place of its mark.
+    QAction* option_pane = AddCommand(command_ids::kOptionPane, shell_text::kOptionPane);
     option_pane->setCheckable(true);
     // A group of one draws the pane's mark as a radio mark; the optional policy still
     // lets the command clear it.
