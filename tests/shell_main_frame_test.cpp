@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
+#include <QDesktopServices>
 #include <QDockWidget>
 #include <QFile>
 #include <QLabel>
@@ -16,6 +17,8 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolBar>
+#include <QToolButton>
+#include <QUrl>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -64,6 +67,22 @@ protected:
     }
 
     QTemporaryDir skins_;
+};
+
+// Receives the addresses the window hands to the desktop, so no browser opens.
+class UrlCatcher : public QObject {
+    Q_OBJECT
+public:
+    UrlCatcher() {
+        for (const char* scheme : {"https", "file"})
+            QDesktopServices::setUrlHandler(QString::fromLatin1(scheme), this, "open");
+    }
+    ~UrlCatcher() override {
+        for (const char* scheme : {"https", "file"}) QDesktopServices::unsetUrlHandler(QString::fromLatin1(scheme));
+    }
+    QList<QUrl> urls;
+public slots:
+    void open(const QUrl& url) { urls << url; }
 };
 
 // The entries the Skins menu shows after the custom-skin placeholder, as command ids.
@@ -341,3 +360,23 @@ TEST_F(MainFrameTest, CustomiseDialogListsCommandsByMenuAndAppliesItsOptions) {
     frame = start();
     EXPECT_LT(frame->standardToolBar()->iconSize().width(), large);
 }
+
+TEST_F(MainFrameTest, HelpKeyAndLinksOpenTheirPagesThroughTheDesktop) {
+    auto frame = start();
+    UrlCatcher catcher;
+    frame->activateWindow();
+    QTest::keyClick(frame.get(), Qt::Key_F1);
+    ASSERT_EQ(catcher.urls.size(), 1);
+    EXPECT_TRUE(catcher.urls[0].isLocalFile());
+    EXPECT_TRUE(catcher.urls[0].toLocalFile().endsWith(QStringLiteral("/clipvane-help.html")));
+    frame->action(kTechnicalSupport)->trigger();
+    auto* link = frame->findChild<QToolButton*>(QStringLiteral("homePageLink"));
+    ASSERT_NE(link, nullptr);
+    QTest::mouseClick(link, Qt::LeftButton);
+    ASSERT_EQ(catcher.urls.size(), 3);
+    EXPECT_EQ(catcher.urls[1].scheme(), QStringLiteral("https"));
+    EXPECT_EQ(catcher.urls[2].scheme(), QStringLiteral("https"));
+    EXPECT_NE(catcher.urls[1], catcher.urls[2]);
+}
+
+#include "shell_main_frame_test.moc"
