@@ -92,6 +92,9 @@ CMainFrame::CMainFrame(QWidget* parent, const QString& skin_folder) : QMainWindo
     RestoreLayout();
     MarkSkin();
     UpdateCommandStates();
+    // The pane has restored its options before the signals were connected: the queue
+    // takes over the saved join choice and shows its totals once.
+    view_->SetJoinMode(pane_->IsJoinIntoOne());
     view_->ShowTotals();
 }
 
