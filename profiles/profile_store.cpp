@@ -1,8 +1,6 @@
 #include "profile_store.h"
 
-#include <QCoreApplication>
-#include <QDir>
-
+#include "data_files.h"
 #include "string_table.h"
 
 namespace {
@@ -47,7 +45,7 @@ CProfileStore::~CProfileStore() {
 }
 
 QString CProfileStore::default_data_file() {
-    return QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("ipodprof.dat"));
+    return data_files::Find(QStringLiteral("ipodprof.dat"));
 }
 
 int CProfileStore::Load() {

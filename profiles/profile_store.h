@@ -64,7 +64,8 @@ public:
     CProfileStore(const CProfileStore&) = delete;
     CProfileStore& operator=(const CProfileStore&) = delete;
 
-    // ipodprof.dat in the folder of the running executable. Needs a QCoreApplication.
+    // ipodprof.dat next to the running executable, or in the installed data folder.
+    // Needs a QCoreApplication.
     static QString default_data_file();
 
     // Reads every row into a fresh catalogue. 1 when all rows were read; 0 after a

@@ -1,11 +1,110 @@
-// Clipvane Pro, the desktop program.
+// Clipvane Pro, the desktop program. Start-up in this order: splash, language file,
+// engine, main window (with any files named on the command line queued), then the tip
+// of the day. At exit the engine is shut down.
 #include <QApplication>
+#include <QFileInfo>
+#include <QIcon>
+#include <QLinearGradient>
+#include <QMessageBox>
+#include <QPainter>
+#include <QSplashScreen>
+#include <QTimer>
+#include <QTranslator>
+#include <cstdio>
 
+#include "CDlgTipOfDay.h"
+#include "CMainFrame.h"
+#include "app_settings.h"
 #include "app_version.h"
+#include "command_ids.h"
+#include "data_files.h"
+#include "display_check.h"
+#include "engine.h"
+#include "string_table.h"
+
+namespace {
+
+QPixmap splash_picture() {
+    QPixmap picture(440, 250);
+    picture.fill(Qt::transparent);
+    QPainter painter(&picture);
+    painter.setRenderHint(QPainter::Antialiasing);
+    QLinearGradient background(0, 0, 0, picture.height());
+    background.setColorAt(0, QColor(0x2f, 0x7f, 0xe0));
+    background.setColorAt(1, QColor(0x12, 0x36, 0x80));
+    painter.fillRect(picture.rect(), background);
+    painter.drawPixmap(28, 61, QIcon(QStringLiteral(":/icons/clipvane.svg")).pixmap(128, 128));
+    painter.setPen(Qt::white);
+    QFont title = painter.font();
+    title.setPointSize(26);
+    title.setBold(true);
+    painter.setFont(title);
+    painter.drawText(QRect(172, 70, 260, 50), Qt::AlignLeft | Qt::AlignVCenter,
+                     QString::fromUtf8(app_version::product_name()));
+    QFont line = painter.font();
+    line.setPointSize(10);
+    line.setBold(false);
+    painter.setFont(line);
+    painter.drawText(QRect(174, 120, 250, 60), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap,
+                     QStringLiteral("%1\n").arg(QString::fromUtf8(app_version::version())) +
+                         clipvane_string(shell_text::kAboutDescription));
+    return picture;
+}
+
+QStringList files_named(const QStringList& arguments) {
+    QStringList files;
+    for (const QString& argument : arguments) files << QFileInfo(argument).absoluteFilePath();
+    return files;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
+    if (!display_check::DisplayAvailable()) {
+        std::fprintf(stderr, "%s\n", clipvane_string(shell_text::kNoDisplay).toLocal8Bit().constData());
+        return 2;
+    }
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QString::fromUtf8(app_version::product_name()));
+    QApplication::setOrganizationName(QString::fromLatin1(app_settings::kOrganization));
+    QApplication::setApplicationName(QString::fromLatin1(app_settings::kApplication));
     QApplication::setApplicationVersion(QString::fromUtf8(app_version::version()));
-    return 0;
+    QApplication::setApplicationDisplayName(clipvane_string(strings::kProgramName));
+    QApplication::setDesktopFileName(QStringLiteral("clipvane"));
+    Q_INIT_RESOURCE(shell_resources);
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/clipvane.svg")));
+
+    QSplashScreen splash(splash_picture());
+    splash.show();
+    app.processEvents();
+
+    // Sockets and OLE have nothing to set up here.
+
+    QTranslator translator;
+    const QString language_file = data_files::Find(QStringLiteral("clipvane.lng"));
+    if (QFileInfo::exists(language_file)) {
+        if (translator.load(language_file))
+            QApplication::installTranslator(&translator);
+        else
+            QMessageBox::warning(&splash, clipvane_string(strings::kProgramName),
+                                 clipvane_string(strings::kLanguageFileFailed));
+    }
+
+    if (!engine_init()) {
+        splash.close();
+        QMessageBox::critical(nullptr, clipvane_string(strings::kProgramName),
+                              clipvane_string(strings::kCodecInitFailed));
+        return 1;
+    }
+
+    int result = 0;
+    {
+        CMainFrame frame;
+        frame.show();
+        frame.QueueFiles(files_named(app.arguments().mid(1)));
+        splash.finish(&frame);
+        if (CDlgTipOfDay::ShowAtStartup()) QTimer::singleShot(0, &frame, &CMainFrame::ShowTipOfTheDay);
+        result = app.exec();
+    }
+    engine_shutdown();
+    return result;
 }

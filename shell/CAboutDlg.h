@@ -1,0 +1,20 @@
+// "About Clipvane Pro": the program's icon, product name and version, and an OK button.
+#pragma once
+
+#include <QDialog>
+
+class QLabel;
+
+class CAboutDlg : public QDialog {
+    Q_OBJECT
+public:
+    // The id of the product line in the original dialog; the label carries it as its name.
+    static constexpr int kProductLineId = 1031;
+
+    explicit CAboutDlg(QWidget* parent = nullptr);
+
+    QString productLine() const;
+
+private:
+    QLabel* product_line_;
+};

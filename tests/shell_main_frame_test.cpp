@@ -1,0 +1,382 @@
+// The main window as a user meets it across starts: the first start, the layout, skin
+// and shortcuts coming back at the next start, the skins menu, the options pane toggle,
+// the size limit and the status bar.
+#include <QAction>
+#include <QActionGroup>
+#include <QApplication>
+#include <QCheckBox>
+#include <QDir>
+#include <QDesktopServices>
+#include <QDockWidget>
+#include <QFile>
+#include <QLabel>
+#include <QMenu>
+#include <QSettings>
+#include <QStatusBar>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QToolBar>
+#include <QToolButton>
+#include <QUrl>
+#include <gtest/gtest.h>
+#include <memory>
+
+#include "CControlSkin.h"
+#include "CDlgCustomize.h"
+#include "CMainFrame.h"
+#include "app_settings.h"
+#include "command_ids.h"
+#include "string_table.h"
+
+namespace {
+
+using namespace command_ids;
+
+QString resource_text(const QString& path) {
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
+    return QString::fromUtf8(file.readAll());
+}
+
+class MainFrameTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        QSettings(QString::fromLatin1(app_settings::kOrganization), QString::fromLatin1(app_settings::kApplication))
+            .clear();
+        qApp->setStyleSheet(QString());
+        ASSERT_TRUE(skins_.isValid());
+    }
+
+    std::unique_ptr<CMainFrame> start() {
+        auto frame = std::make_unique<CMainFrame>(nullptr, skins_.path() + QLatin1Char('/'));
+        frame->show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(frame.get()));
+        return frame;
+    }
+
+    void write_skin(const QString& name, const QString& sheet) {
+        QFile file(QDir(skins_.path()).filePath(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(sheet.toUtf8());
+    }
+
+    static int saved_skin() {
+        app_settings::Store settings;
+        return settings->value(QString::fromLatin1(app_settings::kSkin), -1).toInt();
+    }
+
+    QTemporaryDir skins_;
+};
+
+// Receives the addresses the window hands to the desktop, so no browser opens.
+class UrlCatcher : public QObject {
+    Q_OBJECT
+public:
+    UrlCatcher() {
+        for (const char* scheme : {"https", "file"})
+            QDesktopServices::setUrlHandler(QString::fromLatin1(scheme), this, "open");
+    }
+    ~UrlCatcher() override {
+        for (const char* scheme : {"https", "file"}) QDesktopServices::unsetUrlHandler(QString::fromLatin1(scheme));
+    }
+    QList<QUrl> urls;
+public slots:
+    void open(const QUrl& url) { urls << url; }
+};
+
+// The entries the Skins menu shows after the custom-skin placeholder, as command ids.
+QList<int> visible_custom_entries(const CMainFrame& frame) {
+    QList<int> ids;
+    for (QAction* entry : frame.skinsMenu()->actions()) {
+        const int id = entry->data().toInt();
+        if (!entry->isSeparator() && entry->isVisible() && id >= kCustomSkinList) ids << id;
+    }
+    return ids;
+}
+
+}  // namespace
+
+TEST_F(MainFrameTest, FirstStartUsesTheITunesSkinWithThePaneDocked) {
+    auto frame = start();
+    EXPECT_EQ(frame->currentSkin(), 7);
+    EXPECT_EQ(qApp->styleSheet(), resource_text(QStringLiteral(":/skins/itunes.qss")));
+    EXPECT_TRUE(frame->action(kSkinNone + 7)->isChecked());
+    EXPECT_FALSE(frame->optionsDock()->isHidden());
+    EXPECT_FALSE(frame->optionsDock()->isFloating());
+    EXPECT_EQ(frame->dockWidgetArea(frame->optionsDock()), Qt::RightDockWidgetArea);
+    EXPECT_EQ(frame->optionsDock()->windowTitle(), clipvane_string(4000));
+    EXPECT_EQ(frame->windowTitle(), QStringLiteral("Clipvane Pro"));
+    EXPECT_GE(frame->width(), 800);
+    EXPECT_GE(frame->height(), 600);
+}
+
+TEST_F(MainFrameTest, CannotBeSizedBelow800x600) {
+    auto frame = start();
+    EXPECT_EQ(frame->minimumSize(), QSize(800, 600));
+    frame->resize(500, 400);
+    EXPECT_EQ(frame->size(), QSize(800, 600));
+}
+
+TEST_F(MainFrameTest, PlacementLayoutAndSkinComeBackAtTheNextStart) {
+    QRect placed;
+    {
+        auto frame = start();
+        frame->resize(930, 680);
+        frame->action(kOptionPane)->trigger();    // close the pane
+        frame->action(kViewToolbar)->trigger();   // hide the tool bar
+        frame->action(kSkinNone + 5)->trigger();  // "Vista Black"
+        ASSERT_TRUE(frame->optionsDock()->isHidden());
+        placed = frame->geometry();
+        frame->close();
+    }
+    EXPECT_EQ(saved_skin(), 5);
+    qApp->setStyleSheet(QString());
+
+    auto frame = start();
+    EXPECT_EQ(frame->geometry().size(), placed.size());
+    EXPECT_TRUE(frame->optionsDock()->isHidden());
+    EXPECT_FALSE(frame->action(kOptionPane)->isChecked());
+    EXPECT_TRUE(frame->standardToolBar()->isHidden());
+    EXPECT_FALSE(frame->action(kViewToolbar)->isChecked());
+    EXPECT_EQ(frame->currentSkin(), 5);
+    EXPECT_TRUE(frame->action(kSkinNone + 5)->isChecked());
+    EXPECT_FALSE(frame->action(kSkinNone + 7)->isChecked());
+    EXPECT_EQ(qApp->styleSheet(), resource_text(QStringLiteral(":/skins/vista_black.qss")));
+
+    // The pane reopened, the layout saved again: it is open at the start after.
+    frame->action(kOptionPane)->trigger();
+    frame->close();
+    frame = start();
+    EXPECT_FALSE(frame->optionsDock()->isHidden());
+    EXPECT_TRUE(frame->action(kOptionPane)->isChecked());
+}
+
+TEST_F(MainFrameTest, OptionPaneCommandTogglesThePaneWithARadioMark) {
+    auto frame = start();
+    QAction* toggle = frame->action(kOptionPane);
+    ASSERT_NE(toggle->actionGroup(), nullptr);
+    EXPECT_TRUE(toggle->actionGroup()->isExclusive());  // drawn as a radio mark
+    EXPECT_TRUE(toggle->isChecked());
+    for (bool open : {false, true, false}) {
+        toggle->trigger();
+        EXPECT_EQ(frame->optionsDock()->isHidden(), !open);
+        EXPECT_EQ(toggle->isChecked(), open);
+    }
+    // Closed by its own title-bar button, the mark follows too.
+    toggle->trigger();
+    frame->optionsDock()->close();
+    EXPECT_FALSE(toggle->isChecked());
+}
+
+TEST_F(MainFrameTest, EverySkinIsDistinctAndNoSkinClearsTheStyle) {
+    auto frame = start();
+    QStringList sheets;
+    for (int skin = 1; skin <= 7; ++skin) {
+        SCOPED_TRACE(skin);
+        frame->action(kSkinNone + skin)->trigger();
+        EXPECT_EQ(frame->currentSkin(), skin);
+        EXPECT_FALSE(qApp->styleSheet().isEmpty());
+        EXPECT_FALSE(sheets.contains(qApp->styleSheet()));
+        sheets << qApp->styleSheet();
+        EXPECT_EQ(frame->action(kSkinNone + skin)->text(), clipvane_string(5130 + skin));
+    }
+    frame->action(kSkinNone)->trigger();
+    EXPECT_EQ(frame->currentSkin(), 0);
+    EXPECT_TRUE(qApp->styleSheet().isEmpty());
+    frame->close();
+    EXPECT_EQ(saved_skin(), 0);
+}
+
+TEST_F(MainFrameTest, CustomSkinsFillTheMenuInPlaceOfThePlaceholder) {
+    write_skin(QStringLiteral("Ocean.qss"), QStringLiteral("QMainWindow { background: #003366; }"));
+    write_skin(QStringLiteral("Amber.qss"), QStringLiteral("QMainWindow { background: #ffbf00; }"));
+    write_skin(QStringLiteral("Moss.qss"), QStringLiteral("QMainWindow { background: #8a9a5b; }"));
+    write_skin(QStringLiteral("readme.txt"), QStringLiteral("not a skin"));
+    auto frame = start();
+    emit frame->skinsMenu()->aboutToShow();
+    EXPECT_EQ(visible_custom_entries(*frame), (QList<int>{4509, 4510, 4511}));
+    EXPECT_FALSE(frame->skinControl()->placeholder()->isVisible());
+    QStringList names;
+    for (QAction* entry : frame->skinControl()->Entries()) names << entry->text();
+    EXPECT_EQ(names, (QStringList{"Amber", "Moss", "Ocean"}));
+
+    // While customising, only the placeholder.
+    frame->skinControl()->SetCustomizeMode(true);
+    emit frame->skinsMenu()->aboutToShow();
+    EXPECT_TRUE(frame->skinControl()->Entries().isEmpty());
+    EXPECT_TRUE(frame->skinControl()->placeholder()->isVisible());
+    frame->skinControl()->SetCustomizeMode(false);
+
+    // Choosing "Moss" (id 9) applies its file, marks it alone and is kept at close.
+    emit frame->skinsMenu()->aboutToShow();
+    frame->skinControl()->Entries()[1]->trigger();
+    EXPECT_EQ(frame->currentSkin(), 9);
+    EXPECT_EQ(qApp->styleSheet(), QStringLiteral("QMainWindow { background: #8a9a5b; }"));
+    EXPECT_FALSE(frame->action(kSkinNone + 7)->isChecked());
+    emit frame->skinsMenu()->aboutToShow();
+    EXPECT_TRUE(frame->skinControl()->Entries()[1]->isChecked());
+    frame->close();
+    EXPECT_EQ(saved_skin(), 9);
+}
+
+TEST_F(MainFrameTest, OnlyTheFirst28CustomSkinsCanBeChosen) {
+    for (int i = 0; i < 31; ++i)
+        write_skin(QStringLiteral("skin%1.qss").arg(i, 2, 10, QLatin1Char('0')), QStringLiteral("/* %1 */").arg(i));
+    auto frame = start();
+    emit frame->skinsMenu()->aboutToShow();
+    const QList<int> ids = visible_custom_entries(*frame);
+    ASSERT_EQ(ids.size(), 28);
+    EXPECT_EQ(ids.front(), 4509);
+    EXPECT_EQ(ids.back(), kSkinLast);
+    frame->skinControl()->Entries().back()->trigger();
+    EXPECT_EQ(frame->currentSkin(), 35);
+    EXPECT_EQ(qApp->styleSheet(), QStringLiteral("/* 27 */"));
+}
+
+TEST_F(MainFrameTest, ASavedSkinWhoseFileIsGoneLeavesTheLookAlone) {
+    {
+        app_settings::Store settings;
+        settings->setValue(QString::fromLatin1(app_settings::kSkin), 12);
+    }
+    qApp->setStyleSheet(QStringLiteral("QWidget { color: black; }"));
+    auto frame = start();
+    EXPECT_EQ(qApp->styleSheet(), QStringLiteral("QWidget { color: black; }"));
+    for (int skin = 0; skin < 8; ++skin) EXPECT_FALSE(frame->action(kSkinNone + skin)->isChecked()) << skin;
+}
+
+TEST_F(MainFrameTest, AcceleratorsReachTheirCommands) {
+    auto frame = start();
+    const struct {
+        int command;
+        QKeySequence keys;
+    } table[] = {
+        {kAddAutoDetect, QKeySequence(Qt::CTRL | Qt::Key_A)},
+        {kStart, QKeySequence(Qt::CTRL | Qt::Key_S)},
+        {kTrimVideo, QKeySequence(Qt::CTRL | Qt::Key_T)},
+        {kRemove, QKeySequence(Qt::Key_Delete)},
+        {kMoveUp, QKeySequence(Qt::ALT | Qt::Key_Up)},
+        {kMoveDown, QKeySequence(Qt::ALT | Qt::Key_Down)},
+        {kOnlineHelp, QKeySequence(Qt::Key_F1)},
+        {kContextHelp, QKeySequence(Qt::SHIFT | Qt::Key_F1)},
+        {kNextPane, QKeySequence(Qt::Key_F6)},
+        {kPreviousPane, QKeySequence(Qt::SHIFT | Qt::Key_F6)},
+    };
+    for (const auto& row : table) EXPECT_EQ(frame->action(row.command)->shortcut(), row.keys) << row.command;
+    // The tool bar holds the queue commands in the original order.
+    QList<int> buttons;
+    for (QAction* button : frame->standardToolBar()->actions()) buttons << button->data().toInt();
+    EXPECT_EQ(buttons, (QList<int>{32771, 32783, 32772, 32775, 32776, 32777, 32774}));
+}
+
+TEST_F(MainFrameTest, AnEmptyQueueLeavesOnlyTheAddCommandsEnabled) {
+    auto frame = start();
+    for (int command : {kStart, kRemove, kClear, kMoveUp, kMoveDown, kTrimVideo})
+        EXPECT_FALSE(frame->action(command)->isEnabled()) << command;
+    for (int command : {kAddAutoDetect, kAddDirectshow}) EXPECT_TRUE(frame->action(command)->isEnabled()) << command;
+}
+
+TEST_F(MainFrameTest, StatusBarShowsPromptsAndTheTwoTotalPanes) {
+    auto frame = start();
+    QStatusBar* bar = frame->statusBar();
+    EXPECT_EQ(bar->currentMessage(), QStringLiteral("For Help, press F1"));
+    frame->action(kStart)->showStatusText(frame.get());
+    EXPECT_EQ(bar->currentMessage(), QStringLiteral("Start convert."));
+    frame->action(kCustomize)->showStatusText(frame.get());
+    EXPECT_EQ(bar->currentMessage(), QStringLiteral("Customize application appearance, toolbars, and menus"));
+    bar->clearMessage();
+    EXPECT_EQ(bar->currentMessage(), QStringLiteral("For Help, press F1"));
+    for (QLabel* pane : {frame->sourceTotalPane(), frame->targetTotalPane()}) {
+        EXPECT_GE(pane->width(), 300);
+        EXPECT_TRUE(pane->isVisible());
+    }
+}
+
+TEST_F(MainFrameTest, ShortcutsChangedInTheCustomiseDialogAreKept) {
+    {
+        auto frame = start();
+        bool customised = false;
+        // The dialog is modal: drive it once it is up, as a user would.
+        QTimer::singleShot(0, frame.get(), [&] {
+            auto* dialog = qobject_cast<CDlgCustomize*>(QApplication::activeModalWidget());
+            ASSERT_NE(dialog, nullptr);
+            EXPECT_TRUE(frame->skinControl()->customizeMode());
+            ASSERT_TRUE(dialog->SelectCommand(kTrimVideo));
+            dialog->AssignShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));  // taken from Start
+            ASSERT_TRUE(dialog->SelectCommand(kClear));
+            dialog->AssignShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_X));
+            customised = true;
+            dialog->reject();
+        });
+        frame->action(kCustomize)->trigger();
+        ASSERT_TRUE(customised);
+        EXPECT_FALSE(frame->skinControl()->customizeMode());
+        EXPECT_EQ(frame->action(kTrimVideo)->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_S));
+        EXPECT_TRUE(frame->action(kStart)->shortcut().isEmpty());
+        frame->close();
+    }
+    auto frame = start();
+    EXPECT_EQ(frame->action(kTrimVideo)->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_S));
+    EXPECT_EQ(frame->action(kClear)->shortcut(), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_X));
+    EXPECT_TRUE(frame->action(kStart)->shortcut().isEmpty());
+
+    // "Reset All" brings the shipped keys back, also for the start after.
+    QTimer::singleShot(0, frame.get(), [] {
+        auto* dialog = qobject_cast<CDlgCustomize*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        dialog->ResetAll();
+        dialog->reject();
+    });
+    frame->action(kCustomize)->trigger();
+    frame->close();
+    frame = start();
+    EXPECT_EQ(frame->action(kStart)->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_S));
+    EXPECT_EQ(frame->action(kTrimVideo)->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_T));
+    EXPECT_TRUE(frame->action(kClear)->shortcut().isEmpty());
+}
+
+TEST_F(MainFrameTest, CustomiseDialogListsCommandsByMenuAndAppliesItsOptions) {
+    auto frame = start();
+    const int large = frame->standardToolBar()->iconSize().width();
+    bool seen = false;
+    QTimer::singleShot(0, frame.get(), [&] {
+        auto* dialog = qobject_cast<CDlgCustomize*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        EXPECT_EQ(dialog->Categories(),
+                  (QStringList{"File", "Edit", "View", "Help", clipvane_string(9169), clipvane_string(9174)}));
+        QList<int> edit;
+        for (QAction* command : dialog->CommandsOf(QStringLiteral("Edit"))) edit << command->data().toInt();
+        EXPECT_EQ(edit, (QList<int>{32775, 32776, 32777}));
+        EXPECT_EQ(dialog->CommandsOf(clipvane_string(9174)).size(), 4);
+        dialog->largeIconsBox()->setChecked(false);
+        EXPECT_LT(frame->standardToolBar()->iconSize().width(), large);
+        seen = true;
+        dialog->reject();
+    });
+    frame->action(kCustomize)->trigger();
+    ASSERT_TRUE(seen);
+    frame->close();
+    // The option is a setting: the next start has small icons too.
+    frame = start();
+    EXPECT_LT(frame->standardToolBar()->iconSize().width(), large);
+}
+
+TEST_F(MainFrameTest, HelpKeyAndLinksOpenTheirPagesThroughTheDesktop) {
+    auto frame = start();
+    UrlCatcher catcher;
+    frame->activateWindow();
+    QTest::keyClick(frame.get(), Qt::Key_F1);
+    ASSERT_EQ(catcher.urls.size(), 1);
+    EXPECT_TRUE(catcher.urls[0].isLocalFile());
+    EXPECT_TRUE(catcher.urls[0].toLocalFile().endsWith(QStringLiteral("/clipvane-help.html")));
+    frame->action(kTechnicalSupport)->trigger();
+    auto* link = frame->findChild<QToolButton*>(QStringLiteral("homePageLink"));
+    ASSERT_NE(link, nullptr);
+    QTest::mouseClick(link, Qt::LeftButton);
+    ASSERT_EQ(catcher.urls.size(), 3);
+    EXPECT_EQ(catcher.urls[1].scheme(), QStringLiteral("https"));
+    EXPECT_EQ(catcher.urls[2].scheme(), QStringLiteral("https"));
+    EXPECT_NE(catcher.urls[1], catcher.urls[2]);
+}
+
+#include "shell_main_frame_test.moc"
