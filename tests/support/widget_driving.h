@@ -16,7 +16,10 @@ inline void pick(QComboBox* combo, const QString& text) {
     combo->showPopup();
     QAbstractItemView* view = combo->view();
     ASSERT_TRUE(QTest::qWaitFor([view] { return view->isVisible(); }));
-    const QRect entry = view->visualRect(view->model()->index(row, combo->modelColumn()));
+    const QModelIndex index = view->model()->index(row, combo->modelColumn());
+    view->scrollTo(index);
+    const QRect entry = view->visualRect(index);
+    ASSERT_TRUE(view->viewport()->rect().contains(entry.center())) << "entry out of sight";
     QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, entry.center());
     ASSERT_TRUE(QTest::qWaitFor([view] { return !view->isVisible(); }));
 }
