@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCompleter>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QFocusEvent>
 #include <QHBoxLayout>
@@ -109,6 +110,8 @@ void CPropertyGrid::AddItem(int category_id, int id, Kind kind, const QString& c
     item.row = new QTreeWidgetItem(category->row, QStringList{caption});
     item.row->setData(kCaptionColumn, kIdRole, id);
     item.editor = CreateEditor(id, item, options);
+    // Every row as tall as a drop-down, whatever its editor.
+    item.editor->setMinimumHeight(QComboBox().sizeHint().height());
     tree_->setItemWidget(item.row, kValueColumn, item.editor);
     ShowValue(item);
 }
@@ -211,6 +214,12 @@ void CPropertyGrid::WatchFocus(QWidget* editor, int id) {
 
 bool CPropertyGrid::eventFilter(QObject* watched, QEvent* event) {
     const QVariant id = watched->property(kItemIdProperty);
+    // The wheel over an editor the user is not working in scrolls the grid instead of
+    // changing the value (a device changed by scrolling would reset every option).
+    if (id.isValid() && event->type() == QEvent::Wheel && !static_cast<QWidget*>(watched)->hasFocus()) {
+        QCoreApplication::sendEvent(tree_->viewport(), event);
+        return true;
+    }
     if (id.isValid()) {
         Item* item = Find(id.toInt());
         if (item != nullptr && event->type() == QEvent::FocusIn && tree_->currentItem() != item->row)
@@ -228,6 +237,8 @@ bool CPropertyGrid::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void CPropertyGrid::ShowValue(Item& item) {
+    // A narrow pane cuts long values (folders, device names); the tip shows them whole.
+    if (item.kind != Kind::CheckBox && item.kind != Kind::Integer) item.editor->setToolTip(item.value);
     switch (item.kind) {
         case Kind::CheckBox: {
             const QSignalBlocker quiet(item.check_box);

@@ -10,6 +10,7 @@
 #include <QTest>
 #include <QToolButton>
 #include <QTreeWidget>
+#include <QWheelEvent>
 #include <gtest/gtest.h>
 
 #include "CPropertyGrid.h"
@@ -218,4 +219,23 @@ TEST_F(PropertyGridTest, CategoryStartsExpandedAndCollapsesWithTheKeyboard) {
     EXPECT_FALSE(grid_.IsExpanded(kCategory));
     QTest::keyClick(tree(), Qt::Key_Right);
     EXPECT_TRUE(grid_.IsExpanded(kCategory));
+}
+
+TEST_F(PropertyGridTest, WheelChangesOnlyTheEditorTheUserIsIn) {
+    QComboBox* combo = editor<QComboBox>(kList);
+    auto roll = [combo] {
+        const QPointF at = combo->rect().center();
+        QWheelEvent wheel(at, combo->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                          Qt::NoScrollPhase, false);
+        QApplication::sendEvent(combo, &wheel);
+    };
+    grid_.SetValue(kList, "H264");
+    editor<QLineEdit>(kChoices)->setFocus();
+    roll();  // passing over it while scrolling the grid
+    EXPECT_EQ(combo->currentText(), "H264");
+    EXPECT_EQ(changes_.count(), 0);
+    combo->setFocus();
+    roll();
+    EXPECT_EQ(combo->currentText(), "MPEG4");
+    EXPECT_EQ(reported(changes_), (QStringList{"11=MPEG4"}));
 }
