@@ -65,7 +65,11 @@ CPanePropertyGrid::CPanePropertyGrid(const QString& profile_file, QWidget* paren
     connect(grid_, &CPropertyGrid::browseRequested, this, &CPanePropertyGrid::OnBrowse);
 }
 
-CPanePropertyGrid::~CPanePropertyGrid() = default;
+CPanePropertyGrid::~CPanePropertyGrid() {
+    // The grid outlives the model (QWidget deletes children last): an edit it reports
+    // while going must not reach the model.
+    QObject::disconnect(grid_, nullptr, this, nullptr);
+}
 
 void CPanePropertyGrid::BuildGrid() {
     using Kind = CPropertyGrid::Kind;

@@ -72,7 +72,14 @@ CPropertyGrid::CPropertyGrid(QWidget* parent) : QWidget(parent) {
     connect(tree_, &QTreeWidget::currentItemChanged, this, &CPropertyGrid::ShowDescription);
 }
 
-CPropertyGrid::~CPropertyGrid() = default;
+CPropertyGrid::~CPropertyGrid() {
+    // QWidget deletes the editors after this object's members are gone, and the focus
+    // leaving an editor on the way would still report an edit: cut them off first.
+    for (QObject* child : tree_->findChildren<QObject*>()) {
+        child->removeEventFilter(this);
+        QObject::disconnect(child, nullptr, this, nullptr);
+    }
+}
 
 CPropertyGrid::Item* CPropertyGrid::Find(int id) {
     const auto found = items_.find(id);

@@ -443,3 +443,15 @@ TEST_F(OptionsPaneTest, WithoutProfileDataThePaneStillWorksWithTheDefaults) {
     EXPECT_TRUE(result.ok);
     EXPECT_TRUE(result.messages.isEmpty());
 }
+
+TEST_F(OptionsPaneTest, ClosingWithATextStillBeingTypedIsSafe) {
+    // The editors go after the pane's own members; the focus leaving the text on the
+    // way must not reach them.
+    for (int item : {kItemSampleRate, kItemOutputFolder}) {
+        auto pane = open_pane();
+        type_over(editor<QLineEdit>(*pane, item), "123", false);
+        ASSERT_TRUE(editor<QLineEdit>(*pane, item)->hasFocus());
+        pane.reset();
+    }
+    EXPECT_EQ(app_settings::Store()->value("Audio Sample Rate").toString(), "");  // never saved
+}
