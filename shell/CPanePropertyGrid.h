@@ -33,6 +33,9 @@ public:
     bool GetOutputSettings(OutputSettings* settings);
     bool IsJoinIntoOne() const;
 
+    // Wide enough for the device names beside their captions.
+    QSize sizeHint() const override { return QSize(320, 560); }
+
 signals:
     // Device, profile, format or a bit rate changed: the new total output bit rate.
     void updateTotals(int output_bitrate_kbps);

@@ -327,9 +327,25 @@ void CPropertyGrid::SetReadOnly(int id, bool read_only) {
     if (item == nullptr || item->editor == nullptr) return;
     item->read_only = read_only;
     item->editor->setEnabled(!read_only);
-    // The row stays selectable, so that its description can still be read.
-    const QPalette::ColorGroup group = read_only ? QPalette::Disabled : QPalette::Active;
-    item->row->setForeground(kCaptionColumn, palette().brush(group, QPalette::Text));
+    ShowCaptionState(*item);
+}
+
+void CPropertyGrid::ShowCaptionState(Item& item) {
+    // The row stays selectable, so that its description can still be read; only its
+    // caption is greyed. An editable row keeps the view's own colours (skins change them).
+    if (item.read_only)
+        item.row->setForeground(kCaptionColumn, palette().brush(QPalette::Disabled, QPalette::Text));
+    else
+        item.row->setData(kCaptionColumn, Qt::ForegroundRole, QVariant());
+}
+
+void CPropertyGrid::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::PaletteChange || event->type() == QEvent::StyleChange) {
+        for (auto& [id, item] : items_) {
+            if (item.read_only) ShowCaptionState(item);
+        }
+    }
+    QWidget::changeEvent(event);
 }
 
 void CPropertyGrid::SelectItem(int id) {

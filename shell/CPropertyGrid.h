@@ -81,6 +81,7 @@ signals:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     struct Item {
@@ -104,6 +105,7 @@ private:
 
     QWidget* CreateEditor(int id, Item& item, const ItemOptions& options);
     void ShowValue(Item& item);
+    void ShowCaptionState(Item& item);
     void Commit(int id, const QString& value);
     void WatchFocus(QWidget* editor, int id);
     void ShowDescription();

@@ -193,8 +193,15 @@ TEST_F(PropertyGridTest, ReadOnlyItemCannotBeChangedButStillShowsItsDescription)
     EXPECT_EQ(grid_.DescriptionCaption(), "Codec");
     EXPECT_EQ(grid_.DescriptionText(), "Pick a codec.");
 
+    // The caption is greyed with the current colours, also after a skin changes them.
+    QPalette skin = grid_.palette();
+    skin.setColor(QPalette::Disabled, QPalette::Text, QColor(200, 10, 10));
+    grid_.setPalette(skin);
+    EXPECT_EQ(row->foreground(0).color(), QColor(200, 10, 10));
+
     grid_.SetReadOnly(kList, false);
     EXPECT_TRUE(combo->isEnabled());
+    EXPECT_FALSE(row->data(0, Qt::ForegroundRole).isValid());  // the view's own colour again
 }
 
 TEST_F(PropertyGridTest, DescriptionFollowsTheItemTheUserWorksIn) {
