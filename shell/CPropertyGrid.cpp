@@ -161,8 +161,7 @@ QWidget* CPropertyGrid::CreateEditor(int id, Item& item, const ItemOptions& opti
                     [this, id](const QString& choice) { Commit(id, choice); });
             connect(item.line_edit, &QLineEdit::editingFinished, this,
                     [this, id, edit = item.line_edit] { Commit(id, edit->text()); });
-            // With no drop-down button, the Down key opens the whole list.
-            item.line_edit->installEventFilter(this);
+            // With no drop-down button, the Down key opens the whole list (eventFilter).
             editor = item.line_edit;
             break;
         case Kind::BrowseText: {
