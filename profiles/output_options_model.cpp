@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QStandardPaths>
+#include <algorithm>
 
 #include "app_settings.h"
 #include "decimal_text.h"
@@ -44,6 +45,10 @@ QString user_video_folder() {
     return QDir::toNativeSeparators(folder);
 }
 
+int clamped(int value, OutputOptionsModel::IntegerRange range) {
+    return std::clamp(value, range.minimum, range.maximum);
+}
+
 int read_int(QSettings& settings, const char* key, int fallback) {
     bool ok = false;
     const int value = settings.value(QString::fromLatin1(key)).toInt(&ok);
@@ -70,6 +75,7 @@ void OutputOptionsModel::restore_defaults() {
     current_profile_ = value(kItemProfile);
     current_format_ = value(kItemFormat);
     current_audio_codec_ = value(kItemAudioCodec);
+    item(kItemDeviceType).choices = device_types();
     FillProfileList(current_device_type_, true);
 }
 
@@ -83,12 +89,13 @@ void OutputOptionsModel::restore_settings() {
         else if (entry.item == kItemOutputFolder)
             item(entry.item).value = user_video_folder();
     }
-    volume_ = read_int(*settings, kVolumeKey, kDefaultVolume);
-    cpu_usage_ = read_int(*settings, kCpuUsageKey, kDefaultCpuUsage);
+    set_volume(read_int(*settings, kVolumeKey, kDefaultVolume));
+    set_cpu_usage(read_int(*settings, kCpuUsageKey, kDefaultCpuUsage));
     current_device_type_ = value(kItemDeviceType);
     current_profile_ = value(kItemProfile);
     current_format_ = value(kItemFormat);
     current_audio_codec_ = value(kItemAudioCodec);
+    item(kItemDeviceType).choices = device_types();
     FillProfileList(current_device_type_, true);
 }
 
@@ -119,11 +126,11 @@ bool OutputOptionsModel::is_read_only(int id) const {
 OutputOptionsModel::Change OutputOptionsModel::set_value(int id, const QString& new_value) {
     Change change;
     if (id == kItemVolume) {
-        volume_ = new_value.toInt();
+        set_volume(new_value.toInt());
         return change;
     }
     if (id == kItemCpuUsage) {
-        cpu_usage_ = new_value.toInt();
+        set_cpu_usage(new_value.toInt());
         return change;
     }
     if (items_.find(id) == items_.end()) return change;
@@ -163,6 +170,14 @@ OutputOptionsModel::Change OutputOptionsModel::set_value(int id, const QString& 
             break;
     }
     return change;
+}
+
+void OutputOptionsModel::set_volume(int percent) {
+    volume_ = clamped(percent, kVolumeRange);
+}
+
+void OutputOptionsModel::set_cpu_usage(int percent) {
+    cpu_usage_ = clamped(percent, kCpuUsageRange);
 }
 
 OutputOptionsModel::Lookup OutputOptionsModel::choose(const QString& device_type, const QString& profile) {

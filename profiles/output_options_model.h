@@ -45,6 +45,16 @@ enum OptionItem : int {
 
 class OutputOptionsModel {
 public:
+    // The bounds of the two integer items (volume, CPU usage). A value outside them,
+    // remembered or set, is brought to the nearest bound, so that what the pane shows
+    // is what the conversion uses.
+    struct IntegerRange {
+        int minimum;
+        int maximum;
+    };
+    static constexpr IntegerRange kVolumeRange{50, 250};
+    static constexpr IntegerRange kCpuUsageRange{10, 100};
+
     // What an edit asks of the view beyond refreshing the items.
     struct Change {
         bool totals_changed = false;  // the total output bit rate may differ: re-estimate sizes
@@ -79,8 +89,8 @@ public:
     // items that depend on it; a new audio codec refills the audio lists but keeps their
     // values. Repeating the current device, profile or format changes nothing else.
     Change set_value(int item, const QString& value);
-    void set_volume(int percent) { volume_ = percent; }
-    void set_cpu_usage(int percent) { cpu_usage_ = percent; }
+    void set_volume(int percent);
+    void set_cpu_usage(int percent);
 
     // Chooses a device type and one of its profiles by their exact names (case-sensitive),
     // every dependent item set to the profile's starred choices, whatever was chosen

@@ -93,6 +93,7 @@ TEST_F(OutputOptionsModelTest, NothingRememberedGivesTheBuiltInDefaultsAndTheirL
     EXPECT_EQ(model.cpu_usage(), 100);
 
     EXPECT_EQ(model.device_types(), (QStringList{"iPad", "iPhone", "iPod 5G/Classic/Nono 3"}));
+    EXPECT_EQ(model.choices(kItemDeviceType), model.device_types());
     EXPECT_EQ(model.choices(kItemProfile), (QStringList{"Normal Quality", "Music"}));
     EXPECT_EQ(model.choices(kItemVideoBitrate), (QStringList{"768", "1200"}));
     EXPECT_EQ(model.choices(kItemSampleRate), (QStringList{"44100", "48000"}));
@@ -216,6 +217,28 @@ TEST_F(OutputOptionsModelTest, RememberedValuesSurviveSaveAndRestore) {
     EXPECT_EQ(restored.choices(kItemProfile), (QStringList{"Normal", "High", "No Stars"}));
 }
 
+TEST_F(OutputOptionsModelTest, VolumeAndCpuUsageStayWithinTheirBounds) {
+    // Remembered (e.g. a hand-edited settings file) or set, a value outside the bounds
+    // is the nearest bound: the pane's slider cannot show it, so it must not be used.
+    struct Case {
+        int stored_volume, stored_cpu, volume, cpu;
+    };
+    for (const Case c : {Case{49, 9, 50, 10}, Case{50, 10, 50, 10}, Case{250, 100, 250, 100}, Case{251, 101, 250, 100},
+                         Case{-5, 0, 50, 10}}) {
+        SCOPED_TRACE(testing::Message() << c.stored_volume << " " << c.stored_cpu);
+        app_settings::Store()->setValue("Audio Volume", c.stored_volume);
+        app_settings::Store()->setValue("CPU Usage", c.stored_cpu);
+        OutputOptionsModel model(*store_);
+        model.restore_settings();
+        EXPECT_EQ(model.volume(), c.volume);
+        EXPECT_EQ(model.cpu_usage(), c.cpu);
+        model.set_value(kItemVolume, QString::number(c.stored_volume));
+        model.set_value(kItemCpuUsage, QString::number(c.stored_cpu));
+        EXPECT_EQ(model.output_settings().volume, c.volume);
+        EXPECT_EQ(model.output_settings().cpu_usage, c.cpu);
+    }
+}
+
 TEST_F(OutputOptionsModelTest, ChooseByNameIsExactAndResetsToTheProfile) {
     OutputOptionsModel& model = *model_;
     const QStringList before = stream_values(model);
@@ -258,6 +281,7 @@ TEST(OutputOptionsModelWithoutCatalogueTest, StartsWithTheDefaultsAndFallbackLis
     OutputOptionsModel model(store);
     model.restore_settings();
     EXPECT_TRUE(model.device_types().isEmpty());
+    EXPECT_TRUE(model.choices(kItemDeviceType).isEmpty());
     EXPECT_EQ(model.choices(kItemFormat), (QStringList{"Music", "Video"}));
     EXPECT_EQ(model.choices(kItemChannels), (QStringList{"Mono", "Stereo"}));
     EXPECT_TRUE(model.choices(kItemVideoSize).isEmpty());
