@@ -15,11 +15,10 @@
 
 namespace {
 
-using fixtures::CliRun;
 using fixtures::cli_program;
+using fixtures::CliRun;
 using fixtures::run_cli;
 using fixtures::run_program;
-
 
 QByteArray file_hash(const QString& path) {
     QFile file(path);
@@ -64,6 +63,8 @@ TEST(CliConvert, WritesOneOutputPerSourceWithTheChosenOptions) {
          "aac",
          1,
          44100},
+        // 600 macroblocks a frame at 29.97 fps: more than level 1.3 allows, so 2.1.
+        {{"--video-codec", "H264", "--size", "320x480"}, "cli_source.mp4", "h264", 320, 480, 21, "aac", 2, 48000},
         {{"--format", "Music", "--audio-codec", "MP3", "--sample-rate", "44100"},
          "cli_source.mp3",
          "",
