@@ -28,7 +28,7 @@ struct Sides final : JobQuestions, BatchProgress, AfterConversion {
     bool shutdown_after = false;
     bool open_folder_after = false;
     std::optional<QString> joined_path = QStringLiteral("/picked/joined.mp4");
-    bool write_partial_output = false; // the run leaves a file behind, as the engine does
+    bool write_partial_output = false;  // the run leaves a file behind, as the engine does
 
     std::optional<QString> ask_joined_output_path(const SaveRequest&) override {
         events << QStringLiteral("save dialog");
@@ -287,7 +287,8 @@ TEST(BatchRun, SourcesThatCouldNotBeQueuedSpoilTheSuccess) {
     Sides sides;
     sides.shutdown_after = true;
     BatchRun batch(engine, sides, sides, sides);
-    const BatchOutcome outcome = batch.RunBatch(settings(false), {row("/v/a.mp4", 0, 2 * kSecond, 2 * kSecond)}, false);
+    const BatchOutcome outcome =
+        batch.RunBatch(settings(false), {row("/v/a.mp4", 0, 2 * kSecond, 2 * kSecond)}, {"/v/b.mp4"});
     EXPECT_EQ(sides.events, QStringList{"run /out/a.mp4 59"});
     EXPECT_FALSE(outcome.all_succeeded);
     EXPECT_EQ(outcome.jobs_run, 1);
