@@ -51,14 +51,17 @@ void apply_overrides(const CliOptions& options, OutputSettings& settings) {
 }
 
 // The settings of a run: the start, the explicit options over it, the folders of this
-// command line; checked as the options pane checks them before a Start.
-QString finish_settings(CliOptions& options, OutputSettings settings) {
+// command line; checked as the options pane checks them before a Start. While parsing,
+// the start is only the built-in one, so only the values given are checked; whether
+// the format and the codecs go together is judged on the real start.
+QString finish_settings(CliOptions& options, OutputSettings settings, bool real_start) {
     apply_overrides(options, settings);
     settings.output_folder = options.settings.output_folder;
     settings.join_into_one = !options.join_output.isEmpty();
     if (settings.frame_rate.trimmed().isEmpty() && !settings.audio_only())
         return QStringLiteral("--frame-rate needs a value");
-    const OutputSettingsCheck check = validate_output_settings(settings);
+    const OutputSettingsCheck check =
+        real_start ? validate_output_settings(settings) : validate_output_values(settings);
     if (!check.ok) return clipvane_string(check.message_id);
     options.settings = check.settings;
     return QString();
@@ -317,7 +320,8 @@ CliParse parse_cli_arguments(const QStringList& arguments, const QString& workin
         options.source_trims.push_back(trim);
     }
 
-    if (const QString problem = finish_settings(options, OutputSettings()); !problem.isEmpty()) return failure(problem);
+    if (const QString problem = finish_settings(options, OutputSettings(), false); !problem.isEmpty())
+        return failure(problem);
     parse.ok = true;
     return parse;
 }
@@ -335,7 +339,7 @@ QString resolve_output_settings(CliOptions& options, OutputOptionsModel& model) 
                     .arg(device, options.profile);
         }
     }
-    return finish_settings(options, model.output_settings());
+    return finish_settings(options, model.output_settings(), true);
 }
 
 QString output_location_problem(const CliOptions& options) {

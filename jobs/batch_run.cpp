@@ -4,6 +4,7 @@
 
 #include "app_settings.h"
 #include "engine_job_builder.h"
+#include "output_combination.h"
 #include "string_table.h"
 
 BatchRun::BatchRun(EngineCalls& engine, JobQuestions& questions, BatchProgress& progress, AfterConversion& after)
@@ -12,6 +13,12 @@ BatchRun::BatchRun(EngineCalls& engine, JobQuestions& questions, BatchProgress& 
 BatchOutcome BatchRun::RunBatch(const OutputSettings& settings, const std::vector<JobSource>& sources,
                                 const QStringList& unqueued_paths) {
     BatchOutcome outcome;
+    // A format and codec the output cannot hold would fail each job at its header.
+    if (const int problem = output_combination_problem(settings); problem != 0) {
+        questions_.show_message(clipvane_string(problem), JobQuestions::Icon::Warning);
+        outcome.settings_refused = true;
+        return outcome;
+    }
     any_failure_ = !unqueued_paths.isEmpty();
     shutdown_requested_ = false;
     open_folder_requested_ = false;

@@ -55,7 +55,8 @@ struct BatchOutcome {
     // No source was left out and no job failed or was stopped: the success message
     // was shown and the after-conversion steps ran.
     bool all_succeeded = false;
-    bool user_cancelled = false;  // the save dialog of a joined output was cancelled
+    bool user_cancelled = false;    // the save dialog of a joined output was cancelled
+    bool settings_refused = false;  // the format and codecs cannot be written together: no job ran
     int jobs_run = 0;
 };
 

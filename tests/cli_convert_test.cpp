@@ -212,7 +212,9 @@ TEST(CliConvert, NeverOverwritesANamedSourceThatCouldNotBeQueued) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        if (c.kept == p1_output) ASSERT_TRUE(QFile::copy(broken, p1_output));
+        if (c.kept == p1_output) {
+            ASSERT_TRUE(QFile::copy(broken, p1_output));
+        }
         const CliRun run = run_cli(QStringList{"convert", "--on-exists", "overwrite"} + c.arguments);
         EXPECT_EQ(run.exit_code, 1) << run.err.toStdString();
         EXPECT_EQ(file_hash(c.kept), broken_hash);

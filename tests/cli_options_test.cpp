@@ -243,6 +243,38 @@ TEST(CliOptions, OptionsStartFromTheProfileOrTheModelAndExplicitOnesWin) {
     EXPECT_TRUE(resolve_output_settings(result.options, model).contains(QStringLiteral("no profile")));
 }
 
+// The format and the audio codec are judged together once the options' real start is
+// known: an explicit format with the start's codec can be as unwritable as two
+// explicit choices.
+TEST(CliOptions, RefusesAFormatAndAudioCodecThatCannotBeWrittenTogether) {
+    class NoMessages final : public ProfileMessages {
+    public:
+        void show_message(int, const QString&) override {}
+    } messages;
+    CProfileStore store(messages, QStringLiteral(CLIPVANE_BIN_DIR "/ipodprof.dat"));
+    OutputOptionsModel model(store);
+    struct Case {
+        QStringList arguments;
+        int message_id;  // 0: accepted
+    };
+    const Case cases[] = {
+        {{"--format", "Music"}, strings::kMusicFormatNeedsMp3},
+        {{"--format", "Music", "--audio-codec", "AAC"}, strings::kMusicFormatNeedsMp3},
+        {{"--audio-codec", "MP3"}, strings::kMp3NeedsMusicFormat},
+        {{"--format", "PSP", "--audio-codec", "MP3"}, strings::kMp3NeedsMusicFormat},
+        {{"--format", "Music", "--audio-codec", "MP3"}, 0},
+        {{"--format", "Video", "--audio-codec", "AAC"}, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.arguments.join(QLatin1Char(' ')).toStdString());
+        model.restore_defaults();
+        CliParse result = parse(QStringList{"convert"} + c.arguments + QStringList{"a.mp4"});
+        ASSERT_TRUE(result.ok) << result.error.toStdString();
+        EXPECT_EQ(resolve_output_settings(result.options, model),
+                  c.message_id != 0 ? clipvane_string(c.message_id) : QString());
+    }
+}
+
 TEST(CliOptions, OutputFolderMustExistAndTakeFiles) {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
