@@ -8,12 +8,6 @@
 
 namespace {
 
-constexpr long kMinVideoKbps = 10, kMaxVideoKbps = 20000;
-constexpr long kMinAudioKbps = 4, kMaxAudioKbps = 640;
-constexpr long kMinSampleRate = 8000, kMaxSampleRate = 640000;
-constexpr long kMinWidth = 80, kMaxWidth = 1920;
-constexpr long kMinHeight = 60, kMaxHeight = 1080;
-
 // Options pane items, named by their string ids.
 constexpr int kVideoBitrateItem = 125;
 constexpr int kAudioCodecItem = 129;

@@ -8,6 +8,13 @@
 
 #include "output_settings.h"
 
+// The ranges the options pane holds the values to (kbit/s, Hz, pixels).
+inline constexpr long kMinVideoKbps = 10, kMaxVideoKbps = 20000;
+inline constexpr long kMinAudioKbps = 4, kMaxAudioKbps = 640;
+inline constexpr long kMinSampleRate = 8000, kMaxSampleRate = 640000;
+inline constexpr long kMinWidth = 80, kMaxWidth = 1920;
+inline constexpr long kMinHeight = 60, kMaxHeight = 1080;
+
 struct OutputSettingsCheck {
     bool ok = false;
     OutputSettings settings;  // the record with the normalised frame size (when ok)
