@@ -33,7 +33,7 @@ int run_convert(const CliOptions& options) {
     const int output_bitrate = total_output_bitrate(options.settings);
 
     std::vector<JobSource> sources;
-    bool everything_queued = true;
+    QStringList unqueued;  // named but left out: never to be written over either
     for (int i = 0; i < options.sources.size(); ++i) {
         const QString& path = options.sources.at(i);
         if (stop_requested()) {
@@ -46,7 +46,7 @@ int run_convert(const CliOptions& options) {
             queue_source(probe, path, output_bitrate, options.settings.join_into_one, options.use_directshow, &refusal);
         if (!item) {
             print_error(refusal.trimmed());
-            everything_queued = false;
+            unqueued << path;
             continue;
         }
         // Right after the inspection, while the probe still holds this source.
@@ -58,7 +58,7 @@ int run_convert(const CliOptions& options) {
                                 .arg(path)
                                 .arg(*options.audio_track)
                                 .arg(entries));
-                everything_queued = false;
+                unqueued << path;
                 continue;
             }
             item->SelectAudioEntry(*options.audio_track - 1);
@@ -72,7 +72,7 @@ int run_convert(const CliOptions& options) {
     CliBatchProgress progress(display);
     CliAfterConversion after;
     BatchRun batch(engine, questions, progress, after);
-    const BatchOutcome outcome = batch.RunBatch(options.settings, sources, everything_queued);
+    const BatchOutcome outcome = batch.RunBatch(options.settings, sources, unqueued);
     if (outcome.run_status == 3) return kExitStopped;
     return outcome.all_succeeded ? kExitConverted : kExitSomeFailed;
 }

@@ -34,6 +34,39 @@ std::optional<int> read_int(const QString& text) {
     return ok ? std::optional<int>(value) : std::nullopt;
 }
 
+// Above this the encoders still work, but no device plays the file smoothly.
+constexpr int kMaxFramesPerSecond = 60;
+
+struct ValueRule {
+    const QCommandLineOption* option;
+    QString OutputSettings::*field;
+    bool (*accepts)(const QString&);
+    QString form;  // what the value must be, for the user
+};
+
+bool is_whole_number_within(const QString& text, long low, long high) {
+    static const QRegularExpression digits(QStringLiteral("^[0-9]{1,9}$"));
+    if (!digits.match(text).hasMatch()) return false;
+    const long value = text.toLong();
+    return value >= low && value <= high;
+}
+
+bool is_frame_size(const QString& text) {
+    static const QRegularExpression form(QStringLiteral("^([0-9]{1,5})x([0-9]{1,5})$"));
+    const QRegularExpressionMatch match = form.match(text);
+    if (!match.hasMatch()) return false;
+    const long width = match.captured(1).toLong(), height = match.captured(2).toLong();
+    return width >= kMinWidth && width <= kMaxWidth && height >= kMinHeight && height <= kMaxHeight && width % 2 == 0 &&
+           height % 2 == 0;
+}
+
+bool is_frame_rate(const QString& text) {
+    static const QRegularExpression decimal(QStringLiteral("^[0-9]{1,3}(\\.[0-9]{1,6})?$"));
+    if (!decimal.match(text).hasMatch()) return false;
+    const double fps = text.toDouble();
+    return fps > 0.0 && fps <= kMaxFramesPerSecond;
+}
+
 CliParse failure(const QString& error) {
     CliParse parse;
     parse.error = error;
@@ -51,14 +84,17 @@ void apply_overrides(const CliOptions& options, OutputSettings& settings) {
 }
 
 // The settings of a run: the start, the explicit options over it, the folders of this
-// command line; checked as the options pane checks them before a Start.
-QString finish_settings(CliOptions& options, OutputSettings settings) {
+// command line; checked as the options pane checks them before a Start. While parsing,
+// the start is only the built-in one, so only the values given are checked; whether
+// the format and the codecs go together is judged on the real start.
+QString finish_settings(CliOptions& options, OutputSettings settings, bool real_start) {
     apply_overrides(options, settings);
     settings.output_folder = options.settings.output_folder;
     settings.join_into_one = !options.join_output.isEmpty();
     if (settings.frame_rate.trimmed().isEmpty() && !settings.audio_only())
         return QStringLiteral("--frame-rate needs a value");
-    const OutputSettingsCheck check = validate_output_settings(settings);
+    const OutputSettingsCheck check =
+        real_start ? validate_output_settings(settings) : validate_output_values(settings);
     if (!check.ok) return clipvane_string(check.message_id);
     options.settings = check.settings;
     return QString();
@@ -122,10 +158,10 @@ QString cli_usage() {
         "Output options:\n"
         "  --format Video|Music|PSP     output format [Video]; Music writes MP3 audio only\n"
         "  --video-codec H264|MPEG4     video codec [MPEG4]\n"
-        "  --size WxH                   frame size, brought into 80..1920 x 60..1080 [320x240]\n"
+        "  --size WxH                   frame size, even numbers, 80..1920 x 60..1080 [320x240]\n"
         "  --keep-aspect True|False     letterbox instead of stretching [True]\n"
         "  --video-bitrate KBPS         video bit rate, 10..20000 [1200]\n"
-        "  --frame-rate FPS             frame rate [29.97]\n"
+        "  --frame-rate FPS             frame rate, above 0 and at most 60 [29.97]\n"
         "  --audio-codec AAC|MP3        audio codec [AAC]\n"
         "  --channels Mono|Stereo       audio channels [Stereo]\n"
         "  --audio-bitrate KBPS         audio bit rate, 4..640 [160]\n"
@@ -234,16 +270,42 @@ CliParse parse_cli_arguments(const QStringList& arguments, const QString& workin
             return failure(QStringLiteral("--%1 must be one of %2").arg(name, choice.choices.join(QLatin1Char('|'))));
         options.text_overrides.emplace_back(choice.field, value);
     }
-    const std::pair<const QCommandLineOption*, QString OutputSettings::*> texts[] = {
-        {&size, &OutputSettings::video_size},         {&video_bitrate, &OutputSettings::video_bitrate},
-        {&frame_rate, &OutputSettings::frame_rate},   {&audio_bitrate, &OutputSettings::audio_bitrate},
-        {&sample_rate, &OutputSettings::sample_rate},
+    // The options pane brings what it is given into range; the command line takes only
+    // values of the form its usage text names.
+    const ValueRule values[] = {
+        {&size, &OutputSettings::video_size, is_frame_size,
+         QStringLiteral("--size must be WxH with even numbers, the width from %1 to %2 and the height from %3 to "
+                        "%4, such as 320x240")
+             .arg(kMinWidth)
+             .arg(kMaxWidth)
+             .arg(kMinHeight)
+             .arg(kMaxHeight)},
+        {&video_bitrate, &OutputSettings::video_bitrate,
+         [](const QString& text) { return is_whole_number_within(text, kMinVideoKbps, kMaxVideoKbps); },
+         QStringLiteral("--video-bitrate must be a whole number of kbit/s from %1 to %2")
+             .arg(kMinVideoKbps)
+             .arg(kMaxVideoKbps)},
+        {&frame_rate, &OutputSettings::frame_rate, is_frame_rate,
+         QStringLiteral("--frame-rate must be frames per second, a number above 0 and at most %1, such as 23.976, "
+                        "25 or 29.97")
+             .arg(kMaxFramesPerSecond)},
+        {&audio_bitrate, &OutputSettings::audio_bitrate,
+         [](const QString& text) { return is_whole_number_within(text, kMinAudioKbps, kMaxAudioKbps); },
+         QStringLiteral("--audio-bitrate must be a whole number of kbit/s from %1 to %2")
+             .arg(kMinAudioKbps)
+             .arg(kMaxAudioKbps)},
+        {&sample_rate, &OutputSettings::sample_rate,
+         [](const QString& text) { return is_whole_number_within(text, kMinSampleRate, kMaxSampleRate); },
+         QStringLiteral("--sample-rate must be a whole number of Hz from %1 to %2")
+             .arg(kMinSampleRate)
+             .arg(kMaxSampleRate)},
     };
-    for (const auto& [option, field] : texts) {
-        if (parser.isSet(*option)) options.text_overrides.emplace_back(field, parser.value(*option));
+    for (const ValueRule& rule : values) {
+        if (!parser.isSet(*rule.option)) continue;
+        const QString value = parser.value(*rule.option);
+        if (!rule.accepts(value)) return failure(rule.form);
+        options.text_overrides.emplace_back(rule.field, value);
     }
-    if (parser.isSet(frame_rate) && parser.value(frame_rate).trimmed().isEmpty())
-        return failure(QStringLiteral("--frame-rate needs a value"));
 
     if (parser.isSet(volume)) {
         const std::optional<int> value = read_int(parser.value(volume));
@@ -317,7 +379,8 @@ CliParse parse_cli_arguments(const QStringList& arguments, const QString& workin
         options.source_trims.push_back(trim);
     }
 
-    if (const QString problem = finish_settings(options, OutputSettings()); !problem.isEmpty()) return failure(problem);
+    if (const QString problem = finish_settings(options, OutputSettings(), false); !problem.isEmpty())
+        return failure(problem);
     parse.ok = true;
     return parse;
 }
@@ -335,7 +398,7 @@ QString resolve_output_settings(CliOptions& options, OutputOptionsModel& model) 
                     .arg(device, options.profile);
         }
     }
-    return finish_settings(options, model.output_settings());
+    return finish_settings(options, model.output_settings(), true);
 }
 
 QString output_location_problem(const CliOptions& options) {

@@ -4,27 +4,36 @@
 
 #include "app_settings.h"
 #include "engine_job_builder.h"
+#include "output_combination.h"
 #include "string_table.h"
 
 BatchRun::BatchRun(EngineCalls& engine, JobQuestions& questions, BatchProgress& progress, AfterConversion& after)
     : engine_(engine), questions_(questions), progress_(progress), after_(after) {}
 
 BatchOutcome BatchRun::RunBatch(const OutputSettings& settings, const std::vector<JobSource>& sources,
-                                bool everything_queued) {
+                                const QStringList& unqueued_paths) {
     BatchOutcome outcome;
-    any_failure_ = !everything_queued;
+    // A format and codec the output cannot hold would fail each job at its header.
+    if (const int problem = output_combination_problem(settings); problem != 0) {
+        questions_.show_message(clipvane_string(problem), JobQuestions::Icon::Warning);
+        outcome.settings_refused = true;
+        return outcome;
+    }
+    any_failure_ = !unqueued_paths.isEmpty();
     shutdown_requested_ = false;
     open_folder_requested_ = false;
     // The jobs open the sources themselves; the inspection's probe must not hold one.
     engine_.probe_close();
 
-    QStringList queue_paths;
-    for (const JobSource& source : sources) queue_paths << source.source_path;
+    // Every file of the run, queued or not and registered or not: a source that failed
+    // to register is still the user's file.
+    QStringList protected_paths = unqueued_paths;
+    for (const JobSource& source : sources) protected_paths << source.source_path;
     if (settings.join_into_one) {
-        if (!sources.empty()) run_job(settings, sources, queue_paths, outcome);
+        if (!sources.empty()) run_job(settings, sources, protected_paths, outcome);
     } else {
         for (const JobSource& source : sources) {
-            if (!run_job(settings, {source}, queue_paths, outcome)) break;
+            if (!run_job(settings, {source}, protected_paths, outcome)) break;
         }
     }
 
@@ -46,7 +55,7 @@ BatchOutcome BatchRun::RunBatch(const OutputSettings& settings, const std::vecto
 }
 
 bool BatchRun::run_job(const OutputSettings& settings, const std::vector<JobSource>& job_sources,
-                       const QStringList& queue_paths, BatchOutcome& outcome) {
+                       const QStringList& protected_paths, BatchOutcome& outcome) {
     const RegisteredJob job = register_job_inputs(engine_, job_sources, settings.audio_only());
     for (const InputFailure& failure : job.failures) {
         const QString& path = job_sources[static_cast<std::size_t>(failure.source_index)].source_path;
@@ -66,7 +75,7 @@ bool BatchRun::run_job(const OutputSettings& settings, const std::vector<JobSour
 
     const QString output_name = settings.join_into_one ? QString() : job_sources.front().output_name;
     EngineJobBuilder builder(engine_, questions_);
-    if (!builder.ConfigureEngineJob(settings, output_name, job.scripted_source, queue_paths)) {
+    if (!builder.ConfigureEngineJob(settings, output_name, job.scripted_source, protected_paths)) {
         if (builder.user_cancelled()) {
             outcome.user_cancelled = true;
         } else {
@@ -93,7 +102,7 @@ bool BatchRun::run_job(const OutputSettings& settings, const std::vector<JobSour
         outcome.run_status = result.run_result;
         // A failed run leaves a file without its index (or cut short by a full disk)
         // under the name of a finished one; no player can use it. Never a source: the
-        // builder does not write over any queued file.
+        // builder does not write over any file of the run.
         QFile::remove(builder.output_path());
     }
     return true;

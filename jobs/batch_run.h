@@ -55,7 +55,8 @@ struct BatchOutcome {
     // No source was left out and no job failed or was stopped: the success message
     // was shown and the after-conversion steps ran.
     bool all_succeeded = false;
-    bool user_cancelled = false;  // the save dialog of a joined output was cancelled
+    bool user_cancelled = false;    // the save dialog of a joined output was cancelled
+    bool settings_refused = false;  // the format and codecs cannot be written together: no job ran
     int jobs_run = 0;
 };
 
@@ -63,17 +64,18 @@ class BatchRun {
 public:
     BatchRun(EngineCalls& engine, JobQuestions& questions, BatchProgress& progress, AfterConversion& after);
 
-    // Converts the sources in queue order with the options of this Start. No output
-    // ever overwrites one of the sources. everything_queued is false when some file the
-    // user chose for this run could not be queued (a front end that queues and converts
-    // in one go): the batch then does not count as a full success.
+    // Converts the sources in queue order with the options of this Start.
+    // unqueued_paths: files the user chose for this run that could not be queued (a front
+    // end that queues and converts in one go); the batch then does not count as a full
+    // success. No output is ever written over any source or unqueued file, whichever
+    // name or link it is reached by.
     BatchOutcome RunBatch(const OutputSettings& settings, const std::vector<JobSource>& sources,
-                          bool everything_queued = true);
+                          const QStringList& unqueued_paths = {});
 
 private:
     // Forms and runs one job; false when the batch must end.
     bool run_job(const OutputSettings& settings, const std::vector<JobSource>& job_sources,
-                 const QStringList& queue_paths, BatchOutcome& outcome);
+                 const QStringList& protected_paths, BatchOutcome& outcome);
     void show_error(const QString& engine_error, const QString& fallback = QString());
 
     EngineCalls& engine_;

@@ -11,6 +11,7 @@
 #include "app_settings.h"
 #include "decimal_text.h"
 #include "existing_output.h"
+#include "h264_level.h"
 #include "string_table.h"
 
 namespace {
@@ -22,6 +23,7 @@ struct EncoderOption {
 
 // x264 settings for the iPod's Baseline profile: no CABAC, no B-frames, no 8x8
 // transform or weighted prediction, which the players cannot decode.
+// clang-format off
 constexpr EncoderOption kH264Options[] = {
     {"coder", "0"},
     {"flags", "+loop"},
@@ -46,55 +48,59 @@ constexpr EncoderOption kH264Options[] = {
     {"wpredp", "0"},
     {"rc_lookahead", "30"},
 };
+// clang-format on
 
-// Level and rate limits by frame width. The rates stay within what each level allows
-// for Baseline (H.264 Annex A, table A-1: level 1.3 768 kbit/s and a 2 Mbit CPB,
-// level 3.0 10 Mbit/s, level 3.1 14 Mbit/s), so players that check the level accept
-// the stream.
+// Reference frames and VBV by frame width, with the lowest level each row signals:
+// the devices of a width were tested with these. Every row's rates lie within its
+// level's limits (level 1.3: 768 kbit/s and a 2 Mbit CPB, 3.0: 10 Mbit/s, 3.1:
+// 14 Mbit/s), so they also lie within any higher level's.
 struct FrameSizeLevel {
-    const char* width_prefix; // compared on its own length
+    const char* width_prefix;  // compared on its own length
     const char* refs;
-    const char* level;
-    const char* maxrate;
-    const char* bufsize;
+    int level_idc;
+    long maxrate;
+    long bufsize;
 };
 constexpr FrameSizeLevel kFrameSizeLevels[] = {
-    {"320", "2", "13", "768000", "2000000"},
-    {"480", "2", "30", "5120000", "6400000"},
-    {"640", "1", "30", "10000000", "10000000"},
-    {"1280", "1", "31", "14000000", "14000000"},
+    {"320", "2", 13, 768000, 2000000},
+    {"480", "2", 30, 5120000, 6400000},
+    {"640", "1", 30, 10000000, 10000000},
+    {"1280", "1", 31, 14000000, 14000000},
 };
+
+// Frame rate the level is judged at when the option names none: the rate the
+// devices' limits are given for.
+constexpr double kAssumedFramesPerSecond = 30.0;
 
 std::filesystem::path fs_path(const QString& path) {
     const QByteArray utf8 = path.toUtf8();
-    return std::filesystem::path(std::u8string(reinterpret_cast<const char8_t*>(utf8.constData()),
-                                               static_cast<std::size_t>(utf8.size())));
+    return std::filesystem::path(
+        std::u8string(reinterpret_cast<const char8_t*>(utf8.constData()), static_cast<std::size_t>(utf8.size())));
 }
 
 // Same file also through links and differently spelt paths.
 bool same_file(const QString& a, const QString& b) {
     std::error_code error;
-    if (std::filesystem::equivalent(fs_path(a), fs_path(b), error))
-        return true;
+    if (std::filesystem::equivalent(fs_path(a), fs_path(b), error)) return true;
     return QFileInfo(a).canonicalFilePath() == QFileInfo(b).canonicalFilePath() &&
            !QFileInfo(a).canonicalFilePath().isEmpty();
 }
 
-int utf8_size(const QString& text) { return static_cast<int>(text.toUtf8().size()); }
+int utf8_size(const QString& text) {
+    return static_cast<int>(text.toUtf8().size());
+}
 
 // A name that would leave the output folder or name no file at all.
 bool is_acceptable_output_name(const QString& name) {
-    if (name.isEmpty() || name == QLatin1String(".") || name == QLatin1String(".."))
-        return false;
-    return !name.contains(QLatin1Char('/')) && !name.contains(QDir::separator()) &&
-           !name.contains(QChar(0));
+    if (name.isEmpty() || name == QLatin1String(".") || name == QLatin1String("..")) return false;
+    return !name.contains(QLatin1Char('/')) && !name.contains(QDir::separator()) && !name.contains(QChar(0));
 }
 
 QByteArray bits_per_second_text(const QString& kbps_text) {
     return QByteArray::number(static_cast<qlonglong>(truncate_to_long(read_decimal(kbps_text) * 1000.0)));
 }
 
-} // namespace
+}  // namespace
 
 EngineJobBuilder::EngineJobBuilder(EngineCalls& engine, JobQuestions& questions)
     : engine_(engine), questions_(questions) {}
@@ -110,8 +116,7 @@ int EngineJobBuilder::ConfigureEngineJob(const OutputSettings& settings, const Q
     user_cancelled_ = false;
     message_shown_ = false;
     if (settings.join_into_one) {
-        if (!choose_joined_output(settings))
-            return 0;
+        if (!choose_joined_output(settings)) return 0;
     } else if (!choose_one_to_one_output(settings, output_name)) {
         return 0;
     }
@@ -119,14 +124,11 @@ int EngineJobBuilder::ConfigureEngineJob(const OutputSettings& settings, const Q
     set_video(settings, scripted_source);
     engine_.set_keep_aspect(settings.keep_aspect_ratio == QLatin1String("True") ? 1 : 0);
     // Also for "Music": harmless there, the video stream is disabled.
-    if (settings.video_codec == QLatin1String("H264"))
-        set_h264_options(settings);
+    if (settings.video_codec == QLatin1String("H264")) set_h264_options(settings);
     set_audio(settings, scripted_source);
-    if (!settings.audio_only())
-        engine_.set_output_format("ipod");
+    if (!settings.audio_only()) engine_.set_output_format("ipod");
 
-    if (output_path_taken(output_path_) && !resolve_existing_output(source_paths))
-        return 0;
+    if (output_path_taken(output_path_) && !resolve_existing_output(source_paths)) return 0;
     return engine_.open_output(output_path_.toUtf8().constData());
 }
 
@@ -171,12 +173,10 @@ bool EngineJobBuilder::choose_one_to_one_output(const OutputSettings& settings, 
 
     if (settings.format == QLatin1String("Video")) {
         engine_.set_output_format("mp4");
-        if (path.right(4).compare(QLatin1String(".mp4"), Qt::CaseInsensitive) != 0)
-            path += QLatin1String(".mp4");
+        if (path.right(4).compare(QLatin1String(".mp4"), Qt::CaseInsensitive) != 0) path += QLatin1String(".mp4");
     } else if (settings.audio_only()) {
         engine_.set_output_format("mp3");
-        if (path.right(4).compare(QLatin1String(".mp3"), Qt::CaseInsensitive) != 0)
-            path += QLatin1String(".mp3");
+        if (path.right(4).compare(QLatin1String(".mp3"), Qt::CaseInsensitive) != 0) path += QLatin1String(".mp3");
     }
     output_path_ = path;
     return true;
@@ -198,22 +198,43 @@ void EngineJobBuilder::set_video(const OutputSettings& settings, bool scripted_s
         else if (settings.video_codec == QLatin1String("MPEG4"))
             engine_.set_video_codec("mpeg4");
     }
-    if (!scripted_source)
-        engine_.set_video_sync(1);
+    if (!scripted_source) engine_.set_video_sync(1);
 }
 
 void EngineJobBuilder::set_h264_options(const OutputSettings& settings) {
-    for (const EncoderOption& option : kH264Options)
-        engine_.set_option(option.name, option.value);
-    for (const FrameSizeLevel& row : kFrameSizeLevels) {
-        if (!settings.video_size.startsWith(QLatin1String(row.width_prefix)))
-            continue;
-        engine_.set_option("refs", row.refs);
-        engine_.set_option("level", row.level);
-        engine_.set_option("maxrate", row.maxrate);
-        engine_.set_option("bufsize", row.bufsize);
-        break;
+    for (const EncoderOption& option : kH264Options) engine_.set_option(option.name, option.value);
+
+    const FrameSizeLevel* row = nullptr;
+    for (const FrameSizeLevel& candidate : kFrameSizeLevels) {
+        if (settings.video_size.startsWith(QLatin1String(candidate.width_prefix))) {
+            row = &candidate;
+            break;
+        }
     }
+    if (row != nullptr) engine_.set_option("refs", row->refs);
+
+    // The level must hold the frames actually written: size, macroblock rate and the
+    // peak bit rate, which a row's VBV maxrate caps below the requested bit rate.
+    const qsizetype x = settings.video_size.indexOf(QLatin1Char('x'));
+    const long width = x > 0 ? read_long(settings.video_size.left(x)) : 0;
+    const long height = x > 0 ? read_long(settings.video_size.mid(x + 1)) : 0;
+    if (width <= 0 || height <= 0) return;
+    double fps = read_decimal(settings.frame_rate);
+    if (!(fps > 0.0)) fps = kAssumedFramesPerSecond;
+    long peak_bps = std::max(0L, truncate_to_long(read_decimal(settings.video_bitrate) * 1000.0));
+    if (row != nullptr) peak_bps = std::min(peak_bps, row->maxrate);
+    const std::optional<H264Level> level =
+        smallest_h264_level(width, height, fps, peak_bps, row != nullptr ? row->level_idc : 0);
+    // Beyond every level a device plays: the encoder's own choice is the honest one.
+    if (!level) return;
+
+    const long level_maxrate = level->max_kbps * 1000;
+    const long level_bufsize = level->max_cpb_kbit * 1000;
+    const long maxrate = row != nullptr ? std::min(row->maxrate, level_maxrate) : level_maxrate;
+    const long bufsize = row != nullptr ? std::min(row->bufsize, level_bufsize) : level_bufsize;
+    engine_.set_option("level", QByteArray::number(level->level_idc).constData());
+    engine_.set_option("maxrate", QByteArray::number(static_cast<qlonglong>(maxrate)).constData());
+    engine_.set_option("bufsize", QByteArray::number(static_cast<qlonglong>(bufsize)).constData());
 }
 
 void EngineJobBuilder::set_audio(const OutputSettings& settings, bool scripted_source) {
@@ -224,24 +245,21 @@ void EngineJobBuilder::set_audio(const OutputSettings& settings, bool scripted_s
 
     engine_.set_bitrate("ab", bits_per_second_text(settings.audio_bitrate).constData());
     const long sample_rate = read_long(settings.sample_rate);
-    engine_.set_audio_rate(QByteArray::number(static_cast<int>(
-                                                  std::clamp<long>(sample_rate, INT_MIN, INT_MAX)))
-                               .constData());
+    engine_.set_audio_rate(
+        QByteArray::number(static_cast<int>(std::clamp<long>(sample_rate, INT_MIN, INT_MAX))).constData());
 
     if (settings.channels == QLatin1String("Mono"))
         engine_.set_audio_channels("1");
     else if (settings.channels == QLatin1String("Stereo"))
         engine_.set_audio_channels("2");
 
-    if (!scripted_source)
-        engine_.set_audio_sync(100);
+    if (!scripted_source) engine_.set_audio_sync(100);
     engine_.set_volume(settings.volume * 256 / 100);
 }
 
 bool EngineJobBuilder::resolve_existing_output(const QStringList& source_paths) {
     bool is_own_source = false;
-    for (const QString& source : source_paths)
-        is_own_source = is_own_source || same_file(output_path_, source);
+    for (const QString& source : source_paths) is_own_source = is_own_source || same_file(output_path_, source);
     const QString resolved = ResolveExistingOutput(output_path_, questions_, is_own_source);
     if (utf8_size(resolved) > kMaxEnginePathBytes) {
         refuse_file_name();

@@ -26,8 +26,9 @@ public:
     //   output_name: file name without folder and extension (one-to-one; ignored when joined).
     //   scripted_source: the job's source (any of them when joined) is an AviSynth script or
     //     goes through the DirectShow path; such sources get no video or audio sync setting.
-    //   source_paths: the job's sources. An output path that is one of them is never
-    //     overwritten: the question is skipped and the free name taken.
+    //   source_paths: every file of the run (queued or only named, registered or not). An
+    //     output path that is one of them, by any name or link, is never overwritten: the
+    //     question is skipped and the free name taken.
     // Returns engine_open_output's result (1 = ready to run), or 0 when the job must not
     // run: user_cancelled() tells a cancelled save dialog; otherwise message_shown() tells
     // whether the user was already told why (the file name was refused), and when not, the

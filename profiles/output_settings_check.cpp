@@ -3,18 +3,14 @@
 #include <algorithm>
 
 #include "decimal_text.h"
+#include "output_combination.h"
 #include "string_table.h"
 
 namespace {
 
-constexpr long kMinVideoKbps = 10, kMaxVideoKbps = 20000;
-constexpr long kMinAudioKbps = 4, kMaxAudioKbps = 640;
-constexpr long kMinSampleRate = 8000, kMaxSampleRate = 640000;
-constexpr long kMinWidth = 80, kMaxWidth = 1920;
-constexpr long kMinHeight = 60, kMaxHeight = 1080;
-
 // Options pane items, named by their string ids.
 constexpr int kVideoBitrateItem = 125;
+constexpr int kAudioCodecItem = 129;
 constexpr int kAudioBitrateItem = 131;
 constexpr int kSampleRateItem = 132;
 
@@ -35,7 +31,7 @@ bool within(const QString& text, long low, long high) {
     return value >= low && value <= high;
 }
 
-} // namespace
+}  // namespace
 
 QString normalise_frame_size(const QString& video_size) {
     const qsizetype x = video_size.indexOf(QLatin1Char('x'));
@@ -47,6 +43,12 @@ QString normalise_frame_size(const QString& video_size) {
 }
 
 OutputSettingsCheck validate_output_settings(const OutputSettings& settings) {
+    if (const int problem = output_combination_problem(settings); problem != 0)
+        return refused(problem, kAudioCodecItem);
+    return validate_output_values(settings);
+}
+
+OutputSettingsCheck validate_output_values(const OutputSettings& settings) {
     OutputSettingsCheck check;
     check.settings = settings;
     if (!settings.audio_only()) {

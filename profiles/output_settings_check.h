@@ -1,16 +1,25 @@
-// The checks the options pane makes before a Start: bit rates and sample rate in
-// range, the frame size brought into 80..1920 x 60..1080 with even numbers.
+// The checks the options pane makes before a Start: a format and audio codec that
+// can be written together, bit rates and sample rate in range, the frame size brought
+// into 80..1920 x 60..1080 with even numbers. The command line and the batch run make
+// the same checks.
 #pragma once
 
 #include <QString>
 
 #include "output_settings.h"
 
+// The ranges the options pane holds the values to (kbit/s, Hz, pixels).
+inline constexpr long kMinVideoKbps = 10, kMaxVideoKbps = 20000;
+inline constexpr long kMinAudioKbps = 4, kMaxAudioKbps = 640;
+inline constexpr long kMinSampleRate = 8000, kMaxSampleRate = 640000;
+inline constexpr long kMinWidth = 80, kMaxWidth = 1920;
+inline constexpr long kMinHeight = 60, kMaxHeight = 1080;
+
 struct OutputSettingsCheck {
     bool ok = false;
-    OutputSettings settings; // the record with the normalised frame size (when ok)
-    int message_id = 0;      // string to show when refused: 136, 137 or 138
-    int item_id = 0;         // the options pane item to select when refused: 125, 131 or 132
+    OutputSettings settings;  // the record with the normalised frame size (when ok)
+    int message_id = 0;       // string to show when refused: 136, 137, 138, 4010 or 4011
+    int item_id = 0;          // the options pane item to select when refused: 125, 129, 131 or 132
 };
 
 // "WxH" clamped to 80..1920 x 60..1080, odd values made even by subtracting 1.
@@ -19,4 +28,9 @@ QString normalise_frame_size(const QString& video_size);
 
 // Video checks (bit rate 10..20000, frame size) only for formats other than "Music";
 // audio bit rate 4..640 and sample rate 8000..640000 always.
+OutputSettingsCheck validate_output_values(const OutputSettings& settings);
+
+// Everything a Start needs: first whether the format and the audio codec can be written
+// together (refused with the text that says which choices fit, item 129), then the
+// values as validate_output_values checks them.
 OutputSettingsCheck validate_output_settings(const OutputSettings& settings);

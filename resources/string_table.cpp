@@ -71,6 +71,12 @@ constexpr StringEntry kStringTable[] = {
     {4000, QT_TRANSLATE_NOOP("Clipvane", "Output Options")},
     {4002, QT_TRANSLATE_NOOP("Clipvane", "Multi-Language feature require Microsoft IE4 or later.")},
     {4003, QT_TRANSLATE_NOOP("Clipvane", "Video Decoder/Encoder initializatio failed.")},
+    {4010, QT_TRANSLATE_NOOP("Clipvane",
+                             "MP3 audio can only be written with the \"Music\" format; choose AAC for "
+                             "video outputs.")},
+    {4011, QT_TRANSLATE_NOOP("Clipvane",
+                             "AAC audio cannot be written with the \"Music\" format, which makes MP3 "
+                             "files; choose MP3 for \"Music\", or a video format for AAC.")},
     {57344, QT_TRANSLATE_NOOP("Clipvane", "Clipvane Pro")},
     // ---- The main window: menus, command prompts, skins, dialogs of the shell ----
     // Menu and label texts of the shell take the block 5100-5199.

@@ -37,6 +37,8 @@ enum : int {
     kOutputOptions = 4000,
     kLanguageFileFailed = 4002,
     kCodecInitFailed = 4003,
+    kMp3NeedsMusicFormat = 4010,
+    kMusicFormatNeedsMp3 = 4011,
     kProgramName = 57344,
 };
 

@@ -4,12 +4,16 @@
 #include <algorithm>
 #include <cstring>
 #include <limits>
-#include <new>
+#include <numeric>
+#include <utility>
 
 namespace {
 
 constexpr uint32_t kSectorBytes = 2048;
 constexpr int kMaxAudioStreams = 8;
+// Information files are small: a title set's tables for 99 titles and their cells take
+// well under a megabyte. A larger file is damaged or not one; only its head is read.
+constexpr qint64 kMaxLoadedBytes = 4 * 1024 * 1024;
 // A chain whose first cell cannot be read sorts after every chain that starts somewhere.
 constexpr uint32_t kUnknownSector = std::numeric_limits<uint32_t>::max();
 
@@ -95,22 +99,18 @@ int IFO::Load(const QString& path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) return 1;
     const qint64 size = file.size();
-    // Offsets in the file are 32-bit, so a longer file cannot be an information file.
-    if (size < 0 || size > static_cast<qint64>(std::numeric_limits<uint32_t>::max())) return 1;
-    if (static_cast<uint64_t>(size) > buffer_.size()) {
-        try {
-            buffer_.resize(static_cast<size_t>(size));
-        } catch (const std::bad_alloc&) {
-            return 1;
-        }
-    }
-    qint64 done = 0;
-    while (done < size) {
-        const qint64 got = file.read(reinterpret_cast<char*>(buffer_.data()) + done, size - done);
+    if (size < 0) return 1;
+    // Everything the queries interpret sits in the first kMaxLoadedBytes of a real
+    // information file; whatever lies beyond reads as "not in the file".
+    const auto wanted = static_cast<uint32_t>(std::min<qint64>(size, kMaxLoadedBytes));
+    if (wanted > buffer_.size()) buffer_.resize(wanted);
+    uint32_t done = 0;
+    while (done < wanted) {
+        const qint64 got = file.read(reinterpret_cast<char*>(buffer_.data()) + done, wanted - done);
         if (got <= 0) return 1;  // shortened while reading, or a read error
-        done += got;
+        done += static_cast<uint32_t>(got);
     }
-    loaded_length_ = static_cast<uint32_t>(size);
+    loaded_length_ = wanted;
 
     if (loaded_length_ >= 12) {
         if (std::memcmp(buffer_.data(), "DVDVIDEO-VMG", 12) == 0)
@@ -262,17 +262,20 @@ int IFO::BuildPgcStreamList(int domain) {
             first_sectors_[i] = sector;
     }
 
-    // Selection sort by first sector: record 0 is the chain that starts first on the disc,
-    // the earliest in table order when several start at the same sector.
-    for (uint32_t i = 0; i + 1 < chains; ++i) {
-        uint32_t smallest = i;
-        for (uint32_t j = i + 1; j < chains; ++j)
-            if (first_sectors_[j] < first_sectors_[smallest]) smallest = j;
-        if (smallest != i) {
-            std::swap(first_sectors_[i], first_sectors_[smallest]);
-            std::swap(records_[i], records_[smallest]);
-        }
+    // By first sector: record 0 is the chain that starts first on the disc, and chains
+    // that start at the same sector keep their table order.
+    std::vector<uint32_t> order(chains);
+    std::iota(order.begin(), order.end(), 0u);
+    std::stable_sort(order.begin(), order.end(),
+                     [this](uint32_t a, uint32_t b) { return first_sectors_[a] < first_sectors_[b]; });
+    std::vector<PgcStreamRecord> sorted_records(chains);
+    std::vector<uint32_t> sorted_sectors(chains);
+    for (uint32_t i = 0; i < chains; ++i) {
+        sorted_records[i] = records_[order[i]];
+        sorted_sectors[i] = first_sectors_[order[i]];
     }
+    records_ = std::move(sorted_records);
+    first_sectors_ = std::move(sorted_sectors);
     return static_cast<int>(chains);
 }
 

@@ -1,8 +1,9 @@
 // Reader of a DVD's information files. VIDEO_TS.IFO (the video manager) declares per
 // title set each audio stream's language and purpose; VTS_nn_0.IFO (a title set)
 // declares per program chain which audio streams exist and under which MPEG stream id
-// they sit in the VOB files. A reader loads one whole file into memory and answers
-// queries on it; it never writes a file.
+// they sit in the VOB files. A reader loads a file into memory (at most its first few
+// megabytes, which hold every table it reads) and answers queries on it; it never
+// writes a file.
 //
 // Every pointer and offset comes from the file, so every read is checked against the
 // loaded length: a damaged or hostile file gives "no entry" / an empty list, never a
@@ -29,8 +30,8 @@ public:
     static constexpr int kMenuDomain = 2;
     static constexpr int kTitleDomain = 3;
 
-    // Reads the whole file and identifies it; always 1. A file that cannot be opened or
-    // read fully loads as empty with ifo_kind() = kKindNone.
+    // Reads the file (at most its first 4 MiB) and identifies it; always 1. A file that
+    // cannot be opened or read loads as empty with ifo_kind() = kKindNone.
     int Load(const QString& path);
     // ifo_kind() = kKindNone; the buffers are kept for the next Load. Always 1.
     int Release();
@@ -46,8 +47,8 @@ public:
 
     // VTS only. Lists the program chains of the menu domain (kMenuDomain: the last
     // language unit's chains) or, for any other value, of the titles, sorted by the first
-    // sector of each chain's first cell. Returns the number of chains (0 when no VTS is
-    // loaded or the table is missing).
+    // sector of each chain's first cell (chains with the same first sector in table order). Returns the number of
+    // chains (0 when no VTS is loaded or the table is missing).
     int BuildPgcStreamList(int domain);
     // The list of the last build; record 0 is the chain that starts first on the disc.
     // The domain is not looked at. Stays valid after Release.

@@ -7,6 +7,7 @@
 #include <QProcess>
 #include <QSettings>
 #include <csignal>
+#include <unistd.h>
 #include <gtest/gtest.h>
 
 #include "cli_run.h"
@@ -15,11 +16,10 @@
 
 namespace {
 
-using fixtures::CliRun;
 using fixtures::cli_program;
+using fixtures::CliRun;
 using fixtures::run_cli;
 using fixtures::run_program;
-
 
 QByteArray file_hash(const QString& path) {
     QFile file(path);
@@ -64,6 +64,8 @@ TEST(CliConvert, WritesOneOutputPerSourceWithTheChosenOptions) {
          "aac",
          1,
          44100},
+        // 600 macroblocks a frame at 29.97 fps: more than level 1.3 allows, so 2.1.
+        {{"--video-codec", "H264", "--size", "320x480"}, "cli_source.mp4", "h264", 320, 480, 21, "aac", 2, 48000},
         {{"--format", "Music", "--audio-codec", "MP3", "--sample-rate", "44100"},
          "cli_source.mp3",
          "",
@@ -165,6 +167,61 @@ TEST(CliConvert, AQueueWithABrokenMiddleSourceConvertsTheOthers) {
         << run.err.toStdString();
     EXPECT_FALSE(run.out.contains(clipvane_string(strings::kFinishedSuccessfully)));
     EXPECT_EQ(QDir(folder).entryList(QDir::Files), (QStringList{"queue_first.mp4", "queue_last.mp4"}));
+}
+
+// A named file that cannot be queued is still the user's: no output is written over it,
+// whatever --on-exists says and whichever name or link reaches it.
+TEST(CliConvert, NeverOverwritesANamedSourceThatCouldNotBeQueued) {
+    const QString folder = fresh_folder(QStringLiteral("unqueued"));
+    const QString good = fixtures::clip(folder + QStringLiteral("/p1.mkv"), 1.0, 320, 240, 25);
+    ASSERT_FALSE(good.isEmpty());
+    // A damaged MP4: the head of a real one, cut off before any sample.
+    const QString broken = folder + QStringLiteral("/broken.mp4");
+    {
+        const QString whole = fixtures::clip(QStringLiteral("whole_for_broken.mp4"), 1.0, 320, 240, 25);
+        QFile in(whole), out(broken);
+        ASSERT_TRUE(in.open(QIODevice::ReadOnly) && out.open(QIODevice::WriteOnly));
+        out.write(in.read(600));
+    }
+    const QString hard_link = folder + QStringLiteral("/hard.mp4");
+    ASSERT_EQ(::link(broken.toLocal8Bit().constData(), hard_link.toLocal8Bit().constData()), 0);
+    const QString symbolic_link = folder + QStringLiteral("/symbolic.mp4");
+    ASSERT_TRUE(QFile::link(broken, symbolic_link));
+    const QByteArray broken_hash = file_hash(broken);
+
+    struct Case {
+        const char* what;
+        QStringList arguments;
+        QString kept;     // the named file that must stay as it was
+        QString written;  // where the output goes instead
+    };
+    const QString p1_output = folder + QStringLiteral("/p1.mp4");
+    const Case cases[] = {
+        {"joined into the broken source", {"--join", broken, good, broken}, broken, folder + "/broken_0.mp4"},
+        {"joined into a hard link of it", {"--join", hard_link, good, broken}, hard_link, folder + "/hard_0.mp4"},
+        {"joined into a symbolic link to it",
+         {"--join", symbolic_link, good, broken},
+         symbolic_link,
+         folder + "/symbolic_0.mp4"},
+        {"joined into it by another spelling",
+         {"--join", folder + "/./broken.mp4", good, folder + "/../unqueued/broken.mp4"},
+         broken,
+         folder + "/broken_0.mp4"},
+        // One output per source: p1's output name is the broken file's.
+        {"one-to-one", {"--output-dir", folder, good, p1_output}, p1_output, folder + "/p1_0.mp4"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.kept == p1_output) {
+            ASSERT_TRUE(QFile::copy(broken, p1_output));
+        }
+        const CliRun run = run_cli(QStringList{"convert", "--on-exists", "overwrite"} + c.arguments);
+        EXPECT_EQ(run.exit_code, 1) << run.err.toStdString();
+        EXPECT_EQ(file_hash(c.kept), broken_hash);
+        EXPECT_EQ(file_hash(broken), broken_hash);
+        EXPECT_FALSE(fixtures::stream(fixtures::probe(c.written), QStringLiteral("video")).isEmpty());
+        QFile::remove(c.written);
+    }
 }
 
 TEST(CliConvert, PerSourceTrimsBeforeTheGlobalOne) {

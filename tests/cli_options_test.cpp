@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include "cli_options.h"
+#include "cli_run.h"
 #include "output_options_model.h"
 #include "profile_store.h"
 #include "string_table.h"
@@ -49,7 +50,7 @@ TEST(CliOptions, EveryOptionReachesTheSettings) {
     const CliParse result = parse({"convert",      "--format",
                                    "Music",        "--video-codec",
                                    "H264",         "--size",
-                                   "641x481",      "--keep-aspect",
+                                   "640x360",      "--keep-aspect",
                                    "False",        "--video-bitrate",
                                    "768",          "--frame-rate",
                                    "25",           "--audio-codec",
@@ -70,7 +71,7 @@ TEST(CliOptions, EveryOptionReachesTheSettings) {
     const OutputSettings& s = options.settings;
     EXPECT_EQ((QStringList{s.format, s.video_codec, s.video_size, s.keep_aspect_ratio, s.video_bitrate, s.frame_rate,
                            s.audio_codec, s.channels, s.audio_bitrate, s.sample_rate}),
-              (QStringList{"Music", "H264", "641x481", "False", "768", "25", "MP3", "Mono", "128", "44100"}));
+              (QStringList{"Music", "H264", "640x360", "False", "768", "25", "MP3", "Mono", "128", "44100"}));
     EXPECT_EQ(s.volume, 150);
     EXPECT_EQ(s.cpu_usage, 50);
     EXPECT_TRUE(s.join_into_one);
@@ -82,10 +83,79 @@ TEST(CliOptions, EveryOptionReachesTheSettings) {
     EXPECT_EQ(options.threads, 2);
 }
 
-TEST(CliOptions, FrameSizeIsNormalisedForVideo) {
-    const CliParse result = parse({"convert", "--size", "1921x1081", "a.mp4"});
-    ASSERT_TRUE(result.ok);
-    EXPECT_EQ(result.options.settings.video_size, QStringLiteral("1920x1080"));
+// The options pane brings any frame size into range; the command line takes only the
+// values its usage text names, and says which form it wants.
+TEST(CliOptions, OptionValuesMustHaveTheFormTheUsageNames) {
+    struct Case {
+        const char* option;
+        const char* value;
+        const char* refusal;  // a part of the message; nullptr: accepted as given
+    };
+    const Case cases[] = {
+        {"--size", "320x240", nullptr},
+        {"--size", "1920x1080", nullptr},
+        {"--size", "80x60", nullptr},
+        {"--size", "640", "--size must be WxH with even numbers, the width from 80 to 1920"},
+        {"--size", "abc", "WxH"},
+        {"--size", "640x", "WxH"},
+        {"--size", "x480", "WxH"},
+        {"--size", "640X480", "WxH"},
+        {"--size", "640x480p", "WxH"},
+        {"--size", " 640x480", "WxH"},
+        {"--size", "-640x480", "WxH"},
+        {"--size", "0x0", "WxH"},
+        {"--size", "321x240", "even numbers"},
+        {"--size", "320x239", "even numbers"},
+        {"--size", "1922x1080", "WxH"},
+        {"--size", "1921x1081", "WxH"},
+        {"--size", "78x60", "WxH"},
+        {"--size", "99999999999x2", "WxH"},
+        {"--frame-rate", "29.97", nullptr},
+        {"--frame-rate", "23.976", nullptr},
+        {"--frame-rate", "25", nullptr},
+        {"--frame-rate", "60", nullptr},
+        {"--frame-rate", "0.5", nullptr},
+        {"--frame-rate", "1000", "--frame-rate must be frames per second, a number above 0 and at most 60"},
+        {"--frame-rate", "60.01", "at most 60"},
+        {"--frame-rate", "0", "above 0"},
+        {"--frame-rate", "-25", "above 0"},
+        {"--frame-rate", "25fps", "above 0"},
+        {"--frame-rate", "ntsc", "above 0"},
+        {"--frame-rate", "30000/1001", "above 0"},
+        {"--frame-rate", "1e1", "above 0"},
+        {"--frame-rate", "nan", "above 0"},
+        {"--video-bitrate", "1500", nullptr},
+        {"--video-bitrate", "20000", nullptr},
+        {"--video-bitrate", "10", nullptr},
+        {"--video-bitrate", "768kbps", "--video-bitrate must be a whole number of kbit/s from 10 to 20000"},
+        {"--video-bitrate", "1.5", "whole number"},
+        {"--video-bitrate", "abc", "whole number"},
+        {"--video-bitrate", "20001", "whole number"},
+        {"--video-bitrate", "-1200", "whole number"},
+        {"--audio-bitrate", "160", nullptr},
+        {"--audio-bitrate", "3", "--audio-bitrate must be a whole number of kbit/s from 4 to 640"},
+        {"--audio-bitrate", "128k", "--audio-bitrate"},
+        {"--sample-rate", "44100", nullptr},
+        {"--sample-rate", "44100Hz", "--sample-rate must be a whole number of Hz from 8000 to 640000"},
+        {"--sample-rate", "44.1", "--sample-rate"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.option) + " '" + c.value + "'");
+        const CliParse result = parse({"convert", c.option, c.value, "a.mp4"});
+        if (c.refusal == nullptr) {
+            ASSERT_TRUE(result.ok) << result.error.toStdString();
+            ASSERT_EQ(result.options.text_overrides.size(), 1u);
+            EXPECT_EQ(result.options.settings.*result.options.text_overrides.front().first, QLatin1String(c.value));
+        } else {
+            EXPECT_FALSE(result.ok);
+            EXPECT_TRUE(result.error.contains(QLatin1String(c.refusal))) << result.error.toStdString();
+        }
+    }
+
+    // The program says so and ends with the status of a bad command line.
+    const fixtures::CliRun run = fixtures::run_cli({"convert", "--size", "640", "a.mp4"});
+    EXPECT_EQ(run.exit_code, kExitUsage);
+    EXPECT_TRUE(run.err.contains(QStringLiteral("--size must be WxH"))) << run.err.toStdString();
 }
 
 TEST(CliOptions, CpuUsageBelowTenCountsAsTen) {
@@ -119,9 +189,9 @@ TEST(CliOptions, RefusesUnusableCommandLines) {
         {{"convert", "--keep-aspect", "yes", "a.mp4"}, "True|False"},
         {{"convert", "--audio-codec", "Vorbis", "a.mp4"}, "AAC|MP3"},
         {{"convert", "--channels", "5.1", "a.mp4"}, "Mono|Stereo"},
-        {{"convert", "--video-bitrate", "9", "a.mp4"}, "Invlid video bitrate."},
-        {{"convert", "--audio-bitrate", "641", "a.mp4"}, "Invlid audio bitrate."},
-        {{"convert", "--sample-rate", "7999", "a.mp4"}, "Invlid audio sample rate."},
+        {{"convert", "--video-bitrate", "9", "a.mp4"}, "--video-bitrate"},
+        {{"convert", "--audio-bitrate", "641", "a.mp4"}, "--audio-bitrate"},
+        {{"convert", "--sample-rate", "7999", "a.mp4"}, "--sample-rate"},
         {{"convert", "--volume", "49", "a.mp4"}, "--volume"},
         {{"convert", "--volume", "loud", "a.mp4"}, "--volume"},
         {{"convert", "--cpu", "101", "a.mp4"}, "--cpu"},
@@ -241,6 +311,38 @@ TEST(CliOptions, OptionsStartFromTheProfileOrTheModelAndExplicitOnesWin) {
     result = parse({"convert", "--device", device, "--profile", "No Such Profile", "a.mp4"});
     ASSERT_TRUE(result.ok);
     EXPECT_TRUE(resolve_output_settings(result.options, model).contains(QStringLiteral("no profile")));
+}
+
+// The format and the audio codec are judged together once the options' real start is
+// known: an explicit format with the start's codec can be as unwritable as two
+// explicit choices.
+TEST(CliOptions, RefusesAFormatAndAudioCodecThatCannotBeWrittenTogether) {
+    class NoMessages final : public ProfileMessages {
+    public:
+        void show_message(int, const QString&) override {}
+    } messages;
+    CProfileStore store(messages, QStringLiteral(CLIPVANE_BIN_DIR "/ipodprof.dat"));
+    OutputOptionsModel model(store);
+    struct Case {
+        QStringList arguments;
+        int message_id;  // 0: accepted
+    };
+    const Case cases[] = {
+        {{"--format", "Music"}, strings::kMusicFormatNeedsMp3},
+        {{"--format", "Music", "--audio-codec", "AAC"}, strings::kMusicFormatNeedsMp3},
+        {{"--audio-codec", "MP3"}, strings::kMp3NeedsMusicFormat},
+        {{"--format", "PSP", "--audio-codec", "MP3"}, strings::kMp3NeedsMusicFormat},
+        {{"--format", "Music", "--audio-codec", "MP3"}, 0},
+        {{"--format", "Video", "--audio-codec", "AAC"}, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.arguments.join(QLatin1Char(' ')).toStdString());
+        model.restore_defaults();
+        CliParse result = parse(QStringList{"convert"} + c.arguments + QStringList{"a.mp4"});
+        ASSERT_TRUE(result.ok) << result.error.toStdString();
+        EXPECT_EQ(resolve_output_settings(result.options, model),
+                  c.message_id != 0 ? clipvane_string(c.message_id) : QString());
+    }
 }
 
 TEST(CliOptions, OutputFolderMustExistAndTakeFiles) {

@@ -28,7 +28,7 @@ struct Sides final : JobQuestions, BatchProgress, AfterConversion {
     bool shutdown_after = false;
     bool open_folder_after = false;
     std::optional<QString> joined_path = QStringLiteral("/picked/joined.mp4");
-    bool write_partial_output = false; // the run leaves a file behind, as the engine does
+    bool write_partial_output = false;  // the run leaves a file behind, as the engine does
 
     std::optional<QString> ask_joined_output_path(const SaveRequest&) override {
         events << QStringLiteral("save dialog");
@@ -81,6 +81,7 @@ OutputSettings settings(bool joined, const char* format = "Video") {
     s.join_into_one = joined;
     s.output_folder = QStringLiteral("/out");
     s.format = QString::fromLatin1(format);
+    if (s.audio_only()) s.audio_codec = QStringLiteral("MP3");
     s.cpu_usage = 40;
     return s;
 }
@@ -287,10 +288,38 @@ TEST(BatchRun, SourcesThatCouldNotBeQueuedSpoilTheSuccess) {
     Sides sides;
     sides.shutdown_after = true;
     BatchRun batch(engine, sides, sides, sides);
-    const BatchOutcome outcome = batch.RunBatch(settings(false), {row("/v/a.mp4", 0, 2 * kSecond, 2 * kSecond)}, false);
+    const BatchOutcome outcome =
+        batch.RunBatch(settings(false), {row("/v/a.mp4", 0, 2 * kSecond, 2 * kSecond)}, {"/v/b.mp4"});
     EXPECT_EQ(sides.events, QStringList{"run /out/a.mp4 59"});
     EXPECT_FALSE(outcome.all_succeeded);
     EXPECT_EQ(outcome.jobs_run, 1);
+}
+
+// Choices the output cannot hold are refused before anything reaches the engine.
+TEST(BatchRun, FormatAndCodecThatCannotBeWrittenRunNoJob) {
+    struct Case {
+        const char* format;
+        const char* audio_codec;
+        int message_id;
+    };
+    const Case cases[] = {
+        {"Video", "MP3", strings::kMp3NeedsMusicFormat},
+        {"Music", "AAC", strings::kMusicFormatNeedsMp3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.format);
+        RecordingEngineCalls engine;
+        Sides sides;
+        BatchRun batch(engine, sides, sides, sides);
+        OutputSettings s = settings(false, c.format);
+        s.audio_codec = QString::fromLatin1(c.audio_codec);
+        const BatchOutcome outcome = batch.RunBatch(s, {row("/v/a.mp4", 0, 2 * kSecond, 2 * kSecond)});
+        EXPECT_EQ(sides.events, QStringList{QStringLiteral("message: ") + clipvane_string(c.message_id)});
+        EXPECT_TRUE(engine.calls.isEmpty());
+        EXPECT_TRUE(outcome.settings_refused);
+        EXPECT_FALSE(outcome.all_succeeded);
+        EXPECT_EQ(outcome.jobs_run, 0);
+    }
 }
 
 }  // namespace

@@ -19,7 +19,7 @@ public:
 
     SaveRequest last_save_request;
     QStringList messages;
-    QStringList existing_questions; // "existing -> proposed"
+    QStringList existing_questions;  // "existing -> proposed"
 
     std::optional<QString> ask_joined_output_path(const SaveRequest& request) override {
         last_save_request = request;
@@ -89,21 +89,24 @@ TEST_F(BuilderTest, DefaultVideoJobMakesTheSettingCallsInOrder) {
 TEST_F(BuilderTest, H264SetsTheEncoderOptionsThenTheLevelOfTheFrameWidth) {
     struct Case {
         const char* size;
-        QStringList level_options; // refs, level, maxrate, bufsize
+        QStringList level_options;  // refs, level, maxrate, bufsize
     };
     const Case cases[] = {
         {"320x240", {"refs,2", "level,13", "maxrate,768000", "bufsize,2000000"}},
         {"480x320", {"refs,2", "level,30", "maxrate,5120000", "bufsize,6400000"}},
         {"640x480", {"refs,1", "level,30", "maxrate,10000000", "bufsize,10000000"}},
         {"1280x720", {"refs,1", "level,31", "maxrate,14000000", "bufsize,14000000"}},
-        {"720x480", {}},
-        {"1920x1080", {}},
+        // No row of its own: the level the frames need and that level's VBV limits.
+        {"720x480", {"level,30", "maxrate,10000000", "bufsize,10000000"}},
+        {"1920x1080", {"level,40", "maxrate,20000000", "bufsize,25000000"}},
     };
     const QStringList encoder_options = {
-        "coder,0", "flags,+loop", "cmp,+chroma", "partitions,+parti8x8+parti4x4+partp8x8+partb8x8",
-        "me_method,hex", "subq,6", "me_range,16", "g,250", "keyint_min,25", "sc_threshold,40",
-        "i_qfactor,0.71", "b_strategy,1", "qcomp,0.6", "qmin,10", "qmax,51", "qdiff,4", "bf,0",
-        "directpred,1", "trellis,1", "flags2,-wpred-dct8x8", "wpredp,0", "rc_lookahead,30",
+        "coder,0",       "flags,+loop",     "cmp,+chroma",    "partitions,+parti8x8+parti4x4+partp8x8+partb8x8",
+        "me_method,hex", "subq,6",          "me_range,16",    "g,250",
+        "keyint_min,25", "sc_threshold,40", "i_qfactor,0.71", "b_strategy,1",
+        "qcomp,0.6",     "qmin,10",         "qmax,51",        "qdiff,4",
+        "bf,0",          "directpred,1",    "trellis,1",      "flags2,-wpred-dct8x8",
+        "wpredp,0",      "rc_lookahead,30",
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.size);
@@ -116,6 +119,67 @@ TEST_F(BuilderTest, H264SetsTheEncoderOptionsThenTheLevelOfTheFrameWidth) {
             expected << QStringLiteral("set_option(") + option + QLatin1Char(')');
         EXPECT_EQ(engine.calls_starting_with(QStringLiteral("set_option(")), expected);
         EXPECT_TRUE(engine.calls.contains(QStringLiteral("set_video_codec(libx264)")));
+    }
+}
+
+// The level is the smallest that holds the frame size, the macroblock rate and the peak
+// bit rate (a width row's VBV maxrate caps it), never below the row's own level, and the
+// VBV settings stay within that level.
+TEST_F(BuilderTest, H264LevelHoldsTheRealFrameSizeRateAndBitRate) {
+    struct Case {
+        const char* size;
+        const char* fps;
+        const char* kbps;
+        const char* refs;  // "" when the width has no row
+        int level;         // 0: no level, maxrate or bufsize set
+        long maxrate;
+        long bufsize;
+    };
+    const Case cases[] = {
+        {"320x240", "29.97", "768", "2", 13, 768000, 2000000},
+        // Above the row's maxrate the stream is still capped at 768 kbit/s: level 1.3 holds.
+        {"320x240", "29.97", "1200", "2", 13, 768000, 2000000},
+        {"320x240", "39.6", "768", "2", 13, 768000, 2000000},
+        {"320x240", "60", "768", "2", 21, 768000, 2000000},
+        {"320x480", "29.97", "768", "2", 21, 768000, 2000000},
+        {"320x480", "60", "768", "2", 30, 768000, 2000000},
+        {"480x320", "29.97", "1000", "2", 30, 5120000, 6400000},
+        {"480x320", "60", "1000", "2", 30, 5120000, 6400000},
+        {"640x480", "29.97", "1500", "1", 30, 10000000, 10000000},
+        {"640x480", "34", "1500", "1", 31, 10000000, 10000000},
+        {"640x720", "29.97", "2000", "1", 31, 10000000, 10000000},
+        {"1280x720", "29.97", "3500", "1", 31, 14000000, 14000000},
+        {"1280x720", "60", "3500", "1", 32, 14000000, 14000000},
+        {"1280x1080", "29.97", "5000", "1", 40, 14000000, 14000000},
+        // More than any level a device plays can hold: the encoder chooses.
+        {"1280x1080", "60", "5000", "1", 0, 0, 0},
+        {"176x144", "15", "128", "", 13, 768000, 2000000},
+        {"176x144", "15", "1000", "", 20, 2000000, 2000000},
+        {"720x576", "25", "2500", "", 30, 10000000, 10000000},
+        {"720x576", "29.97", "2500", "", 31, 14000000, 14000000},
+        {"720x480", "29.97", "12000", "", 31, 14000000, 14000000},
+        {"720x480", "29.97", "15000", "", 32, 20000000, 20000000},
+        {"1920x1080", "23.976", "20000", "", 40, 20000000, 25000000},
+        {"1920x1080", "60", "5000", "", 0, 0, 0},
+        // No frame rate to read: judged at 30 fps.
+        {"640x480", "", "1500", "1", 30, 10000000, 10000000},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.size) + " @" + c.fps + " " + c.kbps);
+        engine.calls.clear();
+        settings.video_codec = QStringLiteral("H264");
+        settings.video_size = QString::fromLatin1(c.size);
+        settings.frame_rate = QString::fromLatin1(c.fps);
+        settings.video_bitrate = QString::fromLatin1(c.kbps);
+        ASSERT_EQ(configure(), 1);
+        QStringList expected;
+        if (*c.refs != '\0') expected << QStringLiteral("set_option(refs,%1)").arg(QLatin1String(c.refs));
+        if (c.level != 0) {
+            expected << QStringLiteral("set_option(level,%1)").arg(c.level)
+                     << QStringLiteral("set_option(maxrate,%1)").arg(c.maxrate)
+                     << QStringLiteral("set_option(bufsize,%1)").arg(c.bufsize);
+        }
+        EXPECT_EQ(engine.calls_starting_with(QStringLiteral("set_option(")).mid(22), expected);
     }
 }
 
@@ -348,4 +412,4 @@ TEST_F(BuilderTest, FailedOpenIsPassedOnWithoutAMessage) {
     EXPECT_TRUE(questions.messages.isEmpty());
 }
 
-} // namespace
+}  // namespace

@@ -15,7 +15,7 @@ TEST(OptionsValidation, RefusesRatesOutsideTheirRanges) {
         const char* video_kbps;
         const char* audio_kbps;
         const char* sample_rate;
-        int message_id; // 0: accepted
+        int message_id;  // 0: accepted
         int item_id;
     };
     const Case cases[] = {
@@ -25,8 +25,8 @@ TEST(OptionsValidation, RefusesRatesOutsideTheirRanges) {
         {"Video", "20000", "160", "48000", 0, 0},
         {"Video", "20001", "160", "48000", 136, 125},
         {"Video", "", "160", "48000", 136, 125},
-        {"Video", "1.5", "160", "48000", 136, 125},  // read like strtol: 1
-        {"Video", " +768kbps", "160", "48000", 0, 0}, // blanks, sign and trailing text
+        {"Video", "1.5", "160", "48000", 136, 125},    // read like strtol: 1
+        {"Video", " +768kbps", "160", "48000", 0, 0},  // blanks, sign and trailing text
         {"Music", "9", "160", "48000", 0, 0},
         {"Music", "abc", "160", "48000", 0, 0},
         {"Video", "1200", "3", "48000", 137, 131},
@@ -37,13 +37,14 @@ TEST(OptionsValidation, RefusesRatesOutsideTheirRanges) {
         {"Video", "1200", "160", "8000", 0, 0},
         {"Video", "1200", "160", "640000", 0, 0},
         {"Music", "1200", "160", "640001", 138, 132},
-        {"Video", "5", "3", "7999", 136, 125}, // the first failing check decides
+        {"Video", "5", "3", "7999", 136, 125},  // the first failing check decides
         {"Video", "99999999999999999999", "160", "48000", 136, 125},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.format) + " " + c.video_kbps + " " + c.audio_kbps + " " + c.sample_rate);
         OutputSettings settings;
         settings.format = QString::fromLatin1(c.format);
+        settings.audio_codec = settings.audio_only() ? QStringLiteral("MP3") : QStringLiteral("AAC");
         settings.video_bitrate = QString::fromLatin1(c.video_kbps);
         settings.audio_bitrate = QString::fromLatin1(c.audio_kbps);
         settings.sample_rate = QString::fromLatin1(c.sample_rate);
@@ -57,16 +58,59 @@ TEST(OptionsValidation, RefusesRatesOutsideTheirRanges) {
     EXPECT_EQ(clipvane_string(138), QStringLiteral("Invlid audio sample rate."));
 }
 
+// MP3 audio goes only into the "Music" format's MP3 files, AAC only into the MP4 of
+// every other format; anything else is refused with the text that says which choices fit.
+TEST(OptionsValidation, RefusesAFormatAndAudioCodecThatCannotBeWrittenTogether) {
+    struct Case {
+        const char* format;
+        const char* audio_codec;
+        int message_id;  // 0: accepted
+    };
+    const Case cases[] = {
+        {"Video", "AAC", 0},
+        {"Video", "MP3", strings::kMp3NeedsMusicFormat},
+        {"PSP", "AAC", 0},
+        {"PSP", "MP3", strings::kMp3NeedsMusicFormat},
+        {"Music", "MP3", 0},
+        {"Music", "AAC", strings::kMusicFormatNeedsMp3},
+        // Words the builder does not know leave the codec to the container.
+        {"Video", "Vorbis", 0},
+        {"Music", "", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.format) + " " + c.audio_codec);
+        OutputSettings settings;
+        settings.format = QString::fromLatin1(c.format);
+        settings.audio_codec = QString::fromLatin1(c.audio_codec);
+        // Checked before the values, so it is the first thing the user is told.
+        settings.audio_bitrate = QStringLiteral("3");
+        const OutputSettingsCheck check = validate_output_settings(settings);
+        EXPECT_EQ(check.message_id, c.message_id != 0 ? c.message_id : int{strings::kInvalidAudioBitrate});
+        EXPECT_EQ(check.item_id, c.message_id != 0 ? 129 : 131);
+        EXPECT_FALSE(check.ok);
+    }
+    EXPECT_EQ(clipvane_string(strings::kMp3NeedsMusicFormat),
+              QStringLiteral("MP3 audio can only be written with the \"Music\" format; choose AAC for video outputs."));
+    EXPECT_TRUE(clipvane_string(strings::kMusicFormatNeedsMp3).contains(QStringLiteral("choose MP3")));
+}
+
 TEST(OptionsValidation, BringsTheFrameSizeIntoRangeWithEvenNumbers) {
     struct Case {
         const char* size;
         const char* normalised;
     };
     const Case cases[] = {
-        {"320x240", "320x240"},   {"1921x1081", "1920x1080"}, {"81x61", "80x60"},
-        {"0x0", "80x60"},         {"321x239", "320x238"},     {"480", "80x480"},
-        {"", "80x60"},            {"-640x-480", "80x60"},     {"640X480", "80x640"},
-        {"720 x 576p", "720x576"}, {"1919x1079", "1918x1078"},
+        {"320x240", "320x240"},
+        {"1921x1081", "1920x1080"},
+        {"81x61", "80x60"},
+        {"0x0", "80x60"},
+        {"321x239", "320x238"},
+        {"480", "80x480"},
+        {"", "80x60"},
+        {"-640x-480", "80x60"},
+        {"640X480", "80x640"},
+        {"720 x 576p", "720x576"},
+        {"1919x1079", "1918x1078"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.size);
@@ -78,6 +122,7 @@ TEST(OptionsValidation, BringsTheFrameSizeIntoRangeWithEvenNumbers) {
     }
     OutputSettings music;
     music.format = QStringLiteral("Music");
+    music.audio_codec = QStringLiteral("MP3");
     music.video_size = QStringLiteral("1x1");
     EXPECT_EQ(validate_output_settings(music).settings.video_size, QStringLiteral("1x1"));
 }
@@ -97,4 +142,4 @@ TEST(DecimalText, ReadsLikeTheCLibraryWithoutItsLocale) {
     EXPECT_EQ(truncate_to_long(read_decimal(QStringLiteral("1e999")) * 1000.0), LONG_MAX);
 }
 
-} // namespace
+}  // namespace

@@ -50,6 +50,9 @@ public:
         return *this;
     }
     size_t size() const { return bytes_.size(); }
+    QByteArray bytes() const {
+        return QByteArray(reinterpret_cast<const char*>(bytes_.data()), static_cast<qsizetype>(bytes_.size()));
+    }
 
     QString save(const QString& name) const {
         const QString path = fixtures::work_dir() + "/" + name;
@@ -341,12 +344,14 @@ TEST(IfoPgcStreams, ChainsAreListedByFirstSectorAndMenusUseTheLastLanguageUnit) 
          },
          IFO::kTitleDomain,
          {0x81, 0x82, 0x80}},
-        {"selection order with ties",
+        // Chains that start at the same sector stay in table order, also behind a chain
+        // that starts before them.
+        {"ties keep table order",
          [&] {
              return vts({0, 0, 0}, {chain(0, 9), chain(1, 9), chain(2, 1)});
          },
          IFO::kTitleDomain,
-         {0x82, 0x81, 0x80}},
+         {0x82, 0x80, 0x81}},
         {"any other domain lists titles",
          [&] {
              return vts({0, 0, 0}, {chain(0, 30), chain(1, 20)});
@@ -471,6 +476,83 @@ TEST(IfoPgcStreams, DamagedTitleSetGivesWhatTheFileHolds) {
         EXPECT_EQ(reader.GetPgcStreamRecords(c.domain).size(), static_cast<size_t>(c.chains));
         EXPECT_EQ(first_record_ids(reader), c.first_ids);
     }
+}
+
+// A chain table that claims every chain a 16-bit count allows: all of them are listed,
+// by first sector and, among chains that start at the same sector, in table order.
+TEST(IfoPgcStreams, AFullChainTableIsListedInFirstSectorThenTableOrder) {
+    constexpr uint32_t kEntries = 65535;
+    constexpr uint32_t kDistinctChains = 4096;  // entry i uses chain i % kDistinctChains
+    constexpr uint32_t kSectors = 13;           // chain j starts at sector j % kSectors
+    const size_t table = 2048;
+    const size_t first_chain = table + 8 + 8 * size_t{kEntries};
+    // Chain j's streams 0..3 carry the base-8 digits of j, so a record names its chain.
+    const auto digits = [](uint32_t j) {
+        return std::vector<int>{int(j & 7), int((j >> 3) & 7), int((j >> 6) & 7), int((j >> 9) & 7)};
+    };
+
+    Image image = vts(std::vector<int>(4, 0), {});
+    image.u16(table, kEntries);
+    for (uint32_t j = 0; j < kDistinctChains; ++j) {
+        const size_t chain = first_chain + j * kChainBytes;
+        const std::vector<int> streams = digits(j);
+        for (size_t k = 0; k < streams.size(); ++k) image.u16(chain + 0x0C + 2 * k, (0x80 | streams[k]) << 8);
+        image.u16(chain + 0xE8, 0xEC).u32(chain + 0xEC + 8, j % kSectors);
+    }
+    for (uint32_t i = 0; i < kEntries; ++i) {
+        const size_t chain = first_chain + (i % kDistinctChains) * kChainBytes;
+        image.u32(table + 8 + 8 * i, 0x81000000).u32(table + 8 + 8 * i + 4, static_cast<uint32_t>(chain - table));
+    }
+
+    std::vector<uint32_t> expected_chains;
+    for (uint32_t sector = 0; sector < kSectors; ++sector)
+        for (uint32_t i = 0; i < kEntries; ++i)
+            if ((i % kDistinctChains) % kSectors == sector) expected_chains.push_back(i % kDistinctChains);
+
+    IFO reader;
+    reader.Load(image.save("full-table.ifo"));
+    ASSERT_EQ(reader.BuildPgcStreamList(IFO::kTitleDomain), static_cast<int>(kEntries));
+    const auto& records = reader.GetPgcStreamRecords(IFO::kTitleDomain);
+    ASSERT_EQ(records.size(), expected_chains.size());
+    size_t mismatches = 0;
+    for (size_t n = 0; n < records.size(); ++n) {
+        std::vector<int> ids = ids_of(records[n]);
+        ids.resize(4);
+        std::vector<int> expected;
+        for (int digit : digits(expected_chains[n])) expected.push_back(ac3_id(digit));
+        if (ids != expected && mismatches++ < 5) ADD_FAILURE() << "record " << n;
+    }
+    EXPECT_EQ(mismatches, 0u);
+}
+
+// A file of 4 GB named like an information file: only its head is read (the file is
+// sparse, so it takes no disk), and tables the head points past it are not there.
+TEST(IfoPgcStreams, AHugeFileIsReadOnlyAsFarAsAnInformationFileGoes) {
+    const qint64 far_chain = qint64{3} << 30;
+    Image image = vts({0, 0}, {{{1}, 50}, {{0}, 10}});
+    // The second chain's entry points 3 GB into the file, where a chain starting at
+    // sector 10 with stream 5 is written.
+    image.u32(2048 + 16 + 4, static_cast<uint32_t>(far_chain - 2048));
+    const QString path = image.save("huge.ifo");
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(file.resize((qint64{4} << 30) - 2048));
+        // The magic at the start of this image lies in the chain's unread header bytes.
+        Image chain("DVDVIDEO-VTS");
+        chain.u16(0x0C, (0x80 | 5) << 8).u16(0xE8, 0xEC).u32(0xEC + 8, 10);
+        ASSERT_TRUE(file.seek(far_chain));
+        ASSERT_EQ(file.write(chain.bytes()), static_cast<qint64>(chain.size()));
+    }
+
+    IFO reader;
+    reader.Load(path);
+    ASSERT_EQ(reader.ifo_kind(), IFO::kKindVts);
+    ASSERT_EQ(reader.BuildPgcStreamList(IFO::kTitleDomain), 2);
+    const auto& records = reader.GetPgcStreamRecords(IFO::kTitleDomain);
+    EXPECT_EQ(ids_of(records[0]), (std::vector<int>{ac3_id(1), -1, -1, -1, -1, -1, -1, -1}));
+    EXPECT_EQ(ids_of(records[1]), std::vector<int>(8, -1));
+    QFile::remove(path);
 }
 
 // ---- Reader lifecycle ---------------------------------------------------------------
