@@ -287,6 +287,8 @@ TEST_F(OptionsPaneTest, StartChecksTheValuesShowsWhyAndSelectsTheItem) {
         SCOPED_TRACE(testing::Message() << c.format << " " << c.video_bitrate << " " << c.audio_bitrate << " "
                                         << c.sample_rate);
         app_settings::Store()->setValue("Format", c.format);
+        // "Music" writes MP3 files; AAC with it is refused before any other check.
+        app_settings::Store()->setValue("Audio Codec", QLatin1String(c.format) == "Music" ? "MP3" : "AAC");
         app_settings::Store()->setValue("Video Bitrate", c.video_bitrate);
         app_settings::Store()->setValue("Audio Bitrate", c.audio_bitrate);
         auto pane = open_pane();
@@ -324,6 +326,7 @@ TEST_F(OptionsPaneTest, StartNormalisesTheFrameSizeOfVideoOutput) {
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.format << " " << c.size);
         app_settings::Store()->setValue("Format", c.format);
+        app_settings::Store()->setValue("Audio Codec", QLatin1String(c.format) == "Music" ? "MP3" : "AAC");
         app_settings::Store()->setValue("Video Size", c.size);
         auto pane = open_pane();
         EXPECT_EQ(shown(*pane, kItemVideoSize), c.size);
