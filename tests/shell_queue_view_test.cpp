@@ -7,6 +7,7 @@
 #include <QComboBox>
 #include <QDropEvent>
 #include <QFile>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
@@ -75,6 +76,7 @@ public:
 
     QMessageBox::StandardButton answer = QMessageBox::Ok;
     std::function<void(CDlgTrim*)> on_trim;
+    std::function<void(QFileDialog*)> on_file_dialog;
     bool cancel_progress = false;
     QStringList messages;
     int trim_dialogs = 0;
@@ -93,6 +95,11 @@ private:
         if (auto* box = qobject_cast<QMessageBox*>(modal)) {
             messages << box->text();
             if (QAbstractButton* button = box->button(answer)) button->click();
+        } else if (auto* files = qobject_cast<QFileDialog*>(modal)) {
+            if (on_file_dialog)
+                on_file_dialog(files);
+            else
+                files->reject();
         } else if (auto* trim = qobject_cast<CDlgTrim*>(modal)) {
             ++trim_dialogs;
             if (on_trim)
@@ -382,6 +389,51 @@ TEST(QueueView, DroppedLocalFilesAreQueuedInDropOrder) {
     refused.setAccepted(false);
     QApplication::sendEvent(&view, &refused);
     EXPECT_FALSE(refused.isAccepted());
+}
+
+TEST(QueueView, AddCommandsOfferTheFiltersStartAtLastPathAndRememberIt) {
+    CMovaraView view;
+    view.show();
+    ModalAnswerer answerer;
+    SetLastPath(clip_a());
+    QString directory;
+    QStringList filters;
+    answerer.on_file_dialog = [&](QFileDialog* dialog) {
+        directory = dialog->directory().absolutePath();
+        filters = dialog->nameFilters();
+        dialog->selectFile(clip_b());
+        static_cast<QDialog*>(dialog)->accept();
+    };
+    QSignalSpy totals(&view, &CMovaraView::totalsChanged);
+    view.AddSource(false);
+    EXPECT_EQ(directory, QFileInfo(clip_a()).absolutePath()) << "the dialog opens where the last file was";
+    ASSERT_EQ(filters.size(), 13);
+    EXPECT_TRUE(filters[0].startsWith(QStringLiteral("All Supported Video Files (*.3gp *.3GP *.3gpp2 ")))
+        << filters[0].toStdString();
+    EXPECT_TRUE(filters[10].startsWith(QStringLiteral("VCD/SVCD/DVD Files(*.dat;*.vob) (*.dat *.DAT *.vob *.VOB)")))
+        << filters[10].toStdString();
+    EXPECT_EQ(filters[12], QStringLiteral("All Files (*.*) (*)"));
+    ASSERT_EQ(view.RowCount(), 1);
+    EXPECT_EQ(view.JobSources().at(0).source_path, clip_b());
+    EXPECT_EQ(LastPath(), clip_b());
+    EXPECT_EQ(totals.count(), 1);
+
+    // "Add (Directshow)": every file, decoded by the system's decoders; Cancel adds
+    // nothing but still shows the totals.
+    answerer.on_file_dialog = [&](QFileDialog* dialog) {
+        filters = dialog->nameFilters();
+        dialog->selectFile(clip_a());
+        static_cast<QDialog*>(dialog)->accept();
+    };
+    view.AddSource(true);
+    EXPECT_EQ(filters, QStringList{QStringLiteral("All Files (*.*) (*)")});
+    ASSERT_EQ(view.RowCount(), 2);
+    EXPECT_TRUE(view.JobSources().at(1).use_directshow);
+    answerer.on_file_dialog = nullptr;
+    view.AddSource(false);
+    EXPECT_EQ(view.RowCount(), 2);
+    EXPECT_EQ(totals.count(), 3);
+    SetLastPath(QString());
 }
 
 namespace {
