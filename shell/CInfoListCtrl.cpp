@@ -177,7 +177,14 @@ void CInfoListCtrl::SetSelectedRow(int row) {
     if (row < 0 || row >= rowCount()) row = -1;
     for (int i = 0; i < rowCount(); ++i) panels_[static_cast<std::size_t>(i)]->SetSelected(i == row);
     selected_ = row;
-    if (row >= 0) ensureVisible(0, row * kRowHeight + kRowHeight / 2, 0, kRowHeight / 2);
+    if (row < 0) return;
+    // The whole row in view, moving as little as possible.
+    QScrollBar* bar = verticalScrollBar();
+    const int top = row * kRowHeight;
+    if (top < bar->value())
+        bar->setValue(top);
+    else if (top + kRowHeight > bar->value() + viewport()->height())
+        bar->setValue(top + kRowHeight - viewport()->height());
 }
 
 void CInfoListCtrl::placeRows(int from) {

@@ -35,9 +35,9 @@ constexpr QRect kOutputLabel(147, 88, 46, 16);
 constexpr QRect kOutputName(194, 85, 339, 24);
 
 // A control widens with the panel: d is the room from its left edge to the panel's
-// right edge; below the threshold it keeps its smallest width.
-int widened(int d, int margin, int threshold) {
-    return d >= threshold ? d - margin : threshold - margin;
+// right edge. Below the threshold it keeps its smallest width.
+int widened(int d, int margin, int threshold, int smallest) {
+    return d >= threshold ? d - margin : smallest;
 }
 
 QLabel* make_label(QWidget* parent, const QString& text, const QRect& place) {
@@ -212,14 +212,14 @@ void CVInfoCtrl::paintEvent(QPaintEvent*) {
 void CVInfoCtrl::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     const int w = width();
-    const auto widen = [w](QWidget* control, int margin, int threshold) {
-        control->resize(widened(w - control->x(), margin, threshold), control->height());
+    const auto widen = [w](QWidget* control, int margin, int threshold, int smallest) {
+        control->resize(widened(w - control->x(), margin, threshold, smallest), control->height());
     };
-    widen(text_frame_, 8, 400);
-    widen(path_, 14, 388);
-    widen(info_, 14, 388);
-    widen(audio_, 14, 106);
-    widen(output_name_, 14, 334);
+    widen(text_frame_, 8, 400, 392);
+    widen(path_, 14, 388, 380);
+    widen(info_, 14, 388, 380);
+    widen(audio_, 14, 106, 98);
+    widen(output_name_, 14, 334, 326);
     elideLines();
 }
 

@@ -14,6 +14,7 @@
 #include <QMessageBox>
 #include <QMimeData>
 #include <QProgressDialog>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QSlider>
 #include <QTest>
@@ -511,4 +512,77 @@ TEST(QueueRow, TrimWarningShowsOnceThenTheDialogRunsAndItsRangeIsKept) {
     EXPECT_EQ(panel.slider()->value(), 0);
     EXPECT_TRUE(panel.informationText().endsWith(QStringLiteral(" Target Size: 1.66 MB")))
         << panel.informationText().toStdString();
+}
+
+TEST(QueueRow, ControlsWidenWithThePanelDownToTheirSmallestWidths) {
+    UnreliableSeekProbe probe;
+    SourceItem item(probe, 1360, false);
+    ASSERT_EQ(item.InspectSource(QStringLiteral("/videos/camera.mts"), false), 1);
+    CVInfoCtrl panel(item);
+    panel.show();
+    QWidget* text_frame = panel.findChild<QWidget*>(QStringLiteral("ctl1017"));
+    ASSERT_NE(text_frame, nullptr);
+
+    struct Case {
+        int panel_width;
+        int frame, path, audio, output_name;
+    };
+    // Each control's width is the room right of its left edge minus a margin, but never
+    // below the smallest width of the row's form.
+    const Case cases[] = {
+        {1000, 1000 - text_frame->x() - 8, 1000 - panel.pathLabel()->x() - 14, 1000 - panel.audioChooser()->x() - 14,
+         1000 - panel.outputNameEdit()->x() - 14},
+        {300, 392, 380, 98, 326},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.panel_width);
+        panel.resize(c.panel_width, CVInfoCtrl::kRowHeight);
+        EXPECT_EQ(text_frame->width(), c.frame);
+        EXPECT_EQ(panel.pathLabel()->width(), c.path);
+        EXPECT_EQ(panel.infoLabel()->width(), c.path);
+        EXPECT_EQ(panel.audioChooser()->width(), c.audio);
+        EXPECT_EQ(panel.outputNameEdit()->width(), c.output_name);
+    }
+}
+
+TEST(QueueView, HundredsOfRowsStayInPlaceWhileScrollingAndRemoving) {
+    CMovaraView view;
+    view.resize(800, 600);
+    view.show();
+    ModalAnswerer answerer;
+    QStringList files;
+    for (int i = 0; i < 150; ++i) files << (i % 2 ? clip_a() : clip_b());
+    view.AddFiles(files, false);
+    ASSERT_EQ(view.RowCount(), 150);
+    CInfoListCtrl* list = view.ListCtrl();
+    const auto row_is_visible = [list](int row) {
+        const QRect shown(QPoint(0, list->verticalScrollBar()->value()), list->viewport()->size());
+        return shown.contains(list->panel(row)->geometry());
+    };
+    EXPECT_TRUE(row_is_visible(149)) << "the row added last is scrolled into view";
+    EXPECT_EQ(list->panel(149)->y(), 149 * 121);
+
+    // The keys move the selection and keep it in view.
+    list->setFocus();
+    QTest::keyClick(list, Qt::Key_Home);
+    EXPECT_EQ(view.SelectedRow(), 0);
+    EXPECT_TRUE(row_is_visible(0));
+    QTest::keyClick(list, Qt::Key_Down);
+    QTest::keyClick(list, Qt::Key_PageDown);
+    const int after_page = view.SelectedRow();
+    EXPECT_GT(after_page, 1);
+    EXPECT_TRUE(row_is_visible(after_page));
+    QTest::keyClick(list, Qt::Key_Up);
+    EXPECT_EQ(view.SelectedRow(), after_page - 1);
+
+    // Removing a row in the middle closes the gap.
+    QTest::keyClick(list, Qt::Key_End);
+    for (int i = 0; i < 75; ++i) QTest::keyClick(list, Qt::Key_Up);
+    ASSERT_EQ(view.SelectedRow(), 74);
+    CVInfoCtrl* next = list->panel(75);
+    view.RemoveSelected();
+    EXPECT_EQ(list->panel(74), next);
+    EXPECT_EQ(next->y(), 74 * 121);
+    EXPECT_EQ(list->panel(148)->y(), 148 * 121);
+    EXPECT_TRUE(row_is_visible(74));
 }
