@@ -7,10 +7,10 @@
 #include "batch_run.h"
 #include "cli_batch_sides.h"
 #include "cli_questions.h"
-#include "cli_sources.h"
 #include "engine.h"
 #include "engine_calls.h"
 #include "profile_store.h"
+#include "source_queue.h"
 #include "stop_request.h"
 #include "string_table.h"
 
@@ -30,9 +30,8 @@ void apply_trim(const SourceTrim& trim, SourceItem& item) {
 int run_convert(const CliOptions& options) {
     engine_set_threads(options.threads);
     LiveSourceProbe probe;
-    const int output_bitrate = total_output_bitrate(options.settings);
+    SourceQueue queue(probe, TotalOutputBitrate(options.settings.video_bitrate, options.settings.audio_bitrate));
 
-    std::vector<JobSource> sources;
     QStringList unqueued;  // named but left out: never to be written over either
     for (int i = 0; i < options.sources.size(); ++i) {
         const QString& path = options.sources.at(i);
@@ -42,29 +41,30 @@ int run_convert(const CliOptions& options) {
             return kExitStopped;
         }
         QString refusal;
-        const std::unique_ptr<SourceItem> item =
-            queue_source(probe, path, output_bitrate, options.settings.join_into_one, options.use_directshow, &refusal);
-        if (!item) {
+        const int row = queue.AddSource(path, options.use_directshow, options.settings.join_into_one, &refusal);
+        if (row < 0) {
             print_error(refusal.trimmed());
             unqueued << path;
             continue;
         }
+        SourceItem& item = queue.item(row);
         // Right after the inspection, while the probe still holds this source.
-        apply_trim(options.trim_for(static_cast<std::size_t>(i)), *item);
+        apply_trim(options.trim_for(static_cast<std::size_t>(i)), item);
         if (options.audio_track) {
-            const int entries = static_cast<int>(item->audio_entries().size());
+            const int entries = static_cast<int>(item.audio_entries().size());
             if (*options.audio_track > entries) {
                 print_error(QStringLiteral("%1 has no audio track %2 (it has %3)")
                                 .arg(path)
                                 .arg(*options.audio_track)
                                 .arg(entries));
                 unqueued << path;
+                queue.RemoveSelected();
                 continue;
             }
-            item->SelectAudioEntry(*options.audio_track - 1);
+            item.SelectAudioEntry(*options.audio_track - 1);
         }
-        sources.push_back(item->job_source());
     }
+    const std::vector<JobSource> sources = queue.JobSources();
 
     LiveEngineCalls engine;
     CliQuestions questions(options);
@@ -79,21 +79,21 @@ int run_convert(const CliOptions& options) {
 
 int run_probe(const CliOptions& options) {
     LiveSourceProbe probe;
-    const int output_bitrate = total_output_bitrate(options.settings);
+    SourceQueue queue(probe, TotalOutputBitrate(options.settings.video_bitrate, options.settings.audio_bitrate));
     bool all_read = true;
     for (const QString& path : options.sources) {
         QString refusal;
-        const std::unique_ptr<SourceItem> item =
-            queue_source(probe, path, output_bitrate, false, options.use_directshow, &refusal);
-        if (!item) {
+        const int row = queue.AddSource(path, options.use_directshow, false, &refusal);
+        if (row < 0) {
             print_error(refusal.trimmed());
             all_read = false;
             continue;
         }
-        QStringList lines{item->path_text(), QStringLiteral("  ") + item->information_line()};
-        if (!item->video_line().isEmpty()) lines << QStringLiteral("  Video: ") + item->video_line();
+        const SourceItem& item = queue.item(row);
+        QStringList lines{item.path_text(), QStringLiteral("  ") + item.information_line()};
+        if (!item.video_line().isEmpty()) lines << QStringLiteral("  Video: ") + item.video_line();
         int track = 0;
-        for (const SourceItem::AudioEntry& entry : item->audio_entries())
+        for (const SourceItem::AudioEntry& entry : item.audio_entries())
             lines << QStringLiteral("  Audio %1: %2").arg(++track).arg(entry.text);
         print_output(lines.join(QLatin1Char('\n')));
     }

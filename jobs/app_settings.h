@@ -10,6 +10,10 @@ inline constexpr char kOrganization[] = "Tandrel";
 inline constexpr char kApplication[] = "Clipvane Pro";
 inline constexpr char kGroup[] = "Settings";
 
+// Key of the full path of the file last added by an Add command; the next file
+// dialog opens there.
+inline constexpr char kLastPath[] = "Last Path";
+
 // Key of the folder last chosen for a joined output.
 inline constexpr char kBatchConvertFolder[] = "Batch Convert Folder";
 
@@ -42,4 +46,4 @@ private:
     QSettings settings_;
 };
 
-} // namespace app_settings
+}  // namespace app_settings

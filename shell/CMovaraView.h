@@ -1,6 +1,12 @@
 // The conversion queue: the main window's client area, one row per source in
 // conversion order. The rules (neighbour after Remove, totals, join mode, bit rates)
 // live in the UI-free queue beside SourceItem; this view shows them.
+//
+// The main window connects: the pane's joinOptionChanged to SetJoinMode (and calls it
+// once at start-up with the pane's state, which every row added later follows), the
+// pane's updateTotals to SetOutputBitrateAll when the rate is above 0 and to
+// ShowTotals otherwise, and totalsChanged to the status bar's two panes. The view
+// reports new totals itself after every add, remove, clear and trim.
 #pragma once
 
 #include <QStringList>
@@ -8,6 +14,9 @@
 #include <vector>
 
 #include "job_forming.h"
+#include "source_queue.h"
+
+class CInfoListCtrl;
 
 class CMovaraView : public QWidget {
     Q_OBJECT
@@ -15,9 +24,12 @@ public:
     explicit CMovaraView(QWidget* parent = nullptr);
     ~CMovaraView() override;
 
-    // "Add (Auto detect)" / "Add (Directshow)": asks for files, then queues them.
+    // "Add (Auto detect)" / "Add (Directshow)": asks for files, then queues them and
+    // remembers each as "Last Path".
     void AddSource(bool use_directshow);
-    // Queues files in order (dropped, named on the command line, or chosen).
+    // Queues files in order (dropped, named on the command line, or chosen). A refused
+    // file is named in a message and the others still arrive; more than a handful at
+    // once show a progress dialog that can cancel the rest.
     void AddFiles(const QStringList& paths, bool use_directshow);
     void RemoveSelected();
     void ClearQueue();
@@ -25,7 +37,10 @@ public:
     void MoveSelectedDown();
     void TrimSelected();
     void SetJoinMode(bool join);
+    // Every row (and every row added later) estimates with this total output bit rate;
+    // the totals are shown again.
     void SetOutputBitrateAll(int kbps);
+    // Sends the current totals out through totalsChanged.
     void ShowTotals();
 
     int RowCount() const;
@@ -36,10 +51,38 @@ public:
     bool CanTrim() const;
     // What Start converts, in queue order.
     std::vector<JobSource> JobSources() const;
+    // The rows as the list shows them.
+    CInfoListCtrl* ListCtrl() const { return list_; }
+
+    // More files than this at once are added under a progress dialog.
+    static constexpr int kQuietAddLimit = 5;
 
 signals:
     // The status bar's two total panes.
     void totalsChanged(const QString& source_total, const QString& target_total);
     // Rows were added, removed, moved or selected: command states may change.
     void queueChanged();
+
+protected:
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+
+private:
+    struct FileToAdd {
+        QString path;
+        bool use_directshow;
+        bool remember_last_path;
+    };
+    void addFiles(const QStringList& paths, bool use_directshow, bool remember_last_path);
+    void addOne(const FileToAdd& file);
+    void chooseRow(int row);
+
+    LiveSourceProbe probe_;
+    SourceQueue queue_;
+    CInfoListCtrl* list_;
+    bool join_mode_ = false;
+    // Files that arrive while others are being added (a drop while the progress
+    // dialog runs) wait for their turn in the same run.
+    std::vector<FileToAdd> pending_;
+    bool adding_ = false;
 };

@@ -252,6 +252,7 @@ bool SourceItem::ShowPreviewAt(int position_s) {
         shown = probe_.grab_frame(time.constData(), &preview_, nullptr) != 0;
     }
     last_position_ = position_s;
+    has_picture_ = has_picture_ || shown;
     return shown;
 }
 
@@ -261,9 +262,13 @@ bool SourceItem::ApplyTrim(int64_t start_us, int64_t end_us) {
     selected_seconds_ = static_cast<int>((end_us - start_us) / kMicrosecondsPerSecond);
     target_size_kb_ = static_cast<int>(static_cast<int64_t>(selected_seconds_) * output_bitrate_ / 8);
     slider_position_ = 0;
+    // The picture of the kept part's start is position 0's: moving the slider back to
+    // the position shown before the trim must grab again.
+    last_position_ = 0;
     const QByteArray time = engine_time_text(start_us).toLatin1();
     const bool shown = probe_.grab_frame(time.constData(), &preview_, nullptr) != 0;
     SetOutputBitrate(output_bitrate_);
+    has_picture_ = has_picture_ || shown;
     return shown;
 }
 

@@ -79,6 +79,9 @@ public:
     // The thumbnail picture (RGB24, preview().width x preview().height) once
     // ShowPreviewAt or ApplyTrim reported a new one.
     const PreviewImage& preview() const { return preview_; }
+    // Whether the thumbnail has a picture yet: the inspection's own grab fills the
+    // preview but shows nothing; the first picture comes from ShowPreviewAt or ApplyTrim.
+    bool has_picture() const { return has_picture_; }
 
     const QByteArray& source_path() const { return source_path_; }
     int64_t trim_start() const { return trim_start_; }
@@ -120,6 +123,7 @@ private:
     int slider_position_ = 0;
     bool seek_unreliable_ = false;
     bool duration_known_ = false;
+    bool has_picture_ = false;
 
     QString path_text_;
     QString info_text_;

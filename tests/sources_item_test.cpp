@@ -352,6 +352,14 @@ TEST(SourceItemTrim, KeptPartDrivesSliderEstimateAndJob) {
     item.SetOutputBitrate(800);
     EXPECT_EQ(item.target_size_kb(), 47 * 800 / 8);
 
+    // After the next trim the slider stands at 0; the position shown before the trim
+    // is a new place in the new kept part and gets its own picture.
+    EXPECT_TRUE(item.ShowPreviewAt(1));
+    EXPECT_TRUE(item.ApplyTrim(20 * kSecond, 60 * kSecond));
+    EXPECT_TRUE(item.ShowPreviewAt(1)) << "position 1 of the new kept part is grabbed";
+    EXPECT_EQ(probe.grabs().last(), QStringLiteral("grab(21.000,120x67)"));
+    EXPECT_TRUE(item.ApplyTrim(12345000, 60 * kSecond));
+
     const JobSource job = item.job_source();
     EXPECT_EQ(job.source_path, kPath);
     EXPECT_EQ(job.trim_start_us, 12345000);

@@ -1,0 +1,121 @@
+// Adding sources to the queue, in process: for each file the queue's first look
+// (probe open and description), the source item's inspection (probe, description,
+// first-picture grab, the thumbnail's picture) and, in the second measurement, the
+// row's widgets as the desktop program shows them. Prints the time per source.
+// Not a test: it never fails on timing.
+//
+//   bench_add_sources [--rounds N] FILE...
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QStandardPaths>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <algorithm>
+#include <cstdio>
+#include <ctime>
+#include <vector>
+
+#include "CMovaraView.h"
+#include "COperateBitmap.h"
+#include "engine.h"
+#include "source_queue.h"
+
+namespace {
+
+// Processor time of the whole process (decoder threads included), in ms.
+double processor_ms() {
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return now.tv_sec * 1e3 + now.tv_nsec / 1e6;
+}
+
+double median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    const std::size_t n = values.size();
+    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+}
+
+// The queue without widgets; the thumbnail's picture is made as the row makes it.
+double add_to_queue(const QStringList& files) {
+    LiveSourceProbe probe;
+    SourceQueue queue(probe, 1360);
+    QElapsedTimer clock;
+    clock.start();
+    for (const QString& file : files) {
+        QString refusal;
+        const int row = queue.AddSource(file, false, false, &refusal);
+        if (row < 0) {
+            std::fprintf(stderr, "refused: %s\n", qPrintable(refusal));
+            continue;
+        }
+        const PreviewImage& preview = queue.item(row).preview();
+        if (queue.item(row).has_picture()) COperateBitmap::RgbToImage(preview.width, preview.height, preview.data);
+    }
+    const double ms = clock.nsecsElapsed() / 1e6;
+    probe.close();
+    return ms;
+}
+
+// The desktop program's queue view: the same, plus the rows' widgets and the
+// progress dialog that more than a handful of files bring.
+double add_to_view(const QStringList& files) {
+    CMovaraView view;
+    view.resize(900, 700);
+    view.show();
+    QElapsedTimer clock;
+    clock.start();
+    view.AddFiles(files, false);
+    QApplication::processEvents();
+    const double ms = clock.nsecsElapsed() / 1e6;
+    if (view.RowCount() != files.size())
+        std::fprintf(stderr, "only %d of %lld rows\n", view.RowCount(), static_cast<long long>(files.size()));
+    return ms;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    // The view reads the saved options: never the user's.
+    QTemporaryDir home;
+    qputenv("XDG_CONFIG_HOME", (home.path() + "/config").toUtf8());
+    QStandardPaths::setTestModeEnabled(true);
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+
+    int rounds = 5;
+    QStringList files;
+    const QStringList args = QApplication::arguments().mid(1);
+    for (int i = 0; i < args.size(); ++i) {
+        if (args[i] == QLatin1String("--rounds") && i + 1 < args.size())
+            rounds = std::max(1, args[++i].toInt());
+        else
+            files << args[i];
+    }
+    if (files.isEmpty()) {
+        std::fprintf(stderr, "usage: bench_add_sources [--rounds N] FILE...\n");
+        return 2;
+    }
+
+    engine_init();
+    std::vector<double> queue_ms, view_ms, queue_cpu_ms, view_cpu_ms;
+    for (int round = 0; round < rounds; ++round) {
+        double cpu = processor_ms();
+        queue_ms.push_back(add_to_queue(files));
+        queue_cpu_ms.push_back(processor_ms() - cpu);
+        cpu = processor_ms();
+        view_ms.push_back(add_to_view(files));
+        view_cpu_ms.push_back(processor_ms() - cpu);
+        std::printf("round %d: queue %.1f ms, view %.1f ms for %lld sources\n", round + 1, queue_ms.back(),
+                    view_ms.back(), static_cast<long long>(files.size()));
+    }
+    engine_shutdown();
+    const double n = static_cast<double>(files.size());
+    // The machine may be shared: the best round is the figure least disturbed by
+    // others, and the processor time does not count waiting for the processor.
+    std::printf("per source, median / best of %d rounds (processor time in brackets):\n", rounds);
+    std::printf("  queue (probe, inspection, thumbnail):  %.2f / %.2f ms (%.2f ms)\n", median(queue_ms) / n,
+                *std::min_element(queue_ms.begin(), queue_ms.end()) / n, median(queue_cpu_ms) / n);
+    std::printf("  view (the same and the row's widgets): %.2f / %.2f ms (%.2f ms)\n", median(view_ms) / n,
+                *std::min_element(view_ms.begin(), view_ms.end()) / n, median(view_cpu_ms) / n);
+    return 0;
+}

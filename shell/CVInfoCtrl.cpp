@@ -1,0 +1,234 @@
+#include "CVInfoCtrl.h"
+
+#include <QComboBox>
+#include <QEvent>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QSlider>
+#include <qdrawutil.h>
+
+#include "CDibStatic.h"
+#include "CDlgTrim.h"
+#include "COperateBitmap.h"
+#include "source_item.h"
+#include "string_table.h"
+
+namespace {
+
+// The row's form in pixels: the old dialog template's places, grown a little in height
+// where today's fonts need it.
+constexpr QRect kThumbnailFrame(3, 3, 130, 115);
+constexpr QRect kThumbnail(6, 5, 126, 96);
+constexpr QRect kSlider(5, 100, 127, 18);
+constexpr QRect kTextFrame(140, 5, 400, 111);
+constexpr QRect kPath(147, 12, 381, 16);
+constexpr QRect kInfo(147, 36, 381, 16);
+constexpr QRect kVideoLabel(147, 61, 38, 16);
+constexpr QRect kVideo(190, 61, 175, 16);
+constexpr QRect kAudioLabel(370, 61, 40, 16);
+constexpr QRect kAudio(411, 57, 120, 24);
+constexpr QRect kOutputLabel(147, 88, 46, 16);
+constexpr QRect kOutputName(194, 85, 339, 24);
+
+// A control widens with the panel: d is the room from its left edge to the panel's
+// right edge. Below the threshold it keeps its smallest width.
+int widened(int d, int margin, int threshold, int smallest) {
+    return d >= threshold ? d - margin : smallest;
+}
+
+QLabel* make_label(QWidget* parent, const QString& text, const QRect& place) {
+    auto* label = new QLabel(text, parent);
+    label->setGeometry(place);
+    label->setTextFormat(Qt::PlainText);
+    return label;
+}
+
+}  // namespace
+
+CVInfoCtrl::CVInfoCtrl(SourceItem& item, QWidget* parent) : QWidget(parent), item_(item) {
+    setMinimumHeight(kRowHeight);
+
+    // The frames are drawn under the controls and let clicks through to the panel.
+    thumbnail_frame_ = new QFrame(this);
+    text_frame_ = new QFrame(this);
+    text_frame_->setObjectName(QStringLiteral("ctl%1").arg(kTextFrameId));
+    for (QFrame* frame : {thumbnail_frame_, text_frame_}) {
+        frame->setFrameStyle(QFrame::Box | QFrame::Plain);
+        frame->setAttribute(Qt::WA_TransparentForMouseEvents);
+    }
+    thumbnail_frame_->setGeometry(kThumbnailFrame);
+    text_frame_->setGeometry(kTextFrame);
+
+    thumbnail_ = new CDibStatic(this);
+    thumbnail_->setObjectName(QStringLiteral("ctl%1").arg(kThumbnailId));
+    thumbnail_->setFrameStyle(QFrame::Box | QFrame::Plain);
+    thumbnail_->setGeometry(kThumbnail);
+    thumbnail_->setToolTip(tr("Double click to trim the video"));
+
+    slider_ = new QSlider(Qt::Horizontal, this);
+    slider_->setObjectName(QStringLiteral("ctl%1").arg(kSliderId));
+    slider_->setTickPosition(QSlider::NoTicks);
+    slider_->setGeometry(kSlider);
+    slider_->setPageStep(10);
+
+    path_ = make_label(this, QString(), kPath);
+    path_->setObjectName(QStringLiteral("ctl%1").arg(kPathId));
+    info_ = make_label(this, QString(), kInfo);
+    info_->setObjectName(QStringLiteral("ctl%1").arg(kInfoId));
+    make_label(this, tr("Video:"), kVideoLabel);
+    video_ = make_label(this, QString(), kVideo);
+    video_->setObjectName(QStringLiteral("ctl%1").arg(kVideoId));
+    make_label(this, tr("Audio:"), kAudioLabel);
+    make_label(this, tr("Output:"), kOutputLabel);
+
+    audio_ = new QComboBox(this);
+    audio_->setObjectName(QStringLiteral("ctl%1").arg(kAudioId));
+    audio_->setGeometry(kAudio);
+
+    output_name_ = new QLineEdit(this);
+    output_name_->setObjectName(QStringLiteral("ctl%1").arg(kOutputNameId));
+    output_name_->setGeometry(kOutputName);
+    // Files dropped on a row go to the queue, not into the name as text.
+    output_name_->setAcceptDrops(false);
+
+    // A click on any child also selects the row; the child still gets its click.
+    for (QWidget* child : findChildren<QWidget*>()) child->installEventFilter(this);
+
+    showItem();
+
+    connect(slider_, &QSlider::valueChanged, this, &CVInfoCtrl::onSliderMoved);
+    connect(thumbnail_, &CDibStatic::doubleClicked, this, [this] { EditTrim(); });
+    connect(audio_, &QComboBox::activated, this, [this](int index) { item_.SelectAudioEntry(index); });
+    connect(output_name_, &QLineEdit::textEdited, this, [this](const QString& name) { item_.set_output_name(name); });
+}
+
+void CVInfoCtrl::showItem() {
+    path_text_ = item_.path_text();
+    info_text_ = item_.information_line();
+    path_->setToolTip(path_text_);
+    video_->setText(item_.video_line());
+    {
+        const QSignalBlocker quiet(audio_);
+        audio_->clear();
+        for (const SourceItem::AudioEntry& entry : item_.audio_entries())
+            audio_->addItem(entry.text, entry.stream_index);
+        audio_->setCurrentIndex(item_.selected_audio_entry());
+    }
+    output_name_->setText(item_.output_name());
+    output_name_->setEnabled(item_.output_name_enabled());
+    syncSlider();
+    elideLines();
+    if (item_.has_picture()) {
+        showPicture();
+    } else {
+        thumbnail_->Init();
+        thumbnail_->update();
+    }
+}
+
+void CVInfoCtrl::showPicture() {
+    const PreviewImage& preview = item_.preview();
+    const QImage picture = COperateBitmap::RgbToImage(preview.width, preview.height, preview.data);
+    thumbnail_->SetBitmap(picture, preview.width, preview.height);
+    thumbnail_->update();
+}
+
+void CVInfoCtrl::syncSlider() {
+    // Setting the range and position is not a move of the user's: no picture is grabbed.
+    const QSignalBlocker quiet(slider_);
+    slider_->setRange(0, item_.slider_maximum());
+    slider_->setValue(item_.slider_position());
+}
+
+void CVInfoCtrl::onSliderMoved(int position) {
+    if (item_.ShowPreviewAt(position)) showPicture();
+    slider_->update();
+}
+
+void CVInfoCtrl::elideLines() {
+    const auto elide = [](QLabel* label, const QString& text) {
+        label->setText(label->fontMetrics().elidedText(text, Qt::ElideRight, label->width()));
+    };
+    elide(path_, path_text_);
+    elide(info_, info_text_);
+    info_->setToolTip(info_text_);
+}
+
+void CVInfoCtrl::RefreshInformationLine() {
+    info_text_ = item_.information_line();
+    elideLines();
+}
+
+void CVInfoCtrl::EnableOutputName(bool join_mode) {
+    item_.EnableOutputName(join_mode);
+    output_name_->setEnabled(item_.output_name_enabled());
+}
+
+void CVInfoCtrl::SetSelected(bool selected) {
+    item_.set_selected(selected);
+    if (selected_ == selected) return;
+    selected_ = selected;
+    update();
+}
+
+int CVInfoCtrl::EditTrim() {
+    if (item_.TakeSeekWarning()) {
+        const QMessageBox::StandardButton answer =
+            QMessageBox::warning(this, clipvane_string(strings::kProgramName),
+                                 clipvane_string(strings::kFastSeekNotWorking), QMessageBox::Ok | QMessageBox::Cancel);
+        if (answer != QMessageBox::Ok) return 0;
+    }
+    CDlgTrim dialog(window());
+    dialog.start = item_.trim_start();
+    dialog.end = item_.trim_end();
+    dialog.use_directshow = item_.use_directshow();
+    dialog.source_path = item_.source_path();
+    if (dialog.exec() == QDialog::Accepted) {
+        if (item_.ApplyTrim(dialog.start, dialog.end)) showPicture();
+        syncSlider();
+        RefreshInformationLine();
+        emit trimmed();
+    }
+    return 1;
+}
+
+void CVInfoCtrl::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    const QRect row(0, 0, width(), kRowHeight);
+    painter.fillRect(row, palette().color(QPalette::Base));
+    if (selected_) {
+        // A light tint of the highlight keeps the row's texts and controls readable.
+        QColor tint = palette().color(QPalette::Highlight);
+        tint.setAlpha(70);
+        painter.fillRect(row, tint);
+    }
+    qDrawShadeRect(&painter, row, palette(), false, 1);
+}
+
+void CVInfoCtrl::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    const int w = width();
+    const auto widen = [w](QWidget* control, int margin, int threshold, int smallest) {
+        control->resize(widened(w - control->x(), margin, threshold, smallest), control->height());
+    };
+    widen(text_frame_, 8, 400, 392);
+    widen(path_, 14, 388, 380);
+    widen(info_, 14, 388, 380);
+    widen(audio_, 14, 106, 98);
+    widen(output_name_, 14, 334, 326);
+    elideLines();
+}
+
+void CVInfoCtrl::mousePressEvent(QMouseEvent* event) {
+    emit pressed();
+    QWidget::mousePressEvent(event);
+}
+
+bool CVInfoCtrl::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick) emit pressed();
+    return QWidget::eventFilter(watched, event);
+}

@@ -1,0 +1,96 @@
+// One row of the queue: the panel that shows a queued source (its SourceItem) with a
+// thumbnail and slider, the path, the information line, the video line, the audio-track
+// chooser and the output name. The item decides everything; the panel passes the
+// user's moves to it and shows what it says. A click anywhere on the panel asks the
+// list to select its row; a double click on the thumbnail asks for the trim.
+#pragma once
+
+#include <QString>
+#include <QWidget>
+
+class CDibStatic;
+class QComboBox;
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QSlider;
+class SourceItem;
+
+class CVInfoCtrl : public QWidget {
+    Q_OBJECT
+public:
+    static constexpr int kRowHeight = 121;
+
+    // Control ids of the row's form, kept for tests and style sheets (object names "ctlNNNN").
+    enum ControlId {
+        kPathId = 1001,
+        kThumbnailId = 1002,
+        kAudioId = 1004,
+        kSliderId = 1005,
+        kInfoId = 1006,
+        kTextFrameId = 1017,
+        kVideoId = 1029,
+        kOutputNameId = 1030,
+    };
+
+    // The item has already accepted its source (InspectSource returned 1); it must
+    // outlive the panel.
+    explicit CVInfoCtrl(SourceItem& item, QWidget* parent = nullptr);
+
+    SourceItem& item() const { return item_; }
+
+    // The item's output bit rate changed: the information line follows.
+    void RefreshInformationLine();
+    // Output name editable in one-to-one mode, not when the queue is joined into one.
+    void EnableOutputName(bool join_mode);
+    // The row's selection state, shown as the background.
+    void SetSelected(bool selected);
+    // Trim dialog for this source. 1 when the dialog ran (whatever the user chose),
+    // 0 when the user declined the warning that seeking is unreliable.
+    int EditTrim();
+
+    CDibStatic* thumbnail() const { return thumbnail_; }
+    QSlider* slider() const { return slider_; }
+    QLabel* pathLabel() const { return path_; }
+    QLabel* infoLabel() const { return info_; }
+    QLabel* videoLabel() const { return video_; }
+    QComboBox* audioChooser() const { return audio_; }
+    QLineEdit* outputNameEdit() const { return output_name_; }
+    // The full texts of the two lines that are cut with an ellipsis when they do not fit.
+    const QString& pathText() const { return path_text_; }
+    const QString& informationText() const { return info_text_; }
+
+signals:
+    // The user pressed a mouse button somewhere on the panel.
+    void pressed();
+    // The kept part changed: the queue's totals are due.
+    void trimmed();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void showItem();
+    void showPicture();
+    void syncSlider();
+    void elideLines();
+    void onSliderMoved(int position);
+
+    SourceItem& item_;
+    bool selected_ = false;
+    QString path_text_;
+    QString info_text_;
+
+    QFrame* text_frame_;
+    QFrame* thumbnail_frame_;
+    CDibStatic* thumbnail_;
+    QSlider* slider_;
+    QLabel* path_;
+    QLabel* info_;
+    QLabel* video_;
+    QComboBox* audio_;
+    QLineEdit* output_name_;
+};

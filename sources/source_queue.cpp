@@ -1,0 +1,155 @@
+#include "source_queue.h"
+
+#include <algorithm>
+#include <climits>
+#include <utility>
+
+#include "app_settings.h"
+#include "decimal_text.h"
+#include "engine.h"
+#include "string_table.h"
+
+namespace {
+
+constexpr double kMBPerGB = 1024.0;
+
+QString total_text(int64_t kb, int mb_id, int gb_id) {
+    const double megabytes = static_cast<double>(kb) / 1024.0;
+    const bool in_gb = megabytes > kMBPerGB;
+    const QByteArray format = clipvane_string(in_gb ? gb_id : mb_id).toUtf8();
+    return QString::asprintf(format.constData(), in_gb ? megabytes / kMBPerGB : megabytes);
+}
+
+}  // namespace
+
+SourceQueue::SourceQueue(SourceProbe& probe, int output_bitrate_kbps)
+    : probe_(probe), output_bitrate_(output_bitrate_kbps) {}
+
+int SourceQueue::AddSource(const QString& path, bool use_directshow, bool join_mode, QString* refusal) {
+    const QByteArray error_before = engine_last_error();
+    if (!CheckSourceForQueue(probe_, path, &use_directshow)) {
+        *refusal = open_failure_message(path);
+        // Under the message, the decoders' own reason (a missing plug-in, say) when the
+        // check left a new one: it tells the user what to install.
+        const QByteArray reason = QByteArray(engine_last_error()).trimmed();
+        if (!reason.isEmpty() && reason != error_before.trimmed())
+            *refusal += QLatin1Char('\n') + QString::fromUtf8(reason);
+        return -1;
+    }
+    const int row = InsertSourceRow(row_count(), path, use_directshow, join_mode, output_bitrate_, refusal);
+    if (row >= 0) Select(row);
+    return row;
+}
+
+int SourceQueue::InsertSourceRow(int index, const QString& path, bool use_directshow, bool join_mode,
+                                 int output_bitrate_kbps, QString* refusal) {
+    auto item = std::make_unique<SourceItem>(probe_, output_bitrate_kbps, use_directshow);
+    if (!item->InspectSource(path, join_mode)) {
+        *refusal = item->refusal_message();
+        return -1;
+    }
+    const int row = std::clamp(index, 0, row_count());
+    rows_.insert(rows_.begin() + row, Row{path, std::move(item)});
+    if (selected_ >= row) ++selected_;
+    return row;
+}
+
+bool SourceQueue::RemoveSelected() {
+    if (selected_ < 0) return false;
+    const int removed = selected_;
+    // The next row takes the place; after the last row the previous one does.
+    const int neighbour = removed + 1 < row_count() ? removed : removed - 1;
+    rows_.erase(rows_.begin() + removed);
+    selected_ = -1;
+    Select(neighbour);
+    return true;
+}
+
+bool SourceQueue::ClearQueue() {
+    if (rows_.empty()) return false;
+    rows_.clear();
+    selected_ = -1;
+    return true;
+}
+
+bool SourceQueue::MoveSelectedUp() {
+    if (!CanMoveUp()) return false;
+    std::swap(rows_[static_cast<std::size_t>(selected_)].item, rows_[static_cast<std::size_t>(selected_ - 1)].item);
+    const int target = selected_ - 1;
+    Select(target);
+    return true;
+}
+
+bool SourceQueue::MoveSelectedDown() {
+    if (!CanMoveDown()) return false;
+    std::swap(rows_[static_cast<std::size_t>(selected_)].item, rows_[static_cast<std::size_t>(selected_ + 1)].item);
+    const int target = selected_ + 1;
+    Select(target);
+    return true;
+}
+
+void SourceQueue::Select(int row) {
+    if (row < 0 || row >= row_count()) row = -1;
+    for (int i = 0; i < row_count(); ++i) item(i).set_selected(i == row);
+    selected_ = row;
+}
+
+void SourceQueue::SetJoinMode(bool join) {
+    for (Row& row : rows_) row.item->EnableOutputName(join);
+}
+
+int64_t SourceQueue::SetOutputBitrateAll(int kbps) {
+    output_bitrate_ = kbps;
+    for (Row& row : rows_) row.item->SetOutputBitrate(kbps);
+    return SumTargetSizeKB();
+}
+
+int64_t SourceQueue::SumTargetSizeKB() const {
+    int64_t sum = 0;
+    for (const Row& row : rows_) sum += row.item->target_size_kb();
+    return sum;
+}
+
+int64_t SourceQueue::SumSourceSizeKB() const {
+    int64_t sum = 0;
+    for (const Row& row : rows_) sum += row.item->source_size_kb();
+    return sum;
+}
+
+std::vector<JobSource> SourceQueue::JobSources() const {
+    std::vector<JobSource> sources;
+    sources.reserve(rows_.size());
+    for (const Row& row : rows_) sources.push_back(row.item->job_source());
+    return sources;
+}
+
+QString TargetTotalText(int64_t target_kb) {
+    return total_text(target_kb, strings::kTotalTargetSizeMB, strings::kTotalTargetSizeGB);
+}
+
+QString SourceTotalText(int64_t source_kb) {
+    return total_text(source_kb, strings::kTotalSourceSizeMB, strings::kTotalSourceSizeGB);
+}
+
+int TotalOutputBitrate(const QString& video_bitrate, const QString& audio_bitrate) {
+    // Each text saturates at the long range, so each is first brought into int's range;
+    // their sum then fits 64 bits on every platform.
+    const auto as_int = [](const QString& text) { return std::clamp<int64_t>(read_long(text), INT_MIN, INT_MAX); };
+    return static_cast<int>(std::clamp<int64_t>(as_int(video_bitrate) + as_int(audio_bitrate), 0, INT_MAX));
+}
+
+int InitialOutputBitrate() {
+    app_settings::Store store;
+    return TotalOutputBitrate(store->value(QStringLiteral("Video Bitrate"), QStringLiteral("1200")).toString(),
+                              store->value(QStringLiteral("Audio Bitrate"), QStringLiteral("160")).toString());
+}
+
+QString LastPath() {
+    app_settings::Store store;
+    return store->value(QString::fromLatin1(app_settings::kLastPath)).toString();
+}
+
+void SetLastPath(const QString& path) {
+    app_settings::Store store;
+    store->setValue(QString::fromLatin1(app_settings::kLastPath), path);
+}

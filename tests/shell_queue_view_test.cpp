@@ -1,0 +1,590 @@
+// The queue view with real rows over generated clips: adding (one by one, many at once,
+// dropped), the rows' thumbnails and lines, selecting by a click anywhere in a row,
+// Remove / Clear / Move with their enable rules, the totals' MB/GB threshold, join mode
+// reaching every output name, and the trim request from the thumbnail.
+#include <QAbstractButton>
+#include <QApplication>
+#include <QComboBox>
+#include <QDropEvent>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QMimeData>
+#include <QProgressDialog>
+#include <QScrollBar>
+#include <QSignalSpy>
+#include <QSlider>
+#include <QTest>
+#include <QTextBrowser>
+#include <QTimer>
+#include <QUrl>
+#include <cstring>
+#include <deque>
+#include <functional>
+#include <gtest/gtest.h>
+
+#include "CDibStatic.h"
+#include "CDlgTrim.h"
+#include "CInfoListCtrl.h"
+#include "CMovaraView.h"
+#include "CVInfoCtrl.h"
+#include "media_fixtures.h"
+#include "source_item.h"
+#include "source_queue.h"
+#include "string_table.h"
+
+QT_BEGIN_NAMESPACE
+inline void PrintTo(const QString& text, std::ostream* out) {
+    *out << '"' << text.toStdString() << '"';
+}
+QT_END_NAMESPACE
+
+namespace {
+
+// 2.5 seconds: two whole seconds kept, and the first picture is grabbed one second in.
+// A key frame every 0.4 s, so that the pictures at 0 s and 1 s differ.
+const QString& clip_a() {
+    static const QString path = fixtures::clip("clip_a.mp4", 2.5, 160, 90, 25, 2, {"-g", "10"});
+    return path;
+}
+const QString& clip_b() {
+    static const QString path = fixtures::clip("clip_b.mkv", 2.5, 176, 144, 25);
+    return path;
+}
+const QString& broken() {
+    static const QString path = [] {
+        const QString file = fixtures::work_dir() + "/broken.avi";
+        QFile out(file);
+        if (out.open(QIODevice::WriteOnly)) out.write(QByteArray(4096, 'x'));
+        return file;
+    }();
+    return path;
+}
+
+// Answers the modal dialogs the view opens while a test waits in it: message boxes
+// with `answer` (their texts are kept), the trim dialog through on_trim (rejected
+// when unset); a visible progress dialog is noted and, when asked, cancelled.
+class ModalAnswerer : public QObject {
+public:
+    ModalAnswerer() {
+        timer_.setInterval(5);
+        connect(&timer_, &QTimer::timeout, this, &ModalAnswerer::check);
+        timer_.start();
+    }
+
+    QMessageBox::StandardButton answer = QMessageBox::Ok;
+    std::function<void(CDlgTrim*)> on_trim;
+    std::function<void(QFileDialog*)> on_file_dialog;
+    bool cancel_progress = false;
+    QStringList messages;
+    int trim_dialogs = 0;
+    bool saw_progress = false;
+
+private:
+    void check() {
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            auto* progress = qobject_cast<QProgressDialog*>(window);
+            if (progress && progress->isVisible()) {
+                saw_progress = true;
+                if (cancel_progress) progress->cancel();
+            }
+        }
+        QWidget* modal = QApplication::activeModalWidget();
+        if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+            messages << box->text();
+            if (QAbstractButton* button = box->button(answer)) button->click();
+        } else if (auto* files = qobject_cast<QFileDialog*>(modal)) {
+            if (on_file_dialog)
+                on_file_dialog(files);
+            else
+                files->reject();
+        } else if (auto* trim = qobject_cast<CDlgTrim*>(modal)) {
+            ++trim_dialogs;
+            if (on_trim)
+                on_trim(trim);
+            else
+                trim->reject();
+        }
+    }
+
+    QTimer timer_;
+};
+
+QString last_target_total(const QSignalSpy& totals) {
+    return totals.isEmpty() ? QString() : totals.last().at(1).toString();
+}
+
+QStringList panel_paths(const CMovaraView& view) {
+    QStringList paths;
+    for (int row = 0; row < view.ListCtrl()->rowCount(); ++row) paths << view.ListCtrl()->panel(row)->pathText();
+    return paths;
+}
+
+void click_row(const CMovaraView& view, int row) {
+    // The video line: a place in the row that is no control of its own.
+    QTest::mouseClick(view.ListCtrl()->panel(row)->videoLabel(), Qt::LeftButton);
+}
+
+}  // namespace
+
+TEST(QueueView, RowsShowThumbnailAndTheSourcesLines) {
+    CMovaraView view;
+    view.resize(800, 500);
+    view.show();
+    QSignalSpy totals(&view, &CMovaraView::totalsChanged);
+    ModalAnswerer answerer;
+    EXPECT_TRUE(view.ListCtrl()->hint()->isVisible());
+    EXPECT_TRUE(view.ListCtrl()->hint()->toPlainText().contains(QStringLiteral("More iPod & iPhone Software")));
+
+    view.AddFiles({clip_a(), clip_b()}, false);
+    EXPECT_TRUE(answerer.messages.isEmpty()) << answerer.messages.join(" | ").toStdString();
+    ASSERT_EQ(view.RowCount(), 2);
+    EXPECT_EQ(view.SelectedRow(), 1) << "the row added last is selected";
+    EXPECT_FALSE(view.ListCtrl()->hint()->isVisible());
+
+    struct Expect {
+        const QString& path;
+        const char* video_prefix;
+        int picture_width, picture_height;
+        const char* name;
+    };
+    const Expect expected[] = {{clip_a(), "160X90, 25.000 fps, H264", 120, 67, "clip_a"},
+                               {clip_b(), "176X144, 25.000 fps, H264", 110, 90, "clip_b"}};
+    for (int row = 0; row < 2; ++row) {
+        SCOPED_TRACE(row);
+        const Expect& e = expected[row];
+        CVInfoCtrl* panel = view.ListCtrl()->panel(row);
+        EXPECT_EQ(panel->height(), 121);
+        EXPECT_EQ(panel->y(), 121 * row);
+        EXPECT_EQ(panel->pathText(), e.path);
+        const double megabytes = QFileInfo(e.path).size() / 1048576.0;
+        EXPECT_TRUE(panel->informationText().startsWith(QString::asprintf("%.2f MB, 00:00:02.", megabytes)))
+            << panel->informationText().toStdString();
+        EXPECT_TRUE(panel->informationText().contains(QStringLiteral(" Kbps Target Size: 0.33 MB")))
+            << "2 s at 1360 kbit/s: " << panel->informationText().toStdString();
+        EXPECT_EQ(panel->videoLabel()->text(), QString::fromLatin1(e.video_prefix));
+        ASSERT_EQ(panel->audioChooser()->count(), 1);
+        EXPECT_TRUE(panel->audioChooser()->currentText().contains(QStringLiteral("Stereo, ")))
+            << panel->audioChooser()->currentText().toStdString();
+        EXPECT_TRUE(panel->audioChooser()->currentText().contains(QStringLiteral("48000 Hz")));
+        EXPECT_EQ(panel->outputNameEdit()->text(), QString::fromLatin1(e.name));
+        EXPECT_TRUE(panel->outputNameEdit()->isEnabled());
+        EXPECT_EQ(panel->slider()->maximum(), 2);
+        EXPECT_EQ(panel->slider()->value(), 1);
+
+        // The thumbnail is the picture one second in, fitted into 120 x 90.
+        const QImage picture = panel->thumbnail()->picture();
+        ASSERT_FALSE(picture.isNull());
+        EXPECT_EQ(picture.width(), e.picture_width);
+        EXPECT_EQ(picture.height(), e.picture_height);
+        const QImage shown = panel->thumbnail()->grab().toImage();
+        int lit = 0;
+        for (int y = 0; y < shown.height(); ++y)
+            for (int x = 0; x < shown.width(); ++x) lit += shown.pixelColor(x, y) != QColor(Qt::black);
+        EXPECT_GT(lit, shown.width() * shown.height() / 2) << "the picture is painted in the thumbnail";
+    }
+    EXPECT_EQ(last_target_total(totals), QStringLiteral("Total Target File Size (Estimate): 0.66 MB"));
+    const double source_mb = (QFileInfo(clip_a()).size() / 1024 + QFileInfo(clip_b()).size() / 1024) / 1024.0;
+    EXPECT_EQ(totals.last().at(0).toString(), QString::asprintf("Total Source File Size: %.2f MB", source_mb));
+
+    // Moving the slider shows another picture; the output name typed reaches the job.
+    CVInfoCtrl* first = view.ListCtrl()->panel(0);
+    const QImage before = first->thumbnail()->picture();
+    first->slider()->setValue(0);
+    EXPECT_NE(first->thumbnail()->picture(), before);
+    QTest::mouseClick(first->outputNameEdit(), Qt::LeftButton);
+    QTest::keyClick(first->outputNameEdit(), Qt::Key_End);
+    QTest::keyClicks(first->outputNameEdit(), "_ipod");
+    EXPECT_EQ(view.JobSources().at(0).output_name, QStringLiteral("clip_a_ipod"));
+    EXPECT_EQ(view.SelectedRow(), 0) << "a click into a row's name selected that row";
+}
+
+TEST(QueueView, RemovingTheLastOfThreeSelectsTheNewLastRow) {
+    CMovaraView view;
+    view.resize(800, 500);
+    view.show();
+    ModalAnswerer answerer;
+    view.AddFiles({clip_a(), clip_b(), clip_a()}, false);
+    ASSERT_EQ(view.RowCount(), 3);
+
+    click_row(view, 0);
+    EXPECT_EQ(view.SelectedRow(), 0) << "a click anywhere in the row selects it";
+    click_row(view, 2);
+    ASSERT_EQ(view.SelectedRow(), 2);
+
+    QSignalSpy totals(&view, &CMovaraView::totalsChanged);
+    view.RemoveSelected();
+    EXPECT_EQ(view.RowCount(), 2);
+    EXPECT_EQ(view.SelectedRow(), 1);
+    EXPECT_EQ(view.ListCtrl()->selectedRow(), 1);
+    EXPECT_EQ(panel_paths(view), (QStringList{clip_a(), clip_b()}));
+    EXPECT_TRUE(view.ListCtrl()->panel(1)->item().is_selected());
+    EXPECT_FALSE(view.CanMoveDown());
+    EXPECT_EQ(totals.count(), 1) << "the totals follow a remove";
+
+    view.RemoveSelected();
+    view.RemoveSelected();
+    EXPECT_EQ(view.RowCount(), 0);
+    EXPECT_EQ(view.SelectedRow(), -1);
+    EXPECT_FALSE(view.CanRemove());
+    EXPECT_TRUE(view.ListCtrl()->hint()->isVisible());
+    EXPECT_EQ(last_target_total(totals), QStringLiteral("Total Target File Size (Estimate): 0.00 MB"));
+}
+
+TEST(QueueView, ClearEmptiesTheQueueAndIsANoOpWhenEmpty) {
+    CMovaraView view;
+    view.resize(800, 500);
+    view.show();
+    ModalAnswerer answerer;
+    QSignalSpy changes(&view, &CMovaraView::queueChanged);
+    view.ClearQueue();
+    EXPECT_EQ(changes.count(), 0) << "nothing happens on an empty queue";
+
+    view.AddFiles({clip_a(), clip_b(), clip_a()}, false);
+    QSignalSpy totals(&view, &CMovaraView::totalsChanged);
+    view.ClearQueue();
+    EXPECT_EQ(view.RowCount(), 0);
+    EXPECT_EQ(view.ListCtrl()->rowCount(), 0);
+    EXPECT_EQ(view.SelectedRow(), -1);
+    EXPECT_FALSE(view.CanTrim());
+    EXPECT_TRUE(view.JobSources().empty());
+    EXPECT_TRUE(view.ListCtrl()->hint()->isVisible());
+    ASSERT_EQ(totals.count(), 1);
+    EXPECT_EQ(totals.last().at(0).toString(), QStringLiteral("Total Source File Size: 0.00 MB"));
+}
+
+TEST(QueueView, MoveFollowsItsEnableRulesAndCarriesThePanels) {
+    CMovaraView view;
+    view.resize(800, 500);
+    view.show();
+    ModalAnswerer answerer;
+    view.AddFiles({clip_a(), clip_b(), clip_a()}, false);
+    ASSERT_EQ(view.RowCount(), 3);
+
+    struct Case {
+        int row;
+        bool up, down, remove, trim;
+    };
+    for (const Case c :
+         {Case{0, false, true, true, true}, Case{1, true, true, true, true}, Case{2, true, false, true, true}}) {
+        SCOPED_TRACE(c.row);
+        click_row(view, c.row);
+        EXPECT_EQ(view.CanMoveUp(), c.up);
+        EXPECT_EQ(view.CanMoveDown(), c.down);
+        EXPECT_EQ(view.CanRemove(), c.remove);
+        EXPECT_EQ(view.CanTrim(), c.trim);
+    }
+
+    click_row(view, 0);
+    view.MoveSelectedUp();  // disabled on the first row: nothing moves
+    EXPECT_EQ(panel_paths(view), (QStringList{clip_a(), clip_b(), clip_a()}));
+    CVInfoCtrl* moving = view.ListCtrl()->panel(0);
+    view.MoveSelectedDown();
+    EXPECT_EQ(view.SelectedRow(), 1);
+    EXPECT_EQ(view.ListCtrl()->panel(1), moving) << "the row's panel moved with its source";
+    EXPECT_EQ(moving->y(), 121);
+    EXPECT_EQ(panel_paths(view), (QStringList{clip_b(), clip_a(), clip_a()}));
+    EXPECT_EQ(view.JobSources().at(0).source_path, clip_b());
+    view.MoveSelectedDown();
+    EXPECT_FALSE(view.CanMoveDown());
+    view.MoveSelectedDown();
+    EXPECT_EQ(view.SelectedRow(), 2);
+}
+
+TEST(QueueView, TargetTotalSwitchesToGBAbove1048576KB) {
+    CMovaraView view;
+    ModalAnswerer answerer;
+    view.AddFiles({clip_a()}, false);
+    ASSERT_EQ(view.RowCount(), 1);
+    ASSERT_EQ(view.ListCtrl()->panel(0)->item().selected_seconds(), 2);
+    QSignalSpy totals(&view, &CMovaraView::totalsChanged);
+
+    struct Case {
+        int kbps;
+        const char* target;
+        const char* row_target;
+    };
+    const Case cases[] = {
+        {4194304, "Total Target File Size (Estimate): 1024.00 MB", " Target Size: 1024.00 MB"},  // 1,048,576 KB
+        {4194308, "Total Target File Size (Estimate): 1.00 GB", " Target Size: 1.00 GB"},        // one KB more
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.kbps);
+        view.SetOutputBitrateAll(c.kbps);
+        EXPECT_EQ(last_target_total(totals), QString::fromLatin1(c.target));
+        EXPECT_TRUE(view.ListCtrl()->panel(0)->informationText().endsWith(QString::fromLatin1(c.row_target)))
+            << view.ListCtrl()->panel(0)->informationText().toStdString();
+    }
+    // Rows added later start from the rate given last.
+    view.AddFiles({clip_b()}, false);
+    EXPECT_EQ(view.ListCtrl()->panel(1)->item().output_bitrate(), 4194308);
+}
+
+TEST(QueueView, JoinModeDisablesEveryOutputNameAlsoForRowsAddedLater) {
+    CMovaraView view;
+    ModalAnswerer answerer;
+    view.AddFiles({clip_a(), clip_b()}, false);
+    view.SetJoinMode(true);
+    view.AddFiles({clip_a()}, false);
+    ASSERT_EQ(view.RowCount(), 3);
+    for (int row = 0; row < 3; ++row) EXPECT_FALSE(view.ListCtrl()->panel(row)->outputNameEdit()->isEnabled()) << row;
+    view.SetJoinMode(false);
+    for (int row = 0; row < 3; ++row) EXPECT_TRUE(view.ListCtrl()->panel(row)->outputNameEdit()->isEnabled()) << row;
+}
+
+TEST(QueueView, ManyFilesArriveUnderAProgressDialogAndARefusedOneIsNamed) {
+    CMovaraView view;
+    view.show();
+    ModalAnswerer answerer;
+    const QStringList files{clip_a(), clip_b(), clip_a(), broken(), clip_b(), clip_a(), clip_b()};
+    ASSERT_GT(files.size(), CMovaraView::kQuietAddLimit);
+    view.AddFiles(files, false);
+    EXPECT_TRUE(answerer.saw_progress);
+    ASSERT_EQ(answerer.messages.size(), 1);
+    // Message 158 with the path, then the decoders' own reason.
+    EXPECT_TRUE(answerer.messages[0].startsWith(clipvane_string(strings::kCannotOpenSource) + "\n" + broken() + "\n"))
+        << answerer.messages[0].toStdString();
+    EXPECT_EQ(view.RowCount(), 6) << "the files after the refused one still arrive";
+    EXPECT_EQ(panel_paths(view).last(), clip_b());
+    EXPECT_EQ(LastPath(), QString()) << "only the Add commands remember the path";
+
+    // A handful or fewer: no progress dialog.
+    ModalAnswerer quiet;
+    view.AddFiles({clip_a(), clip_b()}, false);
+    EXPECT_FALSE(quiet.saw_progress);
+}
+
+TEST(QueueView, CancellingTheProgressDialogStopsAdding) {
+    CMovaraView view;
+    view.show();
+    ModalAnswerer answerer;
+    answerer.cancel_progress = true;
+    QStringList files;
+    for (int i = 0; i < 12; ++i) files << (i % 2 ? clip_a() : clip_b());
+    QSignalSpy totals(&view, &CMovaraView::totalsChanged);
+    view.AddFiles(files, false);
+    EXPECT_TRUE(answerer.saw_progress);
+    EXPECT_LT(view.RowCount(), files.size());
+    EXPECT_EQ(totals.count(), 1) << "the totals of what did arrive";
+}
+
+TEST(QueueView, DroppedLocalFilesAreQueuedInDropOrder) {
+    CMovaraView view;
+    view.show();
+    ModalAnswerer answerer;
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(clip_b()), QUrl(QStringLiteral("https://example.org/remote.mp4")),
+                  QUrl::fromLocalFile(clip_a())});
+    QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&view, &enter);
+    EXPECT_TRUE(enter.isAccepted());
+    QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&view, &drop);
+    QTRY_COMPARE(view.RowCount(), 2);
+    EXPECT_EQ(panel_paths(view), (QStringList{clip_b(), clip_a()}));
+
+    QMimeData text;
+    text.setText(QStringLiteral("not a file"));
+    QDragEnterEvent refused(QPoint(10, 10), Qt::CopyAction, &text, Qt::LeftButton, Qt::NoModifier);
+    refused.setAccepted(false);
+    QApplication::sendEvent(&view, &refused);
+    EXPECT_FALSE(refused.isAccepted());
+}
+
+TEST(QueueView, AddCommandsOfferTheFiltersStartAtLastPathAndRememberIt) {
+    CMovaraView view;
+    view.show();
+    ModalAnswerer answerer;
+    SetLastPath(clip_a());
+    QString directory;
+    QStringList filters;
+    answerer.on_file_dialog = [&](QFileDialog* dialog) {
+        directory = dialog->directory().absolutePath();
+        filters = dialog->nameFilters();
+        dialog->selectFile(clip_b());
+        static_cast<QDialog*>(dialog)->accept();
+    };
+    QSignalSpy totals(&view, &CMovaraView::totalsChanged);
+    view.AddSource(false);
+    EXPECT_EQ(directory, QFileInfo(clip_a()).absolutePath()) << "the dialog opens where the last file was";
+    ASSERT_EQ(filters.size(), 13);
+    EXPECT_TRUE(filters[0].startsWith(QStringLiteral("All Supported Video Files (*.3gp *.3GP *.3gpp2 ")))
+        << filters[0].toStdString();
+    EXPECT_TRUE(filters[10].startsWith(QStringLiteral("VCD/SVCD/DVD Files(*.dat;*.vob) (*.dat *.DAT *.vob *.VOB)")))
+        << filters[10].toStdString();
+    EXPECT_EQ(filters[12], QStringLiteral("All Files (*.*) (*)"));
+    ASSERT_EQ(view.RowCount(), 1);
+    EXPECT_EQ(view.JobSources().at(0).source_path, clip_b());
+    EXPECT_EQ(LastPath(), clip_b());
+    EXPECT_EQ(totals.count(), 1);
+
+    // "Add (Directshow)": every file, decoded by the system's decoders; Cancel adds
+    // nothing but still shows the totals.
+    answerer.on_file_dialog = [&](QFileDialog* dialog) {
+        filters = dialog->nameFilters();
+        dialog->selectFile(clip_a());
+        static_cast<QDialog*>(dialog)->accept();
+    };
+    view.AddSource(true);
+    EXPECT_EQ(filters, QStringList{QStringLiteral("All Files (*.*) (*)")});
+    ASSERT_EQ(view.RowCount(), 2);
+    EXPECT_TRUE(view.JobSources().at(1).use_directshow);
+    answerer.on_file_dialog = nullptr;
+    view.AddSource(false);
+    EXPECT_EQ(view.RowCount(), 2);
+    EXPECT_EQ(totals.count(), 3);
+    SetLastPath(QString());
+}
+
+namespace {
+
+// Answers opens and description at once and every grab with `grab` (4: the picture
+// after a seek is no key frame, which arms the trim warning).
+class UnreliableSeekProbe final : public SourceProbe {
+public:
+    int open(const char*, int) override { return 1; }
+    int close() override { return 1; }
+    int info_estimate(MediaInfo* info) override {
+        *info = MediaInfo{};
+        info->duration = 95400000;
+        info->file_size = 5 * 1048576;
+        info->stream_count = 1;
+        info->streams[0].media_type = kMediaVideo;
+        info->streams[0].width = 320;
+        info->streams[0].height = 240;
+        std::strcpy(info->streams[0].codec_name, "h264");
+        return 1;
+    }
+    int grab_frame(const char*, PreviewImage*, int64_t*) override { return 4; }
+};
+
+}  // namespace
+
+TEST(QueueRow, TrimWarningShowsOnceThenTheDialogRunsAndItsRangeIsKept) {
+    UnreliableSeekProbe probe;
+    SourceItem item(probe, 1360, false);
+    ASSERT_EQ(item.InspectSource(QStringLiteral("/videos/camera.mts"), false), 1);
+    CVInfoCtrl panel(item);
+    panel.resize(700, 121);
+    panel.show();
+    QSignalSpy trimmed(&panel, &CVInfoCtrl::trimmed);
+    ModalAnswerer answerer;
+
+    answerer.answer = QMessageBox::Cancel;
+    QTest::mouseDClick(panel.thumbnail(), Qt::LeftButton);
+    ASSERT_EQ(answerer.messages.size(), 1);
+    EXPECT_EQ(answerer.messages[0], clipvane_string(strings::kFastSeekNotWorking));
+    EXPECT_EQ(answerer.trim_dialogs, 0) << "declining the warning runs no dialog";
+
+    // The dialog gets the row's range, path and decoding path; Cancel keeps the range.
+    CDlgTrim* seen = nullptr;
+    int64_t start_in = -1, end_in = -1;
+    QByteArray path_in;
+    answerer.on_trim = [&](CDlgTrim* dialog) {
+        seen = dialog;
+        start_in = dialog->start;
+        end_in = dialog->end;
+        path_in = dialog->source_path;
+        dialog->reject();
+    };
+    EXPECT_EQ(panel.EditTrim(), 1);
+    EXPECT_EQ(answerer.messages.size(), 1) << "the warning shows once";
+    EXPECT_NE(seen, nullptr);
+    EXPECT_EQ(start_in, 0);
+    EXPECT_EQ(end_in, 95400000);
+    EXPECT_EQ(path_in, QByteArray("/videos/camera.mts"));
+    EXPECT_EQ(trimmed.count(), 0);
+    EXPECT_EQ(item.trim_end(), 95400000);
+
+    // OK hands the dialog's range to the source: slider, estimate and totals follow.
+    answerer.on_trim = [](CDlgTrim* dialog) {
+        dialog->start = 10000000;
+        dialog->end = 20000000;
+        dialog->accept();
+    };
+    QTest::mouseDClick(panel.thumbnail(), Qt::LeftButton);
+    EXPECT_EQ(answerer.trim_dialogs, 2);
+    EXPECT_EQ(trimmed.count(), 1);
+    EXPECT_EQ(item.trim_start(), 10000000);
+    EXPECT_EQ(item.trim_end(), 20000000);
+    EXPECT_EQ(panel.slider()->maximum(), 10);
+    EXPECT_EQ(panel.slider()->value(), 0);
+    EXPECT_TRUE(panel.informationText().endsWith(QStringLiteral(" Target Size: 1.66 MB")))
+        << panel.informationText().toStdString();
+}
+
+TEST(QueueRow, ControlsWidenWithThePanelDownToTheirSmallestWidths) {
+    UnreliableSeekProbe probe;
+    SourceItem item(probe, 1360, false);
+    ASSERT_EQ(item.InspectSource(QStringLiteral("/videos/camera.mts"), false), 1);
+    CVInfoCtrl panel(item);
+    panel.show();
+    QWidget* text_frame = panel.findChild<QWidget*>(QStringLiteral("ctl1017"));
+    ASSERT_NE(text_frame, nullptr);
+
+    struct Case {
+        int panel_width;
+        int frame, path, audio, output_name;
+    };
+    // Each control's width is the room right of its left edge minus a margin, but never
+    // below the smallest width of the row's form.
+    const Case cases[] = {
+        {1000, 1000 - text_frame->x() - 8, 1000 - panel.pathLabel()->x() - 14, 1000 - panel.audioChooser()->x() - 14,
+         1000 - panel.outputNameEdit()->x() - 14},
+        {300, 392, 380, 98, 326},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.panel_width);
+        panel.resize(c.panel_width, CVInfoCtrl::kRowHeight);
+        EXPECT_EQ(text_frame->width(), c.frame);
+        EXPECT_EQ(panel.pathLabel()->width(), c.path);
+        EXPECT_EQ(panel.infoLabel()->width(), c.path);
+        EXPECT_EQ(panel.audioChooser()->width(), c.audio);
+        EXPECT_EQ(panel.outputNameEdit()->width(), c.output_name);
+    }
+}
+
+TEST(QueueView, HundredsOfRowsStayInPlaceWhileScrollingAndRemoving) {
+    CMovaraView view;
+    view.resize(800, 600);
+    view.show();
+    ModalAnswerer answerer;
+    QStringList files;
+    for (int i = 0; i < 150; ++i) files << (i % 2 ? clip_a() : clip_b());
+    view.AddFiles(files, false);
+    ASSERT_EQ(view.RowCount(), 150);
+    CInfoListCtrl* list = view.ListCtrl();
+    const auto row_is_visible = [list](int row) {
+        const QRect shown(QPoint(0, list->verticalScrollBar()->value()), list->viewport()->size());
+        return shown.contains(list->panel(row)->geometry());
+    };
+    EXPECT_TRUE(row_is_visible(149)) << "the row added last is scrolled into view";
+    EXPECT_EQ(list->panel(149)->y(), 149 * 121);
+
+    // The keys move the selection and keep it in view.
+    list->setFocus();
+    QTest::keyClick(list, Qt::Key_Home);
+    EXPECT_EQ(view.SelectedRow(), 0);
+    EXPECT_TRUE(row_is_visible(0));
+    QTest::keyClick(list, Qt::Key_Down);
+    QTest::keyClick(list, Qt::Key_PageDown);
+    const int after_page = view.SelectedRow();
+    EXPECT_GT(after_page, 1);
+    EXPECT_TRUE(row_is_visible(after_page));
+    QTest::keyClick(list, Qt::Key_Up);
+    EXPECT_EQ(view.SelectedRow(), after_page - 1);
+
+    // Removing a row in the middle closes the gap.
+    QTest::keyClick(list, Qt::Key_End);
+    for (int i = 0; i < 75; ++i) QTest::keyClick(list, Qt::Key_Up);
+    ASSERT_EQ(view.SelectedRow(), 74);
+    CVInfoCtrl* next = list->panel(75);
+    view.RemoveSelected();
+    EXPECT_EQ(list->panel(74), next);
+    EXPECT_EQ(next->y(), 74 * 121);
+    EXPECT_EQ(list->panel(148)->y(), 148 * 121);
+    EXPECT_TRUE(row_is_visible(74));
+}
