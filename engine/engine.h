@@ -154,6 +154,10 @@ int engine_set_video_standard(const char* standard);
 // ---- Job set-up ---------------------------------------------------------------
 int engine_add_input(const char* path_utf8, const char* start, const char* end, int use_directshow);
 void engine_add_stream_map(const char* map);
+// The output normally becomes a new file and is never created through a symbolic
+// link; with overwrite set (the user agreed to replace an existing file) whatever is at
+// the path is removed first. Reset value 0.
+int engine_set_output_overwrite(int overwrite);
 int engine_open_output(const char* path_utf8);
 int engine_add_subtitle_stream();
 

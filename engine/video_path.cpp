@@ -239,7 +239,7 @@ int write_video(Run& run, OutputRecord& rec, InputStream& ist, AVFrame* picture)
         current = rec.final_pic.get();
     }
 
-    for (int64_t i = 0; i < copies; ++i) {
+    for (int64_t i = 0; i < copies && !(i > 0 && s.stop); ++i) {
         FramePtr frame(av_frame_clone(current));
         if (!frame) return -2;
         frame->pts = out.sync_opts;

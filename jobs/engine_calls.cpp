@@ -24,6 +24,9 @@ int LiveEngineCalls::set_audio_rate(const char* hz) { return engine_set_audio_ra
 int LiveEngineCalls::set_audio_channels(const char* count) { return engine_set_audio_channels(count); }
 int LiveEngineCalls::set_audio_sync(int method) { return engine_set_audio_sync(method); }
 int LiveEngineCalls::set_volume(int volume_256) { return engine_set_volume(volume_256); }
+int LiveEngineCalls::set_output_overwrite(int overwrite) {
+    return engine_set_output_overwrite(overwrite);
+}
 int LiveEngineCalls::open_output(const char* path_utf8) { return engine_open_output(path_utf8); }
 
 int LiveEngineCalls::add_input(const char* path_utf8, const char* start, const char* end, int use_directshow) {
