@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "engine.h"
+#include "damaged_fixtures.h"
 #include "media_fixtures.h"
 
 namespace {
@@ -34,61 +35,6 @@ QByteArray read_all(const QString& path) {
 bool write_all(const QString& path, const QByteArray& bytes) {
     QFile file(path);
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
-
-uint32_t le32(const QByteArray& bytes, qsizetype at) {
-    uint32_t value = 0;
-    std::memcpy(&value, bytes.constData() + at, 4);
-    return value;
-}
-
-void put_le32(QByteArray& bytes, qsizetype at, uint32_t value) {
-    std::memcpy(bytes.data() + at, &value, 4);
-}
-
-// A raw-video AVI whose headers claim 16000x16000 pictures: no picture of it can be
-// decoded (the packets hold 64x48 pictures).
-QString huge_picture_avi() {
-    static const QString path = [] {
-        const QString raw = fixtures::make("raw_small.avi", {"-f", "lavfi", "-i", "testsrc2=size=64x48:rate=10", "-t",
-                                                             "1", "-c:v", "rawvideo", "-pix_fmt", "bgr24"});
-        QByteArray bytes = read_all(raw);
-        const qsizetype avih = bytes.indexOf("avih");
-        const qsizetype strf = bytes.indexOf("strf");
-        if (avih < 0 || strf < 0) return QString();
-        put_le32(bytes, avih + 8 + 32, 16000);  // dwWidth, dwHeight
-        put_le32(bytes, avih + 8 + 36, 16000);
-        put_le32(bytes, strf + 8 + 4, 16000);  // biWidth, biHeight
-        put_le32(bytes, strf + 8 + 8, 16000);
-        const QString patched = out_path("huge_pictures.avi");
-        return write_all(patched, bytes) ? patched : QString();
-    }();
-    return path;
-}
-
-// An AVI whose index gives one audio chunk a size with a high bit set: the audio
-// timestamps after it jump by hours.
-QString damaged_index_avi() {
-    static const QString path = [] {
-        const QString good =
-            fixtures::make("index_good.avi", {"-f", "lavfi", "-i", "testsrc2=size=64x48:rate=10", "-f", "lavfi", "-i",
-                                              "sine=frequency=440:sample_rate=8000", "-t", "2", "-c:v", "mjpeg", "-c:a",
-                                              "pcm_s16le", "-ac", "1"});
-        QByteArray bytes = read_all(good);
-        const qsizetype idx1 = bytes.indexOf("idx1");
-        if (idx1 < 0) return QString();
-        const uint32_t entries = le32(bytes, idx1 + 4) / 16;
-        int audio_seen = 0;
-        for (uint32_t k = 0; k < entries; ++k) {
-            const qsizetype entry = idx1 + 8 + 16 * static_cast<qsizetype>(k);
-            if (bytes.mid(entry, 4) != "01wb" || ++audio_seen < 3) continue;
-            put_le32(bytes, entry + 12, le32(bytes, entry + 12) | 0x40000000u);
-            const QString patched = out_path("index_damaged.avi");
-            return write_all(patched, bytes) ? patched : QString();
-        }
-        return QString();
-    }();
-    return path;
 }
 
 const QString& short_clip() {  // 1 s, 320x240 25 fps, stereo
@@ -158,7 +104,7 @@ protected:
 // A job that writes nothing has failed, and leaves no file; a stop that comes before
 // anything was written leaves none either.
 TEST_F(EngineBadSources, NothingWrittenLeavesNoFile) {
-    ASSERT_FALSE(huge_picture_avi().isEmpty());
+    ASSERT_FALSE(fixtures::huge_picture_avi().isEmpty());
     struct Case {
         const char* name;
         QString source;
@@ -167,7 +113,7 @@ TEST_F(EngineBadSources, NothingWrittenLeavesNoFile) {
         const char* error;  // part of the last error, or "" when none is asked for
     };
     const Case cases[] = {
-        {"no picture can be decoded", huge_picture_avi(), false, 1, "nothing could be decoded"},
+        {"no picture can be decoded", fixtures::huge_picture_avi(), false, 1, "nothing could be decoded"},
         {"stopped right after the output opened", short_clip(), true, 3, ""},
     };
     for (const Case& c : cases) {
@@ -189,12 +135,12 @@ TEST_F(EngineBadSources, NothingWrittenLeavesNoFile) {
 // (gigabytes of memory, minutes without honouring a stop). The jump is ignored: the
 // memory stays that of a small clip and the sound keeps the clip's length.
 TEST_F(EngineBadSources, DamagedAudioIndexCostsNoMoreThanTheClip) {
-    ASSERT_FALSE(damaged_index_avi().isEmpty());
+    ASSERT_FALSE(fixtures::damaged_index_avi().isEmpty());
     const QString output = out_path(QStringLiteral("damaged_index.mp4"));
     QFile::remove(output);
     rusage before{};
     getrusage(RUSAGE_SELF, &before);
-    ASSERT_EQ(configure({damaged_index_avi()}, output), 1) << engine_last_error();
+    ASSERT_EQ(configure({fixtures::damaged_index_avi()}, output), 1) << engine_last_error();
     EXPECT_EQ(run(), 0) << engine_last_error();
     rusage after{};
     getrusage(RUSAGE_SELF, &after);
