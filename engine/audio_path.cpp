@@ -132,15 +132,6 @@ int encode_fifo(Run& run, OutputStreamState& out, bool final) {
     return 0;
 }
 
-// Whether silence up to input time t_in (seconds) may close a gap: a timestamp that
-// lies past the end of its input, or (length unknown) a jump longer than the
-// discontinuity threshold, comes from a damaged index or header, and filling it would
-// mean hours of silence.
-bool plausible_gap(const InputFile& input, double t_in, double gap_s) {
-    if (input.duration_us > 0) return t_in <= input.duration_us / 1e6 + 1.0;
-    return gap_s <= state().settings.dts_threshold;
-}
-
 // Converts what the resampler gives for `count` input samples (none: only what it
 // holds) into the FIFO and encodes the whole frames. Returns -2 when the run must fail.
 int convert_into_fifo(Run& run, OutputRecord& rec, const uint8_t** in, int count) {
@@ -203,7 +194,7 @@ int write_audio(Run& run, OutputRecord& rec, InputStream& ist, AVFrame* block) {
                 if (in_delta < 0) {
                     skip = std::min(-in_delta, block->nb_samples);
                     if (skip == block->nb_samples) return 0;
-                } else if (in_delta > 0 && !plausible_gap(s.inputs[ist.file], t_in, delta / out_rate)) {
+                } else if (in_delta > 0 && !plausible_jump(s.inputs[ist.file], t_in, delta / out_rate)) {
                     if (!ist.jump_reported)
                         log_error(nullptr, "%s: the sound's timestamps jump %.0f s ahead; the jump is ignored\n",
                                   s.inputs[ist.file].path.c_str(), delta / out_rate);

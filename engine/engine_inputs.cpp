@@ -247,7 +247,8 @@ int engine_add_input(const char* path, const char* start, const char* end, int u
     input.open_options = kept_options;
     input.seek = start_us != 0;
     input.seek_target_us = seek_target;
-    input.duration_us = ic->duration;
+    // A length guessed from the bit rate is no measure of where the file ends.
+    if (ic->duration_estimation_method != AVFMT_DURATION_FROM_BITRATE) input.duration_us = ic->duration;
     input.streams = kept_streams;
     input.stream_count = static_cast<int>(ic->nb_streams);
     // Closed until the run reaches it: a join of many files holds one at a time.

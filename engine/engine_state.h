@@ -45,7 +45,7 @@ struct InputFile {
     AVDictionary* open_options = nullptr;   // the open parameters registration used
     bool seek = false;                      // the start is not 0: seek there when opened
     int64_t seek_target_us = 0;
-    int64_t duration_us = AV_NOPTS_VALUE;  // the container's duration
+    int64_t duration_us = AV_NOPTS_VALUE;  // the container's duration, unset when only estimated
     // The streams as registration found them (codec parameters, time bases, rates,
     // metadata); a context without a demuxer, used only as their owner.
     AVFormatContext* streams = nullptr;

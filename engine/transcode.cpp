@@ -777,6 +777,11 @@ int encode_and_write(Run& run, OutputStreamState& out, AVFrame* frame) {
     return 0;
 }
 
+bool plausible_jump(const InputFile& input, double t_in, double gap_s) {
+    if (gap_s <= state().settings.dts_threshold) return true;
+    return input.duration_us > 0 && t_in <= input.duration_us / 1e6 + 1.0;
+}
+
 void sleep_unless_stopped(int64_t duration_us) {
     constexpr int64_t kSlice_us = 20000;
     const int64_t end = now_us() + duration_us;

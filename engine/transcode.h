@@ -92,6 +92,11 @@ int flush_audio(Run& run, OutputStreamState& out);
 
 // Shared by both paths.
 int encode_and_write(Run& run, OutputStreamState& out, AVFrame* frame);
+// Whether a jump of gap_s seconds ahead, to input time t_in (seconds), may be closed
+// with silence or repeated pictures: a jump longer than the discontinuity threshold
+// that also lands past the end of its input comes from a damaged index or header,
+// and filling it would mean hours of output.
+bool plausible_jump(const InputFile& input, double t_in, double gap_s);
 void throttle(Run& run);
 
 struct Run {

@@ -195,6 +195,13 @@ int write_video(Run& run, OutputRecord& rec, InputStream& ist, AVFrame* picture)
                 out.sync_opts = out.resume + std::llrint(t_in / tb);
         } else if (d > 1.1) {
             copies = std::llrint(d);
+            if (!plausible_jump(s.inputs[ist.file], t_in, d * tb)) {
+                if (!ist.jump_reported)
+                    log_error(nullptr, "%s: the pictures' timestamps jump %.0f s ahead; the jump is ignored\n",
+                              s.inputs[ist.file].path.c_str(), d * tb);
+                ist.jump_reported = true;
+                copies = 1;
+            }
         }
     } else {
         out.sync_opts = out.resume + std::llrint(t_in / tb);
