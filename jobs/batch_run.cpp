@@ -60,7 +60,7 @@ bool BatchRun::run_job(const OutputSettings& settings, const std::vector<JobSour
             // Nothing is written for these sources: the batch did not do what was asked.
             QStringList paths;
             for (const JobSource& source : job_sources) paths << source.source_path;
-            show_error(QStringLiteral("Nothing was converted from %1: less than one second of it is selected.")
+            show_error(QStringLiteral("Nothing was converted from %1: less than one second is selected.")
                            .arg(paths.join(QStringLiteral(", "))));
             any_failure_ = true;
         }

@@ -164,7 +164,7 @@ TEST(BatchRun, RunResultsDecideWhatFollows) {
          false,
          {},
          1,
-         {"message: Nothing was converted from /v/a.mp4: less than one second of it is selected."},
+         {"message: Nothing was converted from /v/a.mp4: less than one second is selected."},
          0,
          false},
         {"music counts seconds",
