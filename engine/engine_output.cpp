@@ -223,10 +223,15 @@ int64_t seek_output(void* opaque, int64_t offset, int whence) {
 // Creates the output file. It is always a new file, never reached through a symbolic
 // link: in a folder others can write to, a link planted between the check for an
 // existing file and this call would otherwise send the output over the link's target.
-// With overwrite (the user agreed to replace the file) whatever stands at the path is
-// removed first, a link included, rather than written through.
+// With overwrite (the user agreed to replace the file) the file or link standing at
+// the path is removed first rather than written through; anything else there (a
+// device, a folder) is never removed.
 int create_output_file(const char* path, bool overwrite) {
-    if (overwrite && ::unlink(path) != 0 && errno != ENOENT) return -1;
+    struct stat st;
+    if (overwrite && ::lstat(path, &st) == 0) {
+        if (!S_ISREG(st.st_mode) && !S_ISLNK(st.st_mode)) return -1;
+        if (::unlink(path) != 0 && errno != ENOENT) return -1;
+    }
     int fd;
     do {
         fd = ::open(path, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 #include <string>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
 
@@ -210,6 +211,14 @@ TEST_F(EngineBadSources, OutputNeverWritesThroughALink) {
         engine_reset();
         EXPECT_EQ(read_all(victim), precious);
     }
+    // Replacing means a file or a link: anything else at the path (here a named pipe,
+    // as a device would be) is never removed.
+    const QString pipe = out_path(QStringLiteral("pipe_output.mp4"));
+    QFile::remove(pipe);
+    ASSERT_EQ(mkfifo(u8(pipe).c_str(), 0600), 0);
+    EXPECT_EQ(configure({short_clip()}, pipe, 1), 0);
+    EXPECT_FALSE(QFileInfo(pipe).isFile());
+    EXPECT_TRUE(QFileInfo(pipe).exists());
 }
 
 // Any path the system accepts is a path; only a longer one is refused, as too long.
