@@ -162,7 +162,10 @@ int engine_open_output(const char* path_utf8);
 int engine_add_subtitle_stream();
 
 // ---- Run ------------------------------------------------------------------------
+// A run that wrote no picture and no sound removes its output file: it fails (1)
+// unless it was stopped (3).
 int engine_run(RunContext* context);
+// Honoured from engine_open_output on, however early in the run it comes.
 void engine_request_stop(int flag);
 void engine_set_preview_target(PreviewImage* target);
 int engine_take_preview_flag();
