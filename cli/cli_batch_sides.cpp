@@ -9,8 +9,3 @@ BatchProgress::JobOutcome CliBatchProgress::RunJob(uint64_t job_total, const QSt
     outcome.run_result = run_engine_job(job_total, audio_only, display_);
     return outcome;
 }
-
-void CliBatchProgress::JobSkipped(const QStringList& source_paths) {
-    print_error(
-        QStringLiteral("Skipped, less than one second selected: %1").arg(source_paths.join(QStringLiteral(", "))));
-}

@@ -1,6 +1,5 @@
 // The command line's side of a batch run: the job runs under the progress line (no
-// dialog, so nothing to tick for after the conversion), and a pass with nothing to
-// convert is reported rather than passed over in silence.
+// dialog, so nothing to tick for after the conversion).
 #pragma once
 
 #include "batch_run.h"
@@ -10,7 +9,6 @@ class CliBatchProgress final : public BatchProgress {
 public:
     explicit CliBatchProgress(ProgressDisplay& display) : display_(display) {}
     JobOutcome RunJob(uint64_t job_total, const QString& output_path, bool audio_only) override;
-    void JobSkipped(const QStringList& source_paths) override;
 
 private:
     ProgressDisplay& display_;

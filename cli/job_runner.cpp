@@ -59,8 +59,8 @@ int run_engine_job(uint64_t job_total, bool audio_only, ProgressDisplay& display
     {
         std::unique_lock<std::mutex> lock(mutex);
         while (!worker_done.wait_for(lock, kStopPollInterval, [&] { return done; })) {
-            // Asked again on every poll: the engine clears its stop flag when the
-            // transcode starts, so a request made just before that would be lost.
+            // Asked again on every poll: cheap, and it never matters how far the
+            // run had got when the request came.
             if (stop_requested()) engine_request_stop(1);
         }
     }

@@ -9,6 +9,7 @@
 // at once by dropping input samples or inserting silence; small ones are handed to
 // the resampler's compensation, spread over one second.
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <cstring>
 
@@ -138,6 +139,38 @@ int encode_fifo(Run& run, OutputStreamState& out, bool final) {
     return 0;
 }
 
+// Converts what the resampler gives for `count` input samples (none: only what it
+// holds) into the FIFO and encodes the whole frames. Returns -2 when the run must fail.
+int convert_into_fifo(Run& run, OutputRecord& rec, const uint8_t** in, int count) {
+    OutputStreamState& out = *rec.out;
+    AVCodecContext* enc = out.enc;
+    SwrContext* swr = rec.swr.get();
+    const int capacity = swr_get_out_samples(swr, count);
+    if (capacity <= 0) return 0;
+    uint8_t** converted = nullptr;
+    if (av_samples_alloc_array_and_samples(&converted, nullptr, enc->ch_layout.nb_channels, capacity, enc->sample_fmt,
+                                           0) < 0) {
+        log_error(nullptr, "Could not alloc audio buf.\n");
+        return -2;
+    }
+    const int n = swr_convert(swr, converted, capacity, in, count);
+    int result = 0;
+    if (n < 0) {
+        log_error(nullptr, "audio convert failed\n");
+        result = -2;
+    } else if (n > 0) {
+        const int volume = state().settings.volume;
+        if (volume != 256) apply_volume(converted, n, enc->ch_layout.nb_channels, enc->sample_fmt, volume);
+        if (av_audio_fifo_write(out.fifo.get(), reinterpret_cast<void**>(converted), n) < n)
+            log_error(nullptr, "Allocate memory error.\n");
+        else
+            result = encode_fifo(run, out, false);
+    }
+    av_freep(&converted[0]);
+    av_freep(&converted);
+    return result;
+}
+
 } // namespace
 
 int write_audio(Run& run, OutputRecord& rec, InputStream& ist, AVFrame* block) {
@@ -162,13 +195,24 @@ int write_audio(Run& run, OutputRecord& rec, InputStream& ist, AVFrame* block) {
         const double delta = t_in * out_rate - static_cast<double>(out.sync_opts - out.resume) - static_cast<double>(waiting);
         if (std::fabs(delta) > 50) {
             if (ist.is_start || std::fabs(delta) > st.audio_drift * out_rate) {
-                const int in_delta = static_cast<int>(delta * in_rate / out_rate);
+                const int in_delta = static_cast<int>(std::clamp(
+                    delta * in_rate / out_rate, -static_cast<double>(INT_MAX), static_cast<double>(INT_MAX)));
                 ist.is_start = false;
                 if (in_delta < 0) {
                     skip = std::min(-in_delta, block->nb_samples);
                     if (skip == block->nb_samples) return 0;
+                } else if (in_delta > 0 && !plausible_jump(s.inputs[ist.file], t_in, delta / out_rate)) {
+                    if (!ist.jump_reported)
+                        log_error(nullptr, "%s: the sound's timestamps jump %.0f s ahead; the jump is ignored\n",
+                                  s.inputs[ist.file].path.c_str(), delta / out_rate);
+                    ist.jump_reported = true;
                 } else if (in_delta > 0) {
-                    swr_inject_silence(swr, in_delta);
+                    // A second at a time, so that a long pause never sits in memory whole
+                    // and a stop is not kept waiting.
+                    for (int left = in_delta; left > 0 && !s.stop; left -= in_rate) {
+                        swr_inject_silence(swr, std::min(left, in_rate));
+                        if (convert_into_fifo(run, rec, nullptr, 0) == -2) return -2;
+                    }
                 }
             } else if (st.audio_sync > 1) {
                 const int max = st.audio_sync;
@@ -189,28 +233,18 @@ int write_audio(Run& run, OutputRecord& rec, InputStream& ist, AVFrame* block) {
         in[p] = block->extended_data[p] + static_cast<ptrdiff_t>(skip) * bytes * (planes == 1 ? in_channels : 1);
     const int in_count = block->nb_samples - skip;
 
-    const int capacity = swr_get_out_samples(swr, in_count);
-    uint8_t** converted = nullptr;
-    if (capacity <= 0 ||
-        av_samples_alloc_array_and_samples(&converted, nullptr, enc->ch_layout.nb_channels, capacity, enc->sample_fmt, 0) < 0) {
-        log_error(nullptr, "Could not alloc audio buf.\n");
-        return -2;
+    // A huge block (a damaged size) is converted a second at a time, so its cost in
+    // memory stays that of one second and a stop is honoured between the pieces.
+    const int step = std::max(in_rate, 1);
+    const int stride = bytes * (planes == 1 ? in_channels : 1);
+    for (int done = 0; done < in_count && !s.stop; done += step) {
+        const uint8_t* piece[AV_NUM_DATA_POINTERS * 8] = {};
+        for (int p = 0; p < planes && p < static_cast<int>(sizeof piece / sizeof piece[0]); ++p)
+            piece[p] = in[p] + static_cast<ptrdiff_t>(done) * stride;
+        const int r = convert_into_fifo(run, rec, piece, std::min(step, in_count - done));
+        if (r != 0) return r;
     }
-    const int n = swr_convert(swr, converted, capacity, in, in_count);
-    int result = 0;
-    if (n < 0) {
-        log_error(nullptr, "audio convert failed\n");
-        result = -2;
-    } else if (n > 0) {
-        if (st.volume != 256) apply_volume(converted, n, enc->ch_layout.nb_channels, enc->sample_fmt, st.volume);
-        if (av_audio_fifo_write(out.fifo.get(), reinterpret_cast<void**>(converted), n) < n)
-            log_error(nullptr, "Allocate memory error.\n");
-        else
-            result = encode_fifo(run, out, false);
-    }
-    av_freep(&converted[0]);
-    av_freep(&converted);
-    return result;
+    return 0;
 }
 
 int flush_audio(Run& run, OutputStreamState& out) {

@@ -154,11 +154,18 @@ int engine_set_video_standard(const char* standard);
 // ---- Job set-up ---------------------------------------------------------------
 int engine_add_input(const char* path_utf8, const char* start, const char* end, int use_directshow);
 void engine_add_stream_map(const char* map);
+// The output normally becomes a new file and is never created through a symbolic
+// link; with overwrite set (the user agreed to replace an existing file) whatever is at
+// the path is removed first. Reset value 0.
+int engine_set_output_overwrite(int overwrite);
 int engine_open_output(const char* path_utf8);
 int engine_add_subtitle_stream();
 
 // ---- Run ------------------------------------------------------------------------
+// A run that wrote no picture and no sound removes its output file: it fails (1)
+// unless it was stopped (3).
 int engine_run(RunContext* context);
+// Honoured from engine_open_output on, however early in the run it comes.
 void engine_request_stop(int flag);
 void engine_set_preview_target(PreviewImage* target);
 int engine_take_preview_flag();

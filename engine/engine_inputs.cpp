@@ -31,13 +31,107 @@ bool check_forced_decoder(const std::string& name, AVMediaType type, const char*
     return false;
 }
 
+// A copy of the stream records registration found, owned by a context without a demuxer.
+AVFormatContext* keep_streams(const AVFormatContext* ic) {
+    AVFormatContext* kept = avformat_alloc_context();
+    if (!kept) return nullptr;
+    for (unsigned i = 0; i < ic->nb_streams; ++i) {
+        const AVStream* from = ic->streams[i];
+        AVStream* to = avformat_new_stream(kept, nullptr);
+        if (!to || avcodec_parameters_copy(to->codecpar, from->codecpar) < 0 ||
+            av_dict_copy(&to->metadata, from->metadata, 0) < 0) {
+            avformat_free_context(kept);
+            return nullptr;
+        }
+        to->id = from->id;
+        to->time_base = from->time_base;
+        to->start_time = from->start_time;
+        to->duration = from->duration;
+        to->avg_frame_rate = from->avg_frame_rate;
+        to->r_frame_rate = from->r_frame_rate;
+        to->sample_aspect_ratio = from->sample_aspect_ratio;
+        to->disposition = from->disposition;
+        to->discard = from->discard;
+    }
+    return kept;
+}
+
+// Whether a freshly opened file still has the streams registration found.
+bool same_streams(const AVFormatContext* ic, const AVFormatContext* kept) {
+    if (ic->nb_streams != kept->nb_streams) return false;
+    for (unsigned i = 0; i < ic->nb_streams; ++i) {
+        const AVCodecParameters* a = ic->streams[i]->codecpar;
+        const AVCodecParameters* b = kept->streams[i]->codecpar;
+        if (a->codec_type != b->codec_type || a->codec_id != b->codec_id) return false;
+    }
+    return true;
+}
+
 } // namespace
+
+namespace engine {
+
+bool path_fits(const char* path) {
+    if (std::strlen(path) <= kMaxPathBytes) return true;
+    log_error(nullptr, "The path is too long (more than %d bytes): %.100s...\n", static_cast<int>(kMaxPathBytes), path);
+    return false;
+}
+
+bool open_input_for_run(InputFile& input) {
+    if (input.ctx) return true;
+    AVFormatContext* ic = avformat_alloc_context();
+    if (!ic) return false;
+    apply_format_options(ic, AV_OPT_FLAG_DECODING_PARAM);
+    ic->flags |= AVFMT_FLAG_NONBLOCK;
+    AVDictionary* opts = nullptr;
+    av_dict_copy(&opts, input.open_options, 0);
+    const int opened = avformat_open_input(&ic, input.path.c_str(), input.format, &opts);
+    av_dict_free(&opts);
+    if (opened < 0) {
+        char reason[AV_ERROR_MAX_STRING_SIZE];
+        av_strerror(opened, reason, sizeof reason);
+        log_error(nullptr, "%s: %s\n", input.path.c_str(), reason);
+        return false;
+    }
+    // Containers with a header list their streams at once; the rest find them only
+    // by reading, which the stream probe does again.
+    if (((ic->ctx_flags & AVFMTCTX_NOHEADER) || !same_streams(ic, input.streams)) &&
+        avformat_find_stream_info(ic, nullptr) < 0) {
+        log_error(nullptr, "%s: could not find codec parameters\n", input.path.c_str());
+        avformat_close_input(&ic);
+        return false;
+    }
+    if (!same_streams(ic, input.streams)) {
+        log_error(nullptr, "%s: the file has changed since it was added\n", input.path.c_str());
+        avformat_close_input(&ic);
+        return false;
+    }
+    for (unsigned i = 0; i < ic->nb_streams; ++i) ic->streams[i]->discard = input.streams->streams[i]->discard;
+    if (input.seek && avformat_seek_file(ic, -1, INT64_MIN, input.seek_target_us, input.seek_target_us, 0) < 0)
+        av_log(nullptr, AV_LOG_INFO, "%s: could not seek to position %0.3f\n", input.path.c_str(),
+               input.seek_target_us / 1e6);
+    input.ctx = ic;
+    return true;
+}
+
+void close_input_for_run(InputFile& input) {
+    avformat_close_input(&input.ctx);
+}
+
+void release_input(InputFile& input) {
+    close_input_for_run(input);
+    avformat_free_context(input.streams);
+    input.streams = nullptr;
+    av_dict_free(&input.open_options);
+}
+
+}  // namespace engine
 
 int engine_add_input(const char* path, const char* start, const char* end, int use_directshow) {
     auto& s = state();
     auto& st = s.settings;
     engine::probe_close();
-    if (!path) return 0;
+    if (!path || !engine::path_fits(path)) return 0;
     if (s.input_count >= engine::kMaxInputs) {
         log_error(nullptr, "Too many input files (at most %d)\n", engine::kMaxInputs);
         return 0;
@@ -66,10 +160,13 @@ int engine_add_input(const char* path, const char* start, const char* end, int u
         if (!fmt) log_error(nullptr, "Unknown input or output format: %s\n", "directshow");
     }
     ic->flags |= AVFMT_FLAG_NONBLOCK;
+    AVDictionary* kept_options = nullptr;
+    av_dict_copy(&kept_options, opts, 0);
     const uint64_t messages_before = engine::error_message_count();
     const int opened = avformat_open_input(&ic, path, fmt, &opts);
     av_dict_free(&opts);
     if (opened < 0) {
+        av_dict_free(&kept_options);
         // The libraries often say nothing about a file they cannot open; without this
         // line the caller would show whatever older message the buffer still holds.
         // Through the system decoders their own reason, when they gave one, is kept.
@@ -81,6 +178,7 @@ int engine_add_input(const char* path, const char* start, const char* end, int u
     }
     if (avformat_find_stream_info(ic, nullptr) < 0) {
         log_error(nullptr, "%s: could not find codec parameters\n", path);
+        av_dict_free(&kept_options);
         avformat_close_input(&ic);
         return 0;
     }
@@ -129,15 +227,32 @@ int engine_add_input(const char* path, const char* start, const char* end, int u
             break;
         default:
             log_error(nullptr, "Invalide stream type\n");
+            av_dict_free(&kept_options);
             avformat_close_input(&ic);
             return 0;
         }
     }
 
+    AVFormatContext* kept_streams = keep_streams(ic);
+    if (!kept_streams) {
+        log_error(nullptr, "%s: not enough memory\n", path);
+        av_dict_free(&kept_options);
+        avformat_close_input(&ic);
+        return 0;
+    }
     engine::InputFile& input = s.inputs[s.input_count];
     input = engine::InputFile{};
-    input.ctx = ic;
+    input.path = path;
+    input.format = ic->iformat;
+    input.open_options = kept_options;
+    input.seek = start_us != 0;
+    input.seek_target_us = seek_target;
+    // A length guessed from the bit rate is no measure of where the file ends.
+    if (ic->duration_estimation_method != AVFMT_DURATION_FROM_BITRATE) input.duration_us = ic->duration;
+    input.streams = kept_streams;
     input.stream_count = static_cast<int>(ic->nb_streams);
+    // Closed until the run reaches it: a join of many files holds one at a time.
+    avformat_close_input(&ic);
     input.duration_limit_us = (end && *end) ? end_us - start_us : 0;
     input.ts_offset_us = st.input_offset_us - (st.copy_ts ? 0 : seek_target);
     ++s.input_count;

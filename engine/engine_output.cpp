@@ -3,9 +3,13 @@
 // engine_open_output creates the muxer context, one stream per output type that
 // is not disabled, and a configured encoder context for each; the encoders are
 // opened by the run, once the first input stream tells what they receive.
+#include <cerrno>
 #include <cmath>
 #include <cstring>
 #include <ctime>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 extern "C" {
 #include <libavutil/pixdesc.h>
@@ -187,17 +191,103 @@ void discard_output(AVFormatContext*& oc) {
     auto& s = state();
     for (auto& slot : s.out_slots) avcodec_free_context(&slot.enc);
     s.out_slots.clear();
-    if (oc && oc->pb && !(oc->oformat->flags & AVFMT_NOFILE)) avio_closep(&oc->pb);
+    engine::close_output_file(oc);
     avformat_free_context(oc);
     oc = nullptr;
 }
 
+// The output file is written through a descriptor the engine opened itself, so that
+// it is created the way it must be (see create_output_file); libavformat gets it
+// through these callbacks.
+struct OutputFile {
+    int fd = -1;
+};
+
+int write_output(void* opaque, uint8_t* data, int size) {
+    const int fd = static_cast<OutputFile*>(opaque)->fd;
+    int done = 0;
+    while (done < size) {
+        const ssize_t n = ::write(fd, data + done, static_cast<size_t>(size - done));
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return AVERROR(errno);
+        }
+        done += static_cast<int>(n);
+    }
+    return size;
+}
+
+int64_t seek_output(void* opaque, int64_t offset, int whence) {
+    const int fd = static_cast<OutputFile*>(opaque)->fd;
+    if (whence == AVSEEK_SIZE) {
+        struct stat st;
+        return fstat(fd, &st) == 0 ? static_cast<int64_t>(st.st_size) : AVERROR(errno);
+    }
+    const off_t at = ::lseek(fd, static_cast<off_t>(offset), whence & ~AVSEEK_FORCE);
+    return at < 0 ? AVERROR(errno) : static_cast<int64_t>(at);
+}
+
+// Creates the output file. It is always a new file, never reached through a symbolic
+// link: in a folder others can write to, a link planted between the check for an
+// existing file and this call would otherwise send the output over the link's target.
+// With overwrite (the user agreed to replace the file) the file or link standing at
+// the path is removed first rather than written through; anything else there (a
+// device, a folder) is never removed.
+int create_output_file(const char* path, bool overwrite) {
+    struct stat st;
+    if (overwrite && ::lstat(path, &st) == 0) {
+        if (!S_ISREG(st.st_mode) && !S_ISLNK(st.st_mode)) return -1;
+        if (::unlink(path) != 0 && errno != ENOENT) return -1;
+    }
+    int fd;
+    do {
+        fd = ::open(path, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+    } while (fd < 0 && errno == EINTR);
+    return fd;
+}
+
+bool open_output_file(AVFormatContext* oc, const char* path, bool overwrite) {
+    const int fd = create_output_file(path, overwrite);
+    if (fd < 0) return false;
+    constexpr int kBufferSize = 32768;
+    auto* file = new OutputFile{fd};
+    auto* buffer = static_cast<unsigned char*>(av_malloc(kBufferSize));
+    AVIOContext* pb =
+        buffer ? avio_alloc_context(buffer, kBufferSize, 1, file, nullptr, write_output, seek_output) : nullptr;
+    if (!pb) {
+        av_free(buffer);
+        ::close(fd);
+        delete file;
+        ::unlink(path);
+        return false;
+    }
+    oc->pb = pb;
+    return true;
+}
+
 } // namespace
+
+namespace engine {
+
+void close_output_file(AVFormatContext* oc) {
+    if (!oc || !oc->pb || (oc->oformat->flags & AVFMT_NOFILE)) return;
+    AVIOContext* pb = oc->pb;
+    avio_flush(pb);
+    auto* file = static_cast<OutputFile*>(pb->opaque);
+    av_freep(&pb->buffer);
+    avio_context_free(&oc->pb);
+    if (file) {
+        ::close(file->fd);
+        delete file;
+    }
+}
+
+}  // namespace engine
 
 int engine_open_output(const char* path) {
     auto& s = state();
     auto& st = s.settings;
-    if (!path) return 0;
+    if (!path || !engine::path_fits(path)) return 0;
     if (s.output) discard_output(s.output); // a second call replaces the first output
     const AVOutputFormat* fmt = st.output_format;
     if (!fmt) fmt = av_guess_format(nullptr, path, nullptr);
@@ -210,7 +300,7 @@ int engine_open_output(const char* path) {
         log_error(nullptr, "Unable to find a suitable output format for '%s'\n", path);
         return 0;
     }
-    oc->url = av_strndup(path, 1023);
+    oc->url = av_strdup(path);
 
     if (!st.video_disable && !create_video_stream(oc, path)) {
         log_error(nullptr, "Error Create Video Stream.\n");
@@ -242,7 +332,7 @@ int engine_open_output(const char* path) {
     }
 
     if (!(fmt->flags & AVFMT_NOFILE)) {
-        if (avio_open(&oc->pb, path, AVIO_FLAG_WRITE) < 0) {
+        if (!open_output_file(oc, path, st.output_overwrite != 0)) {
             log_error(nullptr, "Could not open '%s'\n", path);
             discard_output(oc);
             return 0;
@@ -255,6 +345,8 @@ int engine_open_output(const char* path) {
     s.output = oc;
     st.output_format = nullptr;
     st.input_format = nullptr;
+    // A stop asked for from here on belongs to this job; an older one does not.
+    s.stop = 0;
     return 1;
 }
 

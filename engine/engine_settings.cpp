@@ -74,7 +74,7 @@ void close_output() {
     for (auto& slot : s.out_slots) avcodec_free_context(&slot.enc);
     s.out_slots.clear();
     if (s.output) {
-        if (!(s.output->oformat->flags & AVFMT_NOFILE)) avio_closep(&s.output->pb);
+        engine::close_output_file(s.output);
         avformat_free_context(s.output);
         s.output = nullptr;
     }
@@ -115,7 +115,7 @@ int engine_reset() {
     if (!s.initialised) return 1;
     engine::probe_close();
     close_output();
-    for (int i = 0; i < s.input_count; ++i) avformat_close_input(&s.inputs[i].ctx);
+    for (int i = 0; i < s.input_count; ++i) engine::release_input(s.inputs[i]);
     for (auto& input : s.inputs) input = engine::InputFile{};
     s.input_count = 0;
     for (auto& map : s.maps) map = engine::StreamMap{};
@@ -131,6 +131,11 @@ int engine_reset() {
     s.settings = engine::Settings{}; // reset values, scaler flags back to bicubic
     s.run_start_time_us = 0;
     s.stop = 0;
+    return 1;
+}
+
+int engine_set_output_overwrite(int overwrite) {
+    state().settings.output_overwrite = overwrite ? 1 : 0;
     return 1;
 }
 

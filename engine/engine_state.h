@@ -14,6 +14,7 @@ extern "C" {
 }
 
 #include <atomic>
+#include <climits>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -28,13 +29,26 @@ constexpr int kLastErrorSize = 1024;
 constexpr int kProgressSize = 128;
 constexpr int kScalerBicubic = SWS_BICUBIC; // 4
 
+// One registered input. Registration opens the file to check it and closes it again;
+// what it learnt (the stream records, how to open and where to start) is kept, and the
+// run opens the file only while it reads it, so a long join holds one open input at a
+// time.
 struct InputFile {
     int eof_reached = 0;
     int first_stream = 0;       // index of the file's first stream in the run's stream list
     int stream_count = 0;
     int64_t duration_limit_us = 0; // 0 = read to the end
-    AVFormatContext* ctx = nullptr;
+    AVFormatContext* ctx = nullptr;  // the open demuxer, only while the run reads this input
     int64_t ts_offset_us = 0;   // added to every packet time of this input
+    std::string path;
+    const AVInputFormat* format = nullptr;  // forced at registration; null = detected
+    AVDictionary* open_options = nullptr;   // the open parameters registration used
+    bool seek = false;                      // the start is not 0: seek there when opened
+    int64_t seek_target_us = 0;
+    int64_t duration_us = AV_NOPTS_VALUE;  // the container's duration, unset when only estimated
+    // The streams as registration found them (codec parameters, time bases, rates,
+    // metadata); a context without a demuxer, used only as their owner.
+    AVFormatContext* streams = nullptr;
 };
 
 struct StreamMap {
@@ -103,6 +117,7 @@ struct Settings {
     const AVInputFormat* input_format = nullptr;
     const AVOutputFormat* output_format = nullptr;
     int scaler_flags = kScalerBicubic;
+    int output_overwrite = 0;  // the output may replace a file at its path
 };
 
 struct State {
@@ -173,9 +188,30 @@ inline bool is_full_range_format(AVPixelFormat fmt) {
     return fmt == AV_PIX_FMT_YUVJ420P || fmt == AV_PIX_FMT_YUVJ422P || fmt == AV_PIX_FMT_YUVJ444P ||
            fmt == AV_PIX_FMT_YUVJ440P || fmt == AV_PIX_FMT_YUVJ411P;
 }
+// Closes the output's file (the job reset, or an output that could not be set up).
+void close_output_file(AVFormatContext* oc);
 
 // Closes the probe context (used by engine_add_input and the job reset).
 void probe_close();
+
+// Opens a registered input for reading (the run calls it when it reaches the input):
+// the streams must be those registration found, and the start is sought again.
+// Logs and returns false when the file cannot be read as it was.
+bool open_input_for_run(InputFile& input);
+// Closes the input's demuxer; its kept records stay.
+void close_input_for_run(InputFile& input);
+// Frees everything of a registered input (the job reset).
+void release_input(InputFile& input);
+
+// The longest path the system accepts, in bytes without the terminating zero.
+#ifdef PATH_MAX
+constexpr size_t kMaxPathBytes = PATH_MAX - 1;
+#else
+constexpr size_t kMaxPathBytes = 4095;
+#endif
+// Refuses (with a message saying so) a path longer than the system accepts; a path
+// is never cut to fit.
+bool path_fits(const char* path);
 
 // The "directshow" input format (decoding through GStreamer), forced by the use-DirectShow flag.
 const AVInputFormat* directshow_format();

@@ -23,9 +23,6 @@ using engine::state;
 
 namespace {
 
-// The panels keep the path in a 260-byte field; a longer one is refused rather than cut.
-constexpr size_t kProbePathMaxBytes = 260;
-
 // The open parameters of the current settings; the demuxer takes out what it uses.
 struct OpenParameters {
     AVDictionary* dict = engine::open_parameters();
@@ -254,10 +251,12 @@ int engine_probe_open(const char* path, int use_directshow) {
     const int directshow = use_directshow ? 1 : 0;
     if (s.probe && path && s.probe_path == path && s.probe_directshow == directshow) return 1;
     engine::probe_close();
-    if (!path || std::strlen(path) > kProbePathMaxBytes) {
+    if (!path) {
         log_error(nullptr, "Error while opening file\n");
         return 0;
     }
+    // A longer path than the system takes is refused as such, never cut to another name.
+    if (!engine::path_fits(path)) return 0;
 
     FormatContextPtr ctx(avformat_alloc_context());
     OpenParameters options;

@@ -12,7 +12,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <string>
 #include <thread>
+#include <unistd.h>
 #include <vector>
 
 #include "transcode.h"
@@ -33,6 +35,21 @@ void log_write_error(int error) {
 namespace {
 
 int64_t now_ms() { return now_us() / 1000; }
+
+// The largest packet a stream can plausibly hold: generous for the rawest formats
+// (several seconds of audio, several uncompressed pictures). A bigger one comes from a
+// damaged index or header, and decoding it would only cost memory and time.
+int64_t packet_limit(const AVCodecParameters* par) {
+    constexpr int64_t kMiB = 1 << 20;
+    if (par->codec_type == AVMEDIA_TYPE_AUDIO) {
+        const int64_t rate = par->sample_rate > 0 ? par->sample_rate : 48000;
+        const int64_t channels = par->ch_layout.nb_channels > 0 ? par->ch_layout.nb_channels : 2;
+        return std::max<int64_t>(16 * kMiB, 10 * rate * channels * 8);
+    }
+    if (par->codec_type == AVMEDIA_TYPE_VIDEO)
+        return std::max<int64_t>(64 * kMiB, 4LL * std::max(par->width, 0) * std::max(par->height, 0) * 8);
+    return 64 * kMiB;
+}
 
 // Current time of an output stream in seconds: video by its sync position, audio by
 // what has entered the audio pipeline (encoded plus waiting in the FIFO), anything
@@ -109,6 +126,7 @@ int copy_packet(Run& run, InputStream& ist, AVPacket* pkt) {
             log_write_error(ret);
             return -2;
         }
+        ++run.packets_written;
     }
     return 0;
 }
@@ -155,6 +173,7 @@ int process_subtitle(Run& run, InputStream& ist, AVPacket* pkt) {
                 log_error(nullptr, "Error writing output file\n");
                 return -2;
             }
+            ++run.packets_written;
         }
     }
     avsubtitle_free(&sub);
@@ -208,7 +227,7 @@ int process_packet(Run& run, InputStream& ist, AVPacket* pkt) {
         if (s.settings.rate_emulation) {
             const int64_t due = ist.start_us + ist.pts_us;
             const int64_t wait = due - now_us();
-            if (wait > 0) std::this_thread::sleep_for(std::chrono::microseconds(wait));
+            if (wait > 0) sleep_unless_stopped(wait);
         }
 
         // The decoder's own delay can hand out pictures past the end of a trimmed
@@ -235,7 +254,7 @@ int process_packet(Run& run, InputStream& ist, AVPacket* pkt) {
 // Drains the decoders of one input (or of all inputs from `first` on).
 int drain_decoders(Run& run, int first_file, int last_file) {
     for (auto& ist : run.ist) {
-        if (ist.file < first_file || ist.file > last_file || !ist.decoding_needed) continue;
+        if (ist.file < first_file || ist.file > last_file || !ist.decoding_needed || !ist.dec) continue;
         if (process_packet(run, ist, nullptr) == -2) return -2;
     }
     return 0;
@@ -292,16 +311,26 @@ bool open_encoders(Run& run) {
     return true;
 }
 
-bool open_decoders(Run& run) {
-    auto& s = state();
+// Every input's decoders must exist before the run starts; each input's are opened
+// only when the run reaches it (open_input_decoders).
+bool check_decoders(Run& run) {
     for (auto& ist : run.ist) {
         if (!ist.decoding_needed) continue;
         const AVCodecParameters* par = ist.stream->codecpar;
-        const AVCodec* codec = avcodec_find_decoder(par->codec_id);
-        if (!codec) {
+        if (!avcodec_find_decoder(par->codec_id)) {
             log_error(nullptr, "Unsupported codec (id=%d) for input stream #%d.%d\n", par->codec_id, ist.file, ist.index);
             return false;
         }
+    }
+    return true;
+}
+
+bool open_input_decoders(Run& run, int file) {
+    auto& s = state();
+    for (auto& ist : run.ist) {
+        if (ist.file != file || !ist.decoding_needed) continue;
+        const AVCodecParameters* par = ist.stream->codecpar;
+        const AVCodec* codec = avcodec_find_decoder(par->codec_id);
         ist.dec.reset(avcodec_alloc_context3(codec));
         avcodec_parameters_to_context(ist.dec.get(), par);
         ist.dec->pkt_timebase = ist.stream->time_base;
@@ -311,8 +340,36 @@ bool open_decoders(Run& run) {
             log_error(nullptr, "Error while opening codec for input stream #%d.%d\n", ist.file, ist.index);
             return false;
         }
+        const AVRational rate = ist.stream->avg_frame_rate;
+        ist.pts_us = rate.num ? -static_cast<int64_t>(ist.dec->has_b_frames) * 1000000 * rate.den / rate.num : 0;
+        ist.next_pts_us = kUnset;
+        ist.is_start = true;
     }
     return true;
+}
+
+// What the records of one input hold for its pictures and sound (scalers, pictures,
+// resamplers) is made when the run reaches the input and freed when it moves on.
+bool prepare_input_records(Run& run, int file) {
+    for (int o = 0; o < run.nb_out; ++o) {
+        OutputRecord* rec = run.record(file, o);
+        if (rec->out->copy || rec->out->type != AVMEDIA_TYPE_VIDEO) continue;
+        if (!setup_video_record(*rec, rec->source >= 0 ? &run.ist[rec->source] : nullptr)) return false;
+    }
+    return true;
+}
+
+void release_input(Run& run, int file) {
+    for (auto& ist : run.ist)
+        if (ist.file == file) ist.dec.reset();
+    for (int o = 0; o < run.nb_out; ++o) {
+        OutputRecord* rec = run.record(file, o);
+        rec->scaler.reset();
+        rec->scaled.reset();
+        rec->final_pic.reset();
+        rec->swr.reset();
+    }
+    close_input_for_run(state().inputs[file]);
 }
 
 bool open_pass_logs(Run& run) {
@@ -394,8 +451,11 @@ void drain_resamplers(Run& run, int file) {
     }
 }
 
-int transcode(RunContext* context) {
+// *nothing_written is set when the run wrote no packet at all: the file then holds no
+// picture and no sound, and no player can use it.
+int transcode(RunContext* context, bool* nothing_written) {
     auto& s = state();
+    *nothing_written = true;
     Run run;
     run.context = context;
     run.oc = s.output;
@@ -408,7 +468,7 @@ int transcode(RunContext* context) {
             InputStream ist;
             ist.file = f;
             ist.index = i;
-            ist.stream = input.ctx->streams[i];
+            ist.stream = input.streams->streams[i];
             if (s.settings.rate_emulation) ist.start_us = now_us();
             run.ist.push_back(std::move(ist));
         }
@@ -451,7 +511,7 @@ int transcode(RunContext* context) {
         } else {
             const InputFile& input = s.inputs[rec.file];
             for (int i = 0; i < input.stream_count; ++i)
-                if (input.ctx->streams[i]->codecpar->codec_type == rec.out->type) source = input.first_stream + i;
+                if (input.streams->streams[i]->codecpar->codec_type == rec.out->type) source = input.first_stream + i;
         }
         // A map that names a stream of another media type cannot feed this output.
         if (source >= 0 && run.ist[source].stream->codecpar->codec_type != rec.out->type) source = -1;
@@ -471,18 +531,18 @@ int transcode(RunContext* context) {
             rec.out->stream->disposition = AV_DISPOSITION_DEFAULT;
         }
     }
-    for (auto& rec : run.records) {
-        if (rec.out->copy) continue;
-        InputStream* ist = rec.source >= 0 ? &run.ist[rec.source] : nullptr;
-        // Audio records make their resampler for the first decoded block, whose format is then known.
-        if (rec.out->type == AVMEDIA_TYPE_VIDEO && !setup_video_record(rec, ist)) return 1;
+    // Every input's pictures are checked now, so that a job that cannot work fails
+    // before it writes anything; only the first input keeps what that made.
+    // Audio records make their resampler for the first decoded block, whose format is then known.
+    for (int f = 0; f < s.input_count; ++f) {
+        if (!prepare_input_records(run, f)) return 1;
+        if (f > 0) release_input(run, f);
     }
 
     int result = 1;
-    if (open_pass_logs(run) && open_encoders(run) && open_decoders(run)) {
+    if (open_pass_logs(run) && open_encoders(run) && check_decoders(run)) {
         for (auto& ist : run.ist) {
-            const AVRational rate = ist.stream->avg_frame_rate;
-            ist.pts_us = (ist.dec && rate.num) ? -static_cast<int64_t>(ist.dec->has_b_frames) * 1000000 * rate.den / rate.num : 0;
+            ist.pts_us = 0;
             ist.next_pts_us = kUnset;
             ist.is_start = true;
         }
@@ -497,7 +557,6 @@ int transcode(RunContext* context) {
                 log_error(nullptr, "Could not write header for output file (incorrect codec parameters ?)\n");
             }
         } else {
-            s.stop = 0;
             run.run_start_us = now_us();
             result = 0;
         }
@@ -560,13 +619,19 @@ int transcode(RunContext* context) {
                     if (out->copy || !out->enc) continue;
                     out->resume = static_cast<int64_t>(e / av_q2d(out->enc->time_base));
                 }
-                for (auto& ist : run.ist)
-                    if (ist.dec) avcodec_flush_buffers(ist.dec.get());
+                // The finished input's file, decoders and pictures are let go, so a long
+                // join costs no more than its largest input; the next one starts afresh.
+                release_input(run, previous);
                 m = 0;
                 for (int o = 0; o < run.nb_out; ++o) m = std::max(m, output_time(*run.record(current, o)->out));
             }
             segment_start = m;
             previous = current;
+            if (!open_input_for_run(s.inputs[current]) || !open_input_decoders(run, current) ||
+                (current > 0 && !prepare_input_records(run, current))) {
+                failed = true;
+                break;
+            }
         }
 
         InputFile& input = s.inputs[current];
@@ -608,6 +673,16 @@ int transcode(RunContext* context) {
             av_packet_unref(pkt.get());
             continue;
         }
+        if (pkt->size > packet_limit(ist.stream->codecpar)) {
+            log_error(nullptr, "%s: a packet of %d bytes in stream %d is not plausible and is skipped\n",
+                      input.path.c_str(), pkt->size, pkt->stream_index);
+            av_packet_unref(pkt.get());
+            continue;
+        }
+        // The run reckons in the time bases registration found.
+        const AVRational read_base = input.ctx->streams[pkt->stream_index]->time_base;
+        if (av_cmp_q(read_base, ist.stream->time_base) != 0)
+            av_packet_rescale_ts(pkt.get(), read_base, ist.stream->time_base);
         const int64_t offset = av_rescale_q(input.ts_offset_us, AV_TIME_BASE_Q, ist.stream->time_base);
         if (pkt->dts != AV_NOPTS_VALUE) pkt->dts += offset;
         if (pkt->pts != AV_NOPTS_VALUE) pkt->pts += offset;
@@ -646,8 +721,21 @@ int transcode(RunContext* context) {
         }
     }
     close_pass_logs(run);
+    *nothing_written = run.packets_written == 0;
     if (failed) return 1;
-    return s.stop ? 3 : 0;
+    if (s.stop) return 3;
+    if (*nothing_written) {
+        // Every packet was undecodable (or nothing was selected): a job that writes
+        // nothing has failed, whatever the reason the decoders gave.
+        if (s.input_count == 1)
+            log_error(nullptr, "%s: nothing could be decoded from this file, so no output was written\n",
+                      s.inputs[0].path.c_str());
+        else
+            log_error(nullptr, "%s: nothing could be decoded from the sources, so no output was written\n",
+                      run.oc->url);
+        return 1;
+    }
+    return 0;
 }
 
 } // namespace
@@ -659,7 +747,7 @@ void throttle(Run& run) {
     const int pause = static_cast<int>(elapsed / fraction - elapsed);
     if (pause != 0) {
         av_log(nullptr, AV_LOG_DEBUG, "Sleep:[%d]\n", pause);
-        if (pause > 0) std::this_thread::sleep_for(std::chrono::milliseconds(pause));
+        if (pause > 0) sleep_unless_stopped(static_cast<int64_t>(pause) * 1000);
     }
     run.throttle_mark_ms = now_ms();
 }
@@ -684,8 +772,21 @@ int encode_and_write(Run& run, OutputStreamState& out, AVFrame* frame) {
             log_write_error(ret);
             return -3;
         }
+        ++run.packets_written;
     }
     return 0;
+}
+
+bool plausible_jump(const InputFile& input, double t_in, double gap_s) {
+    if (gap_s <= state().settings.dts_threshold) return true;
+    return input.duration_us > 0 && t_in <= input.duration_us / 1e6 + 1.0;
+}
+
+void sleep_unless_stopped(int64_t duration_us) {
+    constexpr int64_t kSlice_us = 20000;
+    const int64_t end = now_us() + duration_us;
+    for (int64_t left = duration_us; left > 0 && !state().stop; left = end - now_us())
+        std::this_thread::sleep_for(std::chrono::microseconds(std::min(left, kSlice_us)));
 }
 
 } // namespace engine
@@ -698,13 +799,20 @@ int engine_run(RunContext* context) {
         return 1;
     }
     int result;
+    bool nothing_written = false;
+    std::string output_path;
     if (!s.output) {
         log_error(nullptr, "No output file was opened\n");
         result = 1;
     } else {
-        result = transcode(context);
+        if (!(s.output->oformat->flags & AVFMT_NOFILE) && s.output->url) output_path = s.output->url;
+        result = transcode(context, &nothing_written);
     }
     engine_reset();
+    // A file without a single picture or sound (a stop in the first moments, or a
+    // source nothing could be decoded from) is removed rather than left looking like
+    // a conversion. The engine created it, as a new file, for this job.
+    if (nothing_written && !output_path.empty()) ::unlink(output_path.c_str());
     if (context && context->target.post) context->target.post(context->target.receiver, kEngineRunEnded);
     return result;
 }

@@ -33,6 +33,7 @@ struct InputStream {
     int64_t next_pts_us = kUnset;
     bool is_start = true;      // audio not yet aligned
     bool saw_key = false;      // stream copy starts at a key frame
+    bool jump_reported = false;  // an implausible timestamp jump was logged for this stream
 };
 
 struct OutputStreamState {
@@ -92,6 +93,11 @@ int flush_audio(Run& run, OutputStreamState& out);
 
 // Shared by both paths.
 int encode_and_write(Run& run, OutputStreamState& out, AVFrame* frame);
+// Whether a jump of gap_s seconds ahead, to input time t_in (seconds), may be closed
+// with silence or repeated pictures: a jump longer than the discontinuity threshold
+// that also lands past the end of its input comes from a damaged index or header,
+// and filling it would mean hours of output.
+bool plausible_jump(const InputFile& input, double t_in, double gap_s);
 void throttle(Run& run);
 
 struct Run {
@@ -106,9 +112,12 @@ struct Run {
     int current_input = -1;
     bool preview_scaled = false; // after 6 scaled pictures the preview shows the scaled one
     int scaled_count = 0;
+    int64_t packets_written = 0;  // packets handed to the muxer, all streams
     OutputRecord* record(int file, int out) { return &records[static_cast<size_t>(file) * nb_out + out]; }
 };
 
 int64_t now_us();
+// Sleeps, but wakes within a few tens of milliseconds once a stop is asked for.
+void sleep_unless_stopped(int64_t duration_us);
 
 } // namespace engine

@@ -237,6 +237,13 @@ int write_video(Run& run, OutputRecord& rec, InputStream& ist, AVFrame* picture)
                 out.sync_opts = out.resume + std::llrint(t_in / tb);
         } else if (d > 1.1) {
             copies = std::llrint(d);
+            if (!plausible_jump(s.inputs[ist.file], t_in, d * tb)) {
+                if (!ist.jump_reported)
+                    log_error(nullptr, "%s: the pictures' timestamps jump %.0f s ahead; the jump is ignored\n",
+                              s.inputs[ist.file].path.c_str(), d * tb);
+                ist.jump_reported = true;
+                copies = 1;
+            }
         }
     } else {
         out.sync_opts = out.resume + std::llrint(t_in / tb);
@@ -291,7 +298,7 @@ int write_video(Run& run, OutputRecord& rec, InputStream& ist, AVFrame* picture)
         current = rec.final_pic.get();
     }
 
-    for (int64_t i = 0; i < copies; ++i) {
+    for (int64_t i = 0; i < copies && !(i > 0 && s.stop); ++i) {
         FramePtr frame(av_frame_clone(current));
         if (!frame) return -2;
         frame->pts = out.sync_opts;

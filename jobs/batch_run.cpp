@@ -66,9 +66,12 @@ bool BatchRun::run_job(const OutputSettings& settings, const std::vector<JobSour
         // Whatever this pass registered must not carry over into the next job.
         engine_.reset();
         if (job.input_count > 0) {
+            // Nothing is written for these sources: the batch did not do what was asked.
             QStringList paths;
             for (const JobSource& source : job_sources) paths << source.source_path;
-            progress_.JobSkipped(paths);
+            show_error(QStringLiteral("Nothing was converted from %1: less than one second is selected.")
+                           .arg(paths.join(QStringLiteral(", "))));
+            any_failure_ = true;
         }
         return true;
     }

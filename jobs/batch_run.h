@@ -34,9 +34,6 @@ public:
     //   job_total: frames to produce, or seconds for audio-only jobs.
     //   output_path: the file being made ("Creating video:").
     virtual JobOutcome RunJob(uint64_t job_total, const QString& output_path, bool audio_only) = 0;
-
-    // A pass had less than one second to convert and ran no job. The GUI says nothing.
-    virtual void JobSkipped(const QStringList& source_paths) { (void)source_paths; }
 };
 
 // What may follow a batch that converted everything.

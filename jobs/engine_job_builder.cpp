@@ -128,7 +128,13 @@ int EngineJobBuilder::ConfigureEngineJob(const OutputSettings& settings, const Q
     set_audio(settings, scripted_source);
     if (!settings.audio_only()) engine_.set_output_format("ipod");
 
-    if (output_path_taken(output_path_) && !resolve_existing_output(source_paths)) return 0;
+    if (output_path_taken(output_path_)) {
+        const QString asked = output_path_;
+        if (!resolve_existing_output(source_paths)) return 0;
+        // Only a file the user agreed to replace may be replaced; any other output is
+        // created as a new file.
+        if (output_path_ == asked) engine_.set_output_overwrite(1);
+    }
     return engine_.open_output(output_path_.toUtf8().constData());
 }
 

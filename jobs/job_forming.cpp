@@ -8,6 +8,10 @@
 
 bool source_path_fits(const QString& path) { return path.toUtf8().size() <= kMaxSourcePathBytes; }
 
+QString path_too_long_message(const QString& path) {
+    return QStringLiteral("The path is too long to be used (at most %1 bytes):\n%2").arg(kMaxSourcePathBytes).arg(path);
+}
+
 QString default_output_name(const QString& source_path) {
     return QFileInfo(source_path).completeBaseName();
 }

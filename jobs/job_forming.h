@@ -30,12 +30,14 @@ struct JobSource {
     QString output_name;   // file name without folder and extension (one-to-one jobs)
 };
 
-// Longest source path, in UTF-8 bytes, the engine keeps (its buffers hold 260 bytes).
-inline constexpr int kMaxSourcePathBytes = 259;
+// Longest source path, in UTF-8 bytes: the longest the system accepts (PATH_MAX
+// less its terminating zero).
+inline constexpr int kMaxSourcePathBytes = 4095;
 
-// A source whose UTF-8 path is longer is refused like an unreadable file: the path
-// is never cut to fit.
+// A source whose UTF-8 path is longer is refused, saying that the path is too long
+// (path_too_long_message): the path is never cut to fit.
 bool source_path_fits(const QString& path);
+QString path_too_long_message(const QString& path);
 
 // The output name a new source gets: its file name without folder and last extension.
 QString default_output_name(const QString& source_path);

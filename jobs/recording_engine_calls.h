@@ -59,6 +59,9 @@ public:
     int set_audio_sync(int method) override { return record("set_audio_sync", {QString::number(method)}); }
     int set_volume(int volume_256) override { return record("set_volume", {QString::number(volume_256)}); }
     int set_audio_language(const char* code) override { return record("set_audio_language", {text(code)}); }
+    int set_output_overwrite(int overwrite) override {
+        return record("set_output_overwrite", {QString::number(overwrite)});
+    }
     int open_output(const char* path_utf8) override {
         record("open_output", {text(path_utf8)});
         return open_output_result;

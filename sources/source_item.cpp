@@ -79,6 +79,8 @@ QString audio_entry_language(const MediaStreamInfo& stream, const DvdAudioLangua
 }  // namespace
 
 QString open_failure_message(const QString& path) {
+    // A path the system cannot take is no fault of the file: say which it is.
+    if (!source_path_fits(path)) return path_too_long_message(path);
     return clipvane_string(strings::kCannotOpenSource) + QLatin1Char('\n') + path;
 }
 

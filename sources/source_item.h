@@ -142,5 +142,6 @@ private:
 // open_failure_message().
 bool CheckSourceForQueue(SourceProbe& probe, const QString& path, bool* use_directshow);
 
-// String 158, a line break and the path: why a file cannot be queued.
+// String 158, a line break and the path: why a file cannot be queued; or, for a path
+// longer than the system accepts, that the path is too long.
 QString open_failure_message(const QString& path);

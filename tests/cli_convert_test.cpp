@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include "cli_run.h"
+#include "damaged_fixtures.h"
 #include "media_fixtures.h"
 #include "string_table.h"
 
@@ -291,6 +292,77 @@ TEST(CliConvert, InterruptStopsTheBatchAndLeavesAPlayableFile) {
     const double kept = duration_of(fixtures::stream(probed, QStringLiteral("video")));
     EXPECT_GT(kept, 0.0);
     EXPECT_LT(kept, 20.0);
+}
+
+// A job that writes nothing usable is a failure that names the source and says why,
+// and leaves no file behind.
+TEST(CliConvert, NothingWrittenIsAFailureAndLeavesNoFile) {
+    const QString clip = fixtures::clip(QStringLiteral("nothing_clip.mp4"), 2.0, 320, 240, 25);
+    const QString huge = fixtures::huge_picture_avi();
+    ASSERT_FALSE(clip.isEmpty());
+    ASSERT_FALSE(huge.isEmpty());
+    struct Case {
+        QString argument;
+        QString source;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {clip + "@0.2-0.9", clip, "less than one second"},
+        {huge, huge, "nothing could be decoded"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.reason);
+        const QString folder = fresh_folder(QStringLiteral("nothing_written"));
+        const CliRun run = run_cli({"convert", "--output-dir", folder, c.argument});
+        EXPECT_EQ(run.exit_code, 1) << run.err.toStdString();
+        EXPECT_TRUE(run.err.contains(c.source)) << run.err.toStdString();
+        EXPECT_TRUE(run.err.contains(QLatin1String(c.reason))) << run.err.toStdString();
+        EXPECT_FALSE(run.out.contains(clipvane_string(strings::kFinishedSuccessfully)));
+        EXPECT_TRUE(QDir(folder).entryList(QDir::Files).isEmpty());
+    }
+}
+
+// An output the user agreed to overwrite replaces a link planted at its path instead
+// of writing through it.
+TEST(CliConvert, OverwriteReplacesALinkAtTheOutputPath) {
+    const QString source = fixtures::clip(QStringLiteral("linked.mp4"), 1.0, 320, 240, 25);
+    const QString folder = fresh_folder(QStringLiteral("linked_out"));
+    const QString victim = fixtures::work_dir() + QStringLiteral("/victim.bin");
+    {
+        QFile file(victim);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("keep me");
+    }
+    ASSERT_TRUE(QFile::link(victim, folder + QStringLiteral("/linked.mp4")));
+    const CliRun run = run_cli({"convert", "--on-exists", "overwrite", "--output-dir", folder, source});
+    ASSERT_EQ(run.exit_code, 0) << run.err.toStdString();
+    EXPECT_EQ(file_hash(victim), QCryptographicHash::hash("keep me", QCryptographicHash::Sha256));
+    EXPECT_FALSE(QFileInfo(folder + QStringLiteral("/linked.mp4")).isSymLink());
+    EXPECT_NEAR(
+        duration_of(fixtures::stream(fixtures::probe(folder + QStringLiteral("/linked.mp4")), QStringLiteral("video"))),
+        1.0, 0.2);
+}
+
+// Any path the system accepts converts; a longer one is refused as too long, not as a
+// file that is no video.
+TEST(CliConvert, LongPathsConvertAndTooLongOnesSaySo) {
+    const QString deep = fixtures::work_dir() + "/" + QString(150, 'd') + "/" + QString(100, QChar(0x00e9));
+    ASSERT_TRUE(QDir().mkpath(deep));
+    const QString name = QString(30, QChar(0x65e5));  // 90 bytes
+    const QString source = deep + "/" + name + ".mp4";
+    ASSERT_GT(source.toUtf8().size(), 400);
+    QFile::remove(source);
+    ASSERT_TRUE(QFile::copy(fixtures::clip(QStringLiteral("deep_source.mp4"), 1.0, 320, 240, 25), source));
+    const QString folder = fresh_folder(QStringLiteral("deep_out"));
+    const CliRun run = run_cli({"convert", "--output-dir", folder, source});
+    ASSERT_EQ(run.exit_code, 0) << run.err.toStdString();
+    EXPECT_EQ(QDir(folder).entryList(QDir::Files), QStringList{name + ".mp4"});
+
+    const QString too_long = deep + "/" + QString(4000, 'f') + ".mp4";
+    const CliRun refused = run_cli({"convert", "--output-dir", folder, too_long});
+    EXPECT_EQ(refused.exit_code, 1);
+    EXPECT_TRUE(refused.err.contains(QStringLiteral("path is too long"))) << refused.err.left(200).toStdString();
+    EXPECT_FALSE(refused.err.contains(clipvane_string(strings::kCannotOpenSource)));
 }
 
 }  // namespace

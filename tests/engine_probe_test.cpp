@@ -72,23 +72,20 @@ TEST(EngineProbeOpen, FailuresLeaveNothingOpen) {
     EXPECT_EQ(position, -7);
 }
 
-// Paths are kept in 260 bytes; a longer one must be refused, never cut to another file's name.
+// Any path the system accepts opens; a longer one is refused as too long, never cut to
+// another file's name.
 TEST(EngineProbeOpen, PathLengthLimit) {
-    const QString dir = fixtures::work_dir() + "/" + QString(220 - fixtures::work_dir().size() - 1, 'd');
+    // Two folders of 150 bytes and a name of 100 bytes of two-byte characters.
+    const QString dir = fixtures::work_dir() + "/" + QString(150, 'd') + "/" + QString(150, 'e');
     ASSERT_TRUE(QDir().mkpath(dir));
-    const struct {
-        int bytes;
-        int expected;
-    } cases[] = {{260, 1}, {261, 0}};
-    for (const auto& c : cases) {
-        const QString path = dir + "/" + QString(c.bytes - dir.size() - 1 - 4, 'f') + ".mp4";
-        ASSERT_EQ(u8(path).size(), static_cast<size_t>(c.bytes));
-        ASSERT_TRUE(QFile::copy(keyed_clip(), path));
-        EXPECT_EQ(engine_probe_open(u8(path).c_str(), 0), c.expected) << c.bytes << " bytes";
-        if (!c.expected) {
-            EXPECT_STREQ(engine_last_error(), "Error while opening file\n");
-        }
-    }
+    const QString deep = dir + "/" + QString(48, QChar(0x00e9)) + ".mp4";
+    ASSERT_GT(u8(deep).size(), 400u);
+    ASSERT_TRUE(QFile::copy(keyed_clip(), deep));
+    EXPECT_EQ(engine_probe_open(u8(deep).c_str(), 0), 1) << engine_last_error();
+
+    const std::string too_long = u8(dir) + "/" + std::string(4096, 'f');
+    EXPECT_EQ(engine_probe_open(too_long.c_str(), 0), 0);
+    EXPECT_NE(std::string(engine_last_error()).find("path is too long"), std::string::npos) << engine_last_error();
     engine_probe_close();
 }
 

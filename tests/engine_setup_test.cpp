@@ -244,8 +244,11 @@ TEST_F(EngineSetup, InputSeeksOnlyForANonZeroStartAndRecordsTheLimit) {
         engine_reset();
         ASSERT_EQ(engine_add_input(long_clip().toUtf8().constData(), c.start, c.end, 0), 1);
         ASSERT_EQ(state().input_count, 1);
-        const engine::InputFile& input = state().inputs[0];
+        engine::InputFile& input = state().inputs[0];
         EXPECT_EQ(input.duration_limit_us, c.limit_us);
+        // Registration checks the file and closes it; the run opens it again at the start.
+        EXPECT_EQ(input.ctx, nullptr);
+        ASSERT_TRUE(engine::open_input_for_run(input)) << engine_last_error();
         const int64_t file_start = input.ctx->start_time == AV_NOPTS_VALUE ? 0 : input.ctx->start_time;
         EXPECT_EQ(input.ts_offset_us, -(c.start_us + file_start));
 
@@ -316,6 +319,7 @@ TEST_F(EngineSetup, OutputFormatChosenBeforeTheInputsIsLost) {
         }
         engine_set_disabled_streams(1, 0, 1);
         engine_set_audio_codec("libmp3lame");
+        QFile::remove(out_path("format_lost.mp3"));
         ASSERT_EQ(engine_open_output(out_path("format_lost.mp3").toUtf8().constData()), 1);
         EXPECT_STREQ(state().output->oformat->name, c.expected);
     }
@@ -340,6 +344,7 @@ TEST_F(EngineSetup, OpenOutputCreatesOnlyTheEnabledStreams) {
         engine_reset();
         ASSERT_EQ(engine_add_input(short_clip().toUtf8().constData(), "0.000", nullptr, 0), 1);
         engine_set_disabled_streams(c.video_off, c.audio_off, 1);
+        QFile::remove(out_path("disabled.mp4"));
         ASSERT_EQ(engine_open_output(out_path("disabled.mp4").toUtf8().constData()), 1);
         ASSERT_EQ(state().output->nb_streams, c.streams.size());
         ASSERT_EQ(state().out_slots.size(), c.streams.size());
@@ -400,6 +405,7 @@ TEST_F(EngineSetup, JobResetRestoresSettingsButKeepsKeepAspect) {
         engine_set_pad_color(255, 0, 0);
         ASSERT_EQ(engine_set_option("g", "12"), 0);
         if (end == End::FailedRun) engine_set_disabled_streams(1, 1, 1);
+        QFile::remove(out_path("reset.mp4"));
         ASSERT_EQ(engine_open_output(out_path("reset.mp4").toUtf8().constData()), 1);
 
         switch (end) {

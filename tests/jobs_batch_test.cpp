@@ -56,7 +56,6 @@ struct Sides final : JobQuestions, BatchProgress, AfterConversion {
         outcome.open_folder_after = open_folder_after;
         return outcome;
     }
-    void JobSkipped(const QStringList& paths) override { events << QStringLiteral("skipped ") + paths.join(','); }
     bool ShutdownComputer() override {
         events << QStringLiteral("shutdown");
         return true;
@@ -158,7 +157,7 @@ TEST(BatchRun, RunResultsDecideWhatFollows) {
          {"message: recorded last error", "message: recorded last error"},
          0,
          false},
-        {"nothing of a second selected: no job, still a success",
+        {"nothing of a second selected: no job, and no success either",
          {row("/v/a.mp4", 0, 999999, 5 * kSecond)},
          settings(false),
          {0},
@@ -166,9 +165,9 @@ TEST(BatchRun, RunResultsDecideWhatFollows) {
          false,
          {},
          1,
-         {"skipped /v/a.mp4", "103"},
+         {"message: Nothing was converted from /v/a.mp4: less than one second is selected."},
          0,
-         true},
+         false},
         {"music counts seconds",
          two,
          settings(false, "Music"),

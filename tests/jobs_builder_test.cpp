@@ -378,12 +378,17 @@ TEST_F(BuilderTest, ExistingOutputIsOverwrittenOrRenamedAsTheUserAnswers) {
     ASSERT_EQ(configure(), 1);
     EXPECT_EQ(builder.output_path(), existing);
     EXPECT_EQ(questions.existing_questions, QStringList{existing + QStringLiteral(" -> ") + proposed});
+    // Only a file the user agreed to replace may be replaced.
+    EXPECT_EQ(
+        engine.calls.mid(engine.calls.size() - 2),
+        (QStringList{QStringLiteral("set_output_overwrite(1)"), QStringLiteral("open_output(") + existing + ")"}));
 
     questions.existing_answer = JobQuestions::ExistingOutput::UseProposed;
     engine.calls.clear();
     ASSERT_EQ(configure(), 1);
     EXPECT_EQ(builder.output_path(), proposed);
     EXPECT_EQ(engine.calls.last(), QStringLiteral("open_output(") + proposed + QLatin1Char(')'));
+    EXPECT_TRUE(engine.calls_starting_with(QStringLiteral("set_output_overwrite(")).isEmpty());
 }
 
 TEST_F(BuilderTest, OutputThatIsOneOfTheSourcesIsNeverOverwritten) {

@@ -169,9 +169,11 @@ TEST(JobForming, JobTotalIsFramesForVideoAndSecondsForMusic) {
 }
 
 TEST(JobForming, SourcePathsThatDoNotFitAreRefused) {
-    EXPECT_TRUE(source_path_fits(QString(259, QLatin1Char('a'))));
-    EXPECT_FALSE(source_path_fits(QString(260, QLatin1Char('a'))));
-    EXPECT_FALSE(source_path_fits(QString(130, QChar(0x00e9))));
+    // Whatever the system accepts (PATH_MAX less the terminating zero), in UTF-8 bytes.
+    EXPECT_TRUE(source_path_fits(QString(4095, QLatin1Char('a'))));
+    EXPECT_FALSE(source_path_fits(QString(4096, QLatin1Char('a'))));
+    EXPECT_TRUE(source_path_fits(QString(2047, QChar(0x00e9))));
+    EXPECT_FALSE(source_path_fits(QString(2048, QChar(0x00e9))));
     EXPECT_EQ(default_output_name(QStringLiteral("/v/holiday.2019.mkv")), QStringLiteral("holiday.2019"));
 }
 

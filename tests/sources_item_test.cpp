@@ -373,10 +373,14 @@ TEST(SourceItemTrim, KeptPartDrivesSliderEstimateAndJob) {
 TEST(SourceItemInspection, PathThatDoesNotFitIsRefusedUnopened) {
     ScriptedProbe probe;
     SourceItem item(probe, 1360, false);
-    const QString long_path = QLatin1Char('/') + QString(259, QLatin1Char('a'));
+    const QString long_path = QLatin1Char('/') + QString(4095, QLatin1Char('a'));
     EXPECT_EQ(item.InspectSource(long_path, false), 0);
     EXPECT_TRUE(probe.calls.isEmpty());
-    EXPECT_EQ(item.refusal_message(), clipvane_string(strings::kCannotOpenSource) + QLatin1Char('\n') + long_path);
+    // The file is not blamed for a path the system cannot take.
+    EXPECT_TRUE(item.refusal_message().startsWith(QStringLiteral("The path is too long")))
+        << item.refusal_message().left(80).toStdString();
+    EXPECT_TRUE(item.refusal_message().endsWith(long_path));
+    EXPECT_EQ(open_failure_message(long_path), item.refusal_message());
     bool directshow = false;
     EXPECT_FALSE(CheckSourceForQueue(probe, long_path, &directshow));
 }

@@ -1,0 +1,245 @@
+// Sources and situations that must not hurt a run: damaged files, a stop in the first
+// moments, long joins, links planted at the output path, long paths. Each job is set up
+// the way the front end does it and checked on disk and with ffprobe.
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonObject>
+#include <QString>
+#include <cstring>
+#include <gtest/gtest.h>
+#include <string>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <vector>
+
+#include "engine.h"
+#include "damaged_fixtures.h"
+#include "media_fixtures.h"
+
+namespace {
+
+QString out_path(const QString& name) {
+    return fixtures::work_dir() + "/" + name;
+}
+
+std::string u8(const QString& text) {
+    return text.toStdString();
+}
+
+QByteArray read_all(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+bool write_all(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+const QString& short_clip() {  // 1 s, 320x240 25 fps, stereo
+    static const QString path = fixtures::clip("bad_sources_short.mp4", 1, 320, 240, 25);
+    return path;
+}
+
+// The front end's calls for an iPod video (320x240, 29.97 fps, MPEG-4 and AAC), one map
+// pair per input; then the output is opened. Returns engine_open_output's result.
+int configure(const std::vector<QString>& sources, const QString& output, int overwrite = 0) {
+    engine_probe_close();
+    for (size_t i = 0; i < sources.size(); ++i) {
+        if (!engine_add_input(u8(sources[i]).c_str(), "0.000", nullptr, 0)) {
+            ADD_FAILURE() << "input refused: " << engine_last_error();
+            return 0;
+        }
+        engine_add_stream_map((std::to_string(i) + ".0:0").c_str());
+        engine_add_stream_map((std::to_string(i) + ".1:1").c_str());
+    }
+    engine_set_output_format("mp4");
+    engine_set_disabled_streams(0, 0, 1);
+    engine_set_bitrate("b", "768000");
+    engine_set_frame_rate("29.97");
+    engine_set_frame_size("320x240");
+    engine_set_video_codec("mpeg4");
+    engine_set_video_sync(1);
+    engine_set_keep_aspect(1);
+    engine_set_audio_codec("libfaac");
+    engine_set_bitrate("ab", "128000");
+    engine_set_audio_rate("48000");
+    engine_set_audio_channels("2");
+    engine_set_audio_sync(100);
+    engine_set_volume(256);
+    engine_set_output_format("ipod");
+    engine_set_output_overwrite(overwrite);
+    return engine_open_output(u8(output).c_str());
+}
+
+// Runs the configured job; on_progress runs inside each progress send, on the worker.
+int run(void (*on_progress)(void*) = nullptr, void* receiver = nullptr) {
+    struct Hook {
+        void (*call)(void*);
+        void* receiver;
+    } hook{on_progress, receiver};
+    RunContext context;
+    context.target.receiver = &hook;
+    context.target.send = [](void* r, int) {
+        auto* h = static_cast<Hook*>(r);
+        if (h->call) h->call(h->receiver);
+    };
+    return engine_run(&context);
+}
+
+double stream_duration(const QString& path, const char* type) {
+    return fixtures::stream(fixtures::probe(path), type)["duration"].toString().toDouble();
+}
+
+class EngineBadSources : public ::testing::Test {
+protected:
+    void SetUp() override {
+        engine_reset();
+        engine_set_cpu_usage(100);
+    }
+    void TearDown() override { engine_reset(); }
+};
+
+// A job that writes nothing has failed, and leaves no file; a stop that comes before
+// anything was written leaves none either.
+TEST_F(EngineBadSources, NothingWrittenLeavesNoFile) {
+    ASSERT_FALSE(fixtures::huge_picture_avi().isEmpty());
+    struct Case {
+        const char* name;
+        QString source;
+        bool stop_at_once;
+        int result;
+        const char* error;  // part of the last error, or "" when none is asked for
+    };
+    const Case cases[] = {
+        {"no picture can be decoded", fixtures::huge_picture_avi(), false, 1, "nothing could be decoded"},
+        {"stopped right after the output opened", short_clip(), true, 3, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString output = out_path(QStringLiteral("nothing_written.mp4"));
+        QFile::remove(output);
+        ASSERT_EQ(configure({c.source}, output), 1) << engine_last_error();
+        if (c.stop_at_once) engine_request_stop(1);
+        EXPECT_EQ(run(), c.result);
+        if (*c.error) {
+            EXPECT_NE(std::string(engine_last_error()).find(c.error), std::string::npos) << engine_last_error();
+            EXPECT_NE(std::string(engine_last_error()).find(u8(c.source)), std::string::npos) << engine_last_error();
+        }
+        EXPECT_FALSE(QFileInfo::exists(output));
+    }
+}
+
+// One damaged index entry made the audio path fill hours of silence in one block
+// (gigabytes of memory, minutes without honouring a stop). The jump is ignored: the
+// memory stays that of a small clip and the sound keeps the clip's length.
+TEST_F(EngineBadSources, DamagedAudioIndexCostsNoMoreThanTheClip) {
+    ASSERT_FALSE(fixtures::damaged_index_avi().isEmpty());
+    const QString output = out_path(QStringLiteral("damaged_index.mp4"));
+    QFile::remove(output);
+    rusage before{};
+    getrusage(RUSAGE_SELF, &before);
+    ASSERT_EQ(configure({fixtures::damaged_index_avi()}, output), 1) << engine_last_error();
+    EXPECT_EQ(run(), 0) << engine_last_error();
+    rusage after{};
+    getrusage(RUSAGE_SELF, &after);
+    const long growth_mb = (after.ru_maxrss - before.ru_maxrss) / 1024;
+    EXPECT_LT(growth_mb, 600) << "peak memory grew by " << growth_mb << " MB";
+    EXPECT_NEAR(stream_duration(output, "audio"), 2.0, 0.3);
+    EXPECT_NEAR(stream_duration(output, "video"), 2.0, 0.3);
+}
+
+// Open descriptors of the process on `path`.
+int descriptors_on(const QString& path) {
+    const QString target = QFileInfo(path).canonicalFilePath();
+    int count = 0;
+    for (const QFileInfo& fd : QDir(QStringLiteral("/proc/self/fd")).entryInfoList(QDir::Files | QDir::System))
+        if (fd.symLinkTarget() == target) ++count;
+    return count;
+}
+
+// A joined output reads its inputs one after another and holds one open at a time, so
+// its memory does not grow with the number of inputs.
+TEST_F(EngineBadSources, JoinHoldsOneInputOpenAtATime) {
+    constexpr int kInputs = 12;
+    static const QString clip = fixtures::clip("join_piece.mp4", 0.4, 160, 120, 25);
+    ASSERT_FALSE(clip.isEmpty());
+    const QString output = out_path(QStringLiteral("join_many.mp4"));
+    QFile::remove(output);
+    ASSERT_EQ(configure(std::vector<QString>(kInputs, clip), output), 1) << engine_last_error();
+    EXPECT_EQ(descriptors_on(clip), 0) << "registration must not keep the inputs open";
+
+    // Real-time reading makes the run last as long as the output plays, so that the
+    // progress lines look at it while every input is read.
+    engine_set_rate_emulation(1);
+    std::vector<int> open_counts;
+    EXPECT_EQ(run([](void* r) { static_cast<std::vector<int>*>(r)->push_back(descriptors_on(clip)); }, &open_counts), 0)
+        << engine_last_error();
+    ASSERT_GE(open_counts.size(), 4u);
+    for (int count : open_counts) EXPECT_EQ(count, 1);
+    EXPECT_EQ(descriptors_on(clip), 0);
+
+    EXPECT_NEAR(stream_duration(output, "video"), kInputs * 0.4, 0.3);
+    EXPECT_NEAR(stream_duration(output, "audio"), kInputs * 0.4, 0.3);
+    EXPECT_NEAR(fixtures::count_video_frames(output), kInputs * 0.4 * 29.97, 6);
+}
+
+// A link planted at the output path (a shared folder) is never written through: a new
+// output is refused there, and a replacing output replaces the link itself.
+TEST_F(EngineBadSources, OutputNeverWritesThroughALink) {
+    const QString victim = out_path(QStringLiteral("victim.txt"));
+    const QByteArray precious("precious, not to be overwritten\n");
+    for (const int overwrite : {0, 1}) {
+        SCOPED_TRACE(overwrite ? "overwrite" : "new file");
+        ASSERT_TRUE(write_all(victim, precious));
+        const QString output = out_path(QStringLiteral("linked_output.mp4"));
+        QFile::remove(output);
+        ASSERT_TRUE(QFile::link(victim, output));
+
+        const int opened = configure({short_clip()}, output, overwrite);
+        EXPECT_EQ(opened, overwrite);
+        if (opened) {
+            EXPECT_EQ(run(), 0) << engine_last_error();
+            EXPECT_FALSE(QFileInfo(output).isSymLink());
+            EXPECT_NEAR(stream_duration(output, "video"), 1.0, 0.2);
+        } else {
+            EXPECT_EQ(std::string(engine_last_error()), "Could not open '" + u8(output) + "'\n");
+            EXPECT_TRUE(QFileInfo(output).isSymLink());
+        }
+        engine_reset();
+        EXPECT_EQ(read_all(victim), precious);
+    }
+    // Replacing means a file or a link: anything else at the path (here a named pipe,
+    // as a device would be) is never removed.
+    const QString pipe = out_path(QStringLiteral("pipe_output.mp4"));
+    QFile::remove(pipe);
+    ASSERT_EQ(mkfifo(u8(pipe).c_str(), 0600), 0);
+    EXPECT_EQ(configure({short_clip()}, pipe, 1), 0);
+    EXPECT_FALSE(QFileInfo(pipe).isFile());
+    EXPECT_TRUE(QFileInfo(pipe).exists());
+}
+
+// Any path the system accepts is a path; only a longer one is refused, as too long.
+TEST_F(EngineBadSources, LongPathsUpToWhatTheSystemAccepts) {
+    const QString dir = fixtures::work_dir() + "/" + QString(120, 'd') + "/" + QString(120, QChar(0x00e9));
+    ASSERT_TRUE(QDir().mkpath(dir));
+    const QString source = dir + "/" + QString(40, QChar(0x65e5)) + ".mp4";  // 120 bytes of three-byte characters
+    const QString output = dir + "/" + QString(40, QChar(0x672c)) + ".mp4";
+    ASSERT_GT(u8(source).size(), 400u);
+    QFile::remove(source);
+    QFile::remove(output);
+    ASSERT_TRUE(QFile::copy(short_clip(), source));
+    ASSERT_EQ(configure({source}, output), 1) << engine_last_error();
+    EXPECT_EQ(run(), 0) << engine_last_error();
+    EXPECT_NEAR(stream_duration(output, "video"), 1.0, 0.2);
+
+    const std::string too_long = u8(dir) + "/" + std::string(4096, 'f') + ".mp4";
+    EXPECT_EQ(engine_add_input(too_long.c_str(), "0.000", nullptr, 0), 0);
+    EXPECT_NE(std::string(engine_last_error()).find("path is too long"), std::string::npos) << engine_last_error();
+    EXPECT_EQ(engine_open_output(too_long.c_str()), 0);
+    EXPECT_NE(std::string(engine_last_error()).find("path is too long"), std::string::npos) << engine_last_error();
+}
+
+}  // namespace
