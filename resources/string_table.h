@@ -37,10 +37,12 @@ enum : int {
     kOutputOptions = 4000,
     kLanguageFileFailed = 4002,
     kCodecInitFailed = 4003,
+    // Converting from the desktop.
+    kPowerOffRefused = 4100,
     kProgramName = 57344,
 };
 
-} // namespace strings
+}  // namespace strings
 
 // The translated text with this id; an empty text for an id the table does not hold.
 QString clipvane_string(int id);
