@@ -220,7 +220,9 @@ void CDlgEncode::OnInitDialog() {
     connect(runner_, &QtEngineRunner::runEnded, this, &CDlgEncode::OnRunFinished);
     finished_ = false;
     if (!runner_->Start(&preview_)) {
+        // No run will ever end this job: drop it, or the next job would inherit it.
         engine_set_preview_target(nullptr);
+        engine_reset();
         QMessageBox::warning(parentWidget(), dialog_title_, clipvane_string(strings::kEngineStartFailed));
         run_result = 1;
         return;

@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include "CDibStatic.h"
+#include "CDlgTrim.h"
 #include "CDlgEncode.h"
 #include "CMySliderCtrl.h"
 #include "CTxtProgressCtrl.h"
@@ -333,6 +334,29 @@ TEST_F(DesktopBatch, JoinedRunAsksForOneNameAndMakesOneFile) {
     const QJsonObject probed = fixtures::probe(joined + ".mp4");
     EXPECT_NEAR(probed["format"].toObject()["duration"].toString().toDouble(), 7, 0.4);
     EXPECT_FALSE(QFileInfo::exists(settings_.output_folder + "/a.mp4"));
+}
+
+TEST_F(DesktopBatch, ASourceTrimmedInTheDialogConvertsOnlyTheKeptPart) {
+    JobSource trimmed = job_source(source(30), "kept");
+    CDlgTrim trim;
+    trim.source_path = trimmed.source_path.toUtf8();
+    trim.start = trimmed.trim_start_us;
+    trim.end = trimmed.trim_end_us;
+    trim.show();
+    auto* slider = qobject_cast<QSlider*>(trim.Control(CDlgTrim::kSlider));
+    slider->setValue(10);
+    QTest::mouseClick(trim.Control(CDlgTrim::kSetStart), Qt::LeftButton);
+    slider->setValue(20);
+    QTest::mouseClick(trim.Control(CDlgTrim::kSetEnd), Qt::LeftButton);
+    QTest::mouseClick(trim.Control(CDlgTrim::kOk), Qt::LeftButton);
+    ASSERT_EQ(trim.result(), QDialog::Accepted);
+    trimmed.trim_start_us = trim.start;
+    trimmed.trim_end_us = trim.end;
+
+    ModalAnswerer answerer;
+    EXPECT_TRUE(RunDesktopBatch(&window_, settings_, {trimmed}, power_off_).all_succeeded);
+    const QJsonObject probed = fixtures::probe(settings_.output_folder + "/kept.mp4");
+    EXPECT_NEAR(probed["format"].toObject()["duration"].toString().toDouble(), 10, 0.3);
 }
 
 #include "shell_progress_dialog_test.moc"
