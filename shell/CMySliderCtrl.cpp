@@ -59,12 +59,15 @@ void CMySliderCtrl::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     QStyleOptionSlider option;
     initStyleOption(&option);
-    const QRect band = SelectionRect(ChannelRect(), minimum(), maximum(), selection_start_, selection_end_);
+    const QRect channel = ChannelRect();
+    const QRect band = SelectionRect(channel, minimum(), maximum(), selection_start_, selection_end_);
 
-    // The channel is drawn around the band, never over it; the handle goes on top.
-    option.subControls = QStyle::SC_SliderGroove | QStyle::SC_SliderTickmarks;
-    if (!band.isEmpty()) painter.setClipRegion(QRegion(rect()).subtracted(QRegion(band)));
-    style()->drawComplexControl(QStyle::CC_Slider, &option, &painter, this);
+    // The channel is drawn here rather than by the style: some styles fill the groove up
+    // to the handle in the highlight colour, which would hide where the selection starts.
+    painter.setClipRegion(QRegion(rect()).subtracted(QRegion(band)));
+    painter.fillRect(channel, palette().color(QPalette::Base));
+    painter.setPen(palette().color(QPalette::Mid));
+    painter.drawRect(channel.adjusted(0, 0, -1, -1));
     painter.setClipping(false);
     if (!band.isEmpty()) painter.fillRect(band, palette().color(QPalette::Highlight));
     option.subControls = QStyle::SC_SliderHandle;

@@ -94,17 +94,21 @@ TEST(MySliderCtrl, SelectionBandSitsInsideTheShrunkenChannel) {
     }
     EXPECT_TRUE(CMySliderCtrl::SelectionRect(channel, 5, 5, 5, 5).isEmpty());
 
-    // Painted in the highlight colour.
+    // Painted in the highlight colour, and only between the selection's ends.
     CMySliderCtrl slider;
     slider.resize(300, 30);
     slider.setRange(0, 100);
-    slider.SetSelection(0, 100);
+    slider.setValue(100);
+    slider.SetSelection(20, 60);
     QPalette palette = slider.palette();
     palette.setColor(QPalette::Highlight, QColor(255, 0, 255));
     slider.setPalette(palette);
     const QImage image = slider.grab().toImage();
-    const QRect band = CMySliderCtrl::SelectionRect(slider.ChannelRect(), 0, 100, 0, 100);
+    const QRect painted = slider.ChannelRect();
+    const QRect band = CMySliderCtrl::SelectionRect(painted, 0, 100, 20, 60);
     EXPECT_EQ(QColor(image.pixel(band.center())), QColor(255, 0, 255));
+    const QRect before = CMySliderCtrl::SelectionRect(painted, 0, 100, 5, 15);
+    EXPECT_NE(QColor(image.pixel(before.center())), QColor(255, 0, 255));
 }
 
 TEST(EncodeDialog, ProgressLinesBecomeTheStatistics) {
@@ -250,6 +254,11 @@ TEST_F(DesktopBatch, TwoSourcesGiveTwoValidFilesAndTheSuccessMessage) {
     // "Open Folder" is on by default; "ShutDown" is off.
     EXPECT_EQ(folders_.opened, QList<QUrl>{QUrl::fromLocalFile(settings_.output_folder)});
     EXPECT_EQ(power_off_.requests, 0);
+    // The dialog's three choices are kept for the next run.
+    app_settings::Store store;
+    EXPECT_EQ(store->value("Open Folder").toString(), "True");
+    EXPECT_EQ(store->value("ShutDown").toString(), "False");
+    EXPECT_EQ(store->value("Preview").toString(), "True");
     EXPECT_TRUE(preview_moved);
     EXPECT_TRUE(title_showed_percent);
     EXPECT_EQ(window_.windowTitle(), "Clipvane Pro");
