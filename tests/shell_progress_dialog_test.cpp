@@ -8,12 +8,14 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLabel>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
 #include <QUrl>
 #include <gtest/gtest.h>
 
 #include "CDibStatic.h"
+#include "CDlgFileExist.h"
 #include "CDlgTrim.h"
 #include "CDlgEncode.h"
 #include "CMySliderCtrl.h"
@@ -185,6 +187,14 @@ TEST(EncodeDialog, UncheckingPreviewBringsThePlaceholderBackOnce) {
     EXPECT_EQ(picture->picture(), live);
 }
 
+TEST(EncodeDialog, ARunRefusedBeforeItBeginsStillClosesTheDialog) {
+    // Nothing is configured: the engine returns at once without reporting an end.
+    CDlgEncode dialog;
+    dialog.job_total = 10;
+    EXPECT_EQ(dialog.exec(), QDialog::Accepted);
+    EXPECT_EQ(dialog.run_result, 1);
+}
+
 class DesktopBatch : public testing::Test {
 protected:
     void SetUp() override {
@@ -298,6 +308,40 @@ TEST_F(DesktopBatch, CancelAnsweredNoChangesNothingAndYesStopsWithAPlayableFile)
         EXPECT_GT(seconds, 0.0);
         EXPECT_LT(seconds, 29.0);
         EXPECT_GT(fixtures::count_video_frames(out), 0);
+    }
+}
+
+TEST_F(DesktopBatch, AnExistingOutputIsOverwrittenOnYesAndKeptOnNo) {
+    for (const bool overwrite : {true, false}) {
+        SCOPED_TRACE(overwrite ? "Yes" : "No");
+        const QString name = overwrite ? "yes" : "no";
+        const QString existing = settings_.output_folder + "/" + name + ".mp4";
+        {
+            QFile junk(existing);
+            ASSERT_TRUE(junk.open(QIODevice::WriteOnly));
+            junk.write("not a video");
+        }
+        ModalAnswerer answerer;
+        QString shown_existing, shown_proposed;
+        answerer.on_dialog = [&](QWidget* modal) {
+            auto* question = qobject_cast<CDlgFileExist*>(modal);
+            if (!question || !shown_existing.isEmpty()) return;
+            shown_existing = question->findChild<QLabel*>("1032")->text();
+            shown_proposed = question->findChild<QLabel*>("1033")->text();
+            const int button = overwrite ? CDlgFileExist::kYesButton : CDlgFileExist::kNoButton;
+            QMetaObject::invokeMethod(question->findChild<QPushButton*>(QString::number(button)), "click",
+                                      Qt::QueuedConnection);
+        };
+        EXPECT_TRUE(RunDesktopBatch(&window_, settings_, {job_source(source(3), name)}, power_off_).all_succeeded);
+        EXPECT_EQ(shown_existing, existing);
+        const QString proposed = settings_.output_folder + "/" + name + "_0.mp4";
+        EXPECT_EQ(shown_proposed, proposed);
+        const QString made = overwrite ? existing : proposed;
+        EXPECT_NEAR(fixtures::probe(made)["format"].toObject()["duration"].toString().toDouble(), 3, 0.3);
+        EXPECT_EQ(QFileInfo::exists(proposed), !overwrite);
+        if (!overwrite) {
+            EXPECT_EQ(QFileInfo(existing).size(), 11);
+        }
     }
 }
 
