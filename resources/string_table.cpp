@@ -26,7 +26,8 @@ constexpr StringEntry kStringTable[] = {
     {108, QT_TRANSLATE_NOOP("Clipvane",
                             "Join Videos Into One\nCheck to join all videos into one video file, "
                             "uncheck to batch convert videos one to one.")},
-    {109, QT_TRANSLATE_NOOP("Clipvane", "Output Folder\nSelect the folder for store output video file.")},
+    {109, QT_TRANSLATE_NOOP("Clipvane",
+                            "Output Folder\nSelect the folder for store output video file.")},
     {110, QT_TRANSLATE_NOOP("Clipvane", "Please select output folder")},
     {117, QT_TRANSLATE_NOOP("Clipvane", "Profiles\nSetting profiles for iPod.")},
     {118, QT_TRANSLATE_NOOP("Clipvane", "Target Device\nSelect target iPod Model.")},
@@ -43,8 +44,10 @@ constexpr StringEntry kStringTable[] = {
     {130, QT_TRANSLATE_NOOP("Clipvane", "Channel\nSet audio channel.")},
     {131, QT_TRANSLATE_NOOP("Clipvane", "Bitrate(kbps)\nSet audio bitrate.")},
     {132, QT_TRANSLATE_NOOP("Clipvane", "Sample Rate(Hz)\nSet audio sample rate.")},
-    {133, QT_TRANSLATE_NOOP("Clipvane", "Can not found profile data file, program may not install correctly.")},
-    {135, QT_TRANSLATE_NOOP("Clipvane", "Filename error, filename too long or contain invalid character.")},
+    {133, QT_TRANSLATE_NOOP("Clipvane",
+                            "Can not found profile data file, program may not install correctly.")},
+    {135, QT_TRANSLATE_NOOP("Clipvane",
+                            "Filename error, filename too long or contain invalid character.")},
     {136, QT_TRANSLATE_NOOP("Clipvane", "Invlid video bitrate.")},
     {137, QT_TRANSLATE_NOOP("Clipvane", "Invlid audio bitrate.")},
     {138, QT_TRANSLATE_NOOP("Clipvane", "Invlid audio sample rate.")},
@@ -69,21 +72,24 @@ constexpr StringEntry kStringTable[] = {
     {4002, QT_TRANSLATE_NOOP("Clipvane", "Multi-Language feature require Microsoft IE4 or later.")},
     {4003, QT_TRANSLATE_NOOP("Clipvane", "Video Decoder/Encoder initializatio failed.")},
     // Converting from the desktop.
-    {4100, QT_TRANSLATE_NOOP("Clipvane", "The computer was not powered off. The system refused the request:")},
+    {4100, QT_TRANSLATE_NOOP("Clipvane",
+                             "The computer was not powered off. The system refused the request:")},
     {57344, QT_TRANSLATE_NOOP("Clipvane", "Clipvane Pro")},
 };
 
-}  // namespace
+} // namespace
 
 const char* clipvane_string_source(int id) {
     for (const StringEntry& entry : kStringTable) {
-        if (entry.id == id) return entry.text;
+        if (entry.id == id)
+            return entry.text;
     }
     return nullptr;
 }
 
 QString clipvane_string(int id) {
     const char* text = clipvane_string_source(id);
-    if (text == nullptr) return QString();
+    if (text == nullptr)
+        return QString();
     return QCoreApplication::translate("Clipvane", text);
 }

@@ -42,7 +42,7 @@ enum : int {
     kProgramName = 57344,
 };
 
-}  // namespace strings
+} // namespace strings
 
 // The translated text with this id; an empty text for an id the table does not hold.
 QString clipvane_string(int id);

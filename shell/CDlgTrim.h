@@ -8,7 +8,6 @@
 #include <QByteArray>
 #include <QDialog>
 #include <cstdint>
-#include <memory>
 
 #include "source_probe.h"
 #include "trim_session.h"
