@@ -241,9 +241,9 @@ TEST_F(DesktopBatch, TwoSourcesGiveTwoValidFilesAndTheSuccessMessage) {
         if (picture->picture() != CDlgEncode::PlaceholderPicture()) preview_moved = true;
         if (window_.windowTitle().contains(QStringLiteral("% - Clipvane Pro"))) title_showed_percent = true;
     };
-    settings_.cpu_usage = 40;  // slow enough for a few progress lines
+    settings_.cpu_usage = 15;  // slow enough for several progress lines, whatever the load
     const BatchOutcome outcome = RunDesktopBatch(
-        &window_, settings_, {job_source(source(4), "first"), job_source(source(3), "second")}, power_off_);
+        &window_, settings_, {job_source(source(10), "first"), job_source(source(3), "second")}, power_off_);
 
     EXPECT_TRUE(outcome.all_succeeded);
     EXPECT_EQ(outcome.jobs_run, 2);
@@ -252,7 +252,7 @@ TEST_F(DesktopBatch, TwoSourcesGiveTwoValidFilesAndTheSuccessMessage) {
         const char* name;
         double seconds;
     };
-    for (const Expect e : {Expect{"first.mp4", 4}, Expect{"second.mp4", 3}}) {
+    for (const Expect e : {Expect{"first.mp4", 10}, Expect{"second.mp4", 3}}) {
         SCOPED_TRACE(e.name);
         const QString out = settings_.output_folder + "/" + e.name;
         const QJsonObject probed = fixtures::probe(out);
