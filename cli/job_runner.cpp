@@ -3,11 +3,9 @@
 #include <QString>
 #include <atomic>
 #include <chrono>
-#include <condition_variable>
-#include <mutex>
-#include <thread>
 
 #include "engine.h"
+#include "engine_worker.h"
 #include "progress_view.h"
 #include "stop_request.h"
 
@@ -44,27 +42,16 @@ int run_engine_job(uint64_t job_total, bool audio_only, ProgressDisplay& display
     context.target.send = on_progress_sent;
     context.target.post = on_run_posted;
 
-    std::mutex mutex;
-    std::condition_variable worker_done;
-    bool done = false;
-    int result = 1;
-    std::thread worker([&] {
-        const int run_result = engine_run(&context);
-        const std::lock_guard<std::mutex> lock(mutex);
-        result = run_result;
-        done = true;
-        worker_done.notify_one();
-    });
-
-    {
-        std::unique_lock<std::mutex> lock(mutex);
-        while (!worker_done.wait_for(lock, kStopPollInterval, [&] { return done; })) {
-            // Asked again on every poll: cheap, and it never matters how far the
-            // run had got when the request came.
-            if (stop_requested()) engine_request_stop(1);
-        }
+    EngineWorker worker;
+    if (!worker.Start(&context)) {
+        engine_reset();
+        return 1;
     }
-    worker.join();
+    while (!worker.WaitFor(kStopPollInterval)) {
+        // Asked again on every poll: cheap, and it never matters how far the
+        // run had got when the request came.
+        if (stop_requested()) engine_request_stop(1);
+    }
     display.finish();
-    return result;
+    return worker.Result();
 }

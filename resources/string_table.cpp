@@ -77,6 +77,9 @@ constexpr StringEntry kStringTable[] = {
     {4011, QT_TRANSLATE_NOOP("Clipvane",
                              "AAC audio cannot be written with the \"Music\" format, which makes MP3 "
                              "files; choose MP3 for \"Music\", or a video format for AAC.")},
+    // Converting from the desktop.
+    {4100, QT_TRANSLATE_NOOP("Clipvane",
+                             "The computer was not powered off. The system refused the request:")},
     {57344, QT_TRANSLATE_NOOP("Clipvane", "Clipvane Pro")},
     // ---- The main window: menus, command prompts, skins, dialogs of the shell ----
     // Menu and label texts of the shell take the block 5100-5199.

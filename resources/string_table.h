@@ -39,6 +39,8 @@ enum : int {
     kCodecInitFailed = 4003,
     kMp3NeedsMusicFormat = 4010,
     kMusicFormatNeedsMp3 = 4011,
+    // Converting from the desktop.
+    kPowerOffRefused = 4100,
     kProgramName = 57344,
 };
 

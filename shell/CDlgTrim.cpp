@@ -1,5 +1,213 @@
 #include "CDlgTrim.h"
 
-CDlgTrim::CDlgTrim(QWidget* parent) : QDialog(parent) {
+#include <QDialogButtonBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QTime>
+#include <QTimeEdit>
+#include <QVBoxLayout>
+
+#include "CDibStatic.h"
+#include "CMySliderCtrl.h"
+#include "COperateBitmap.h"
+
+namespace {
+
+// The picker shows a time of day; a position past 24 hours shows its time within the day.
+QTime time_of_day(long long seconds) {
+    return QTime(0, 0).addSecs(static_cast<int>(seconds % 86400));
+}
+
+}  // namespace
+
+CDlgTrim::CDlgTrim(QWidget* parent) : QDialog(parent), session_(probe_) {
     setWindowTitle(tr("Trim Video"));
+
+    picture_ = new CDibStatic;
+    picture_->setObjectName(QString::number(kPicture));
+    picture_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    picture_->setMinimumSize(TrimSession::kPreviewMaxWidth + 2 * picture_->frameWidth(),
+                             TrimSession::kPreviewMaxHeight + 2 * picture_->frameWidth());
+
+    slider_ = new CMySliderCtrl;
+    slider_->setObjectName(QString::number(kSlider));
+    slider_->setRange(0, 0);
+    connect(slider_, &QSlider::valueChanged, this, &CDlgTrim::ShowPreviewAt);
+
+    auto* slider_start = new QLabel(QStringLiteral("00:00:00"));
+    slider_start->setObjectName(QString::number(kSliderStartText));
+
+    picker_ = new QTimeEdit;
+    picker_->setObjectName(QString::number(kTimePicker));
+    picker_->setDisplayFormat(QStringLiteral("HH:mm:ss"));
+    connect(picker_, &QTimeEdit::timeChanged, this, &CDlgTrim::OnTimeTyped);
+
+    duration_text_ = new QLabel;
+    duration_text_->setObjectName(QString::number(kDurationText));
+    duration_text_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    duration_text_->setMinimumWidth(56);
+
+    auto* controls = new QHBoxLayout;
+    controls->addWidget(slider_start);
+    controls->addStretch(1);
+    struct StepButton {
+        int id;
+        const char* text;
+        TrimSession::Step step;
+    };
+    const StepButton steps[] = {
+        {kToBeginning, "|<", TrimSession::Step::ToBeginning},
+        {kBack60, "<<", TrimSession::Step::Back60},
+        {kBack1, "<", TrimSession::Step::Back1},
+        {kForward1, ">", TrimSession::Step::Forward1},
+        {kForward60, ">>", TrimSession::Step::Forward60},
+        {kToEnd, ">|", TrimSession::Step::ToEnd},
+    };
+    for (const StepButton& step : steps) {
+        QPushButton* button = AddButton(step.id, QString::fromLatin1(step.text));
+        button->setFixedWidth(30);
+        // ">|" leaves the focus where it is; every other step hands it to the slider.
+        const bool focus_slider = step.id != kToEnd;
+        connect(button, &QPushButton::clicked, this, [this, step, focus_slider] { OnStep(step.step, focus_slider); });
+        controls->addWidget(button);
+    }
+    controls->addSpacing(8);
+    controls->addWidget(picker_);
+    controls->addSpacing(8);
+    QPushButton* set_start = AddButton(kSetStart, tr("Set Start"));
+    QPushButton* set_end = AddButton(kSetEnd, tr("Set End"));
+    connect(set_start, &QPushButton::clicked, this, &CDlgTrim::OnSetStart);
+    connect(set_end, &QPushButton::clicked, this, &CDlgTrim::OnSetEnd);
+    controls->addWidget(set_start);
+    controls->addWidget(set_end);
+    controls->addWidget(duration_text_);
+
+    auto* length_caption = new QLabel(tr("Selected Length:"));
+    length_caption->setObjectName(QString::number(kLengthCaption));
+    length_text_ = new QLabel(QStringLiteral("00:00:00"));
+    length_text_->setObjectName(QString::number(kLengthText));
+    QPushButton* ok = AddButton(kOk, tr("OK"));
+    ok->setDefault(true);
+    QPushButton* cancel = AddButton(kCancel, tr("Cancel"));
+    connect(ok, &QPushButton::clicked, this, &CDlgTrim::accept);
+    connect(cancel, &QPushButton::clicked, this, &CDlgTrim::reject);
+    auto* bottom = new QHBoxLayout;
+    bottom->addWidget(length_caption);
+    bottom->addWidget(length_text_);
+    bottom->addStretch(1);
+    bottom->addWidget(ok);
+    bottom->addWidget(cancel);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(picture_, 1);
+    layout->addWidget(slider_);
+    layout->addLayout(controls);
+    layout->addLayout(bottom);
+}
+
+CDlgTrim::~CDlgTrim() = default;
+
+QPushButton* CDlgTrim::AddButton(int id, const QString& text) {
+    auto* button = new QPushButton(text);
+    button->setObjectName(QString::number(id));
+    button->setAutoDefault(false);
+    return button;
+}
+
+QWidget* CDlgTrim::Control(int id) const {
+    return findChild<QWidget*>(QString::number(id));
+}
+
+void CDlgTrim::showEvent(QShowEvent* event) {
+    if (!initialised_) {
+        initialised_ = true;
+        OnInitDialog();
+    }
+    QDialog::showEvent(event);
+}
+
+void CDlgTrim::OnInitDialog() {
+    picture_->Init();
+    if (!session_.Open(source_path, use_directshow, start, end)) return;
+    {
+        const QSignalBlocker quiet(slider_);
+        slider_->setRange(0, session_.range_maximum());
+        slider_->setValue(session_.position());
+    }
+    duration_text_->setText(session_.duration_text());
+    ShowPickerTime();
+    ShowPicture();
+    ShowRange();
+}
+
+void CDlgTrim::ShowPicture() {
+    if (session_.picture_count() == shown_picture_) return;
+    shown_picture_ = session_.picture_count();
+    const PreviewImage& preview = session_.preview();
+    picture_->SetBitmap(COperateBitmap::RgbToImage(preview.width, preview.height, preview.data), preview.width,
+                        preview.height);
+    picture_->update();
+}
+
+void CDlgTrim::ShowPickerTime() {
+    const QSignalBlocker quiet(picker_);
+    picker_->setTime(time_of_day(session_.picker_seconds()));
+}
+
+void CDlgTrim::ShowPreviewAt(int position_s) {
+    session_.MoveTo(position_s);
+    ShowPicture();
+    ShowPickerTime();
+    slider_->update();
+}
+
+void CDlgTrim::OnStep(TrimSession::Step step, bool focus_slider) {
+    if (!session_.StepBy(step)) return;
+    {
+        const QSignalBlocker quiet(slider_);
+        slider_->setValue(session_.position());
+    }
+    ShowPicture();
+    ShowPickerTime();
+    slider_->update();
+    if (focus_slider) slider_->setFocus();
+}
+
+void CDlgTrim::OnTimeTyped() {
+    const QTime time = picker_->time();
+    if (!time.isValid()) return;
+    if (!session_.TypeTime(time.hour(), time.minute(), time.second())) return;
+    {
+        const QSignalBlocker quiet(slider_);
+        slider_->setValue(session_.position());
+    }
+    ShowPicture();
+    slider_->update();
+}
+
+void CDlgTrim::OnSetStart() {
+    session_.SetStart();
+    ShowRange();
+    slider_->setFocus();
+}
+
+void CDlgTrim::OnSetEnd() {
+    session_.SetEnd();
+    ShowRange();
+    slider_->setFocus();
+}
+
+void CDlgTrim::ShowRange() {
+    if (!session_.opened()) return;
+    slider_->SetSelection(session_.selection_start(), session_.selection_end());
+    length_text_->setText(session_.length_text());
+}
+
+void CDlgTrim::accept() {
+    start = session_.start();
+    end = session_.end();
+    QDialog::accept();
 }

@@ -10,4 +10,9 @@
 #include "job_forming.h"
 #include "output_settings.h"
 
+class SystemPowerOff;
+
 BatchOutcome RunDesktopBatch(QWidget* parent, const OutputSettings& settings, const std::vector<JobSource>& sources);
+// The same with the power-off request made through power_off (tests hand in a stand-in).
+BatchOutcome RunDesktopBatch(QWidget* parent, const OutputSettings& settings, const std::vector<JobSource>& sources,
+                             SystemPowerOff& power_off);

@@ -503,7 +503,7 @@ TEST(QueueRow, TrimWarningShowsOnceThenTheDialogRunsAndItsRangeIsKept) {
     answerer.on_trim = [](CDlgTrim* dialog) {
         dialog->start = 10000000;
         dialog->end = 20000000;
-        dialog->accept();
+        dialog->done(QDialog::Accepted);  // OK with the range set above
     };
     QTest::mouseDClick(panel.thumbnail(), Qt::LeftButton);
     EXPECT_EQ(answerer.trim_dialogs, 2);

@@ -19,6 +19,8 @@ int main(int argc, char** argv) {
     QDir(home.path()).mkdir("runtime");
     QFile::setPermissions(home.path() + "/runtime", QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     qputenv("XDG_RUNTIME_DIR", (home.path() + "/runtime").toUtf8());
+    // No desktop services from a test: notifications find no session bus.
+    qunsetenv("DBUS_SESSION_BUS_ADDRESS");
     QStandardPaths::setTestModeEnabled(true);
     QApplication app(argc, argv);
     QSettings::setDefaultFormat(QSettings::IniFormat);

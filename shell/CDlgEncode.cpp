@@ -1,0 +1,332 @@
+#include "CDlgEncode.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLinearGradient>
+#include <QMessageBox>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPointer>
+#include <QPushButton>
+#include <QSlider>
+#include <QVBoxLayout>
+
+#include "CDibStatic.h"
+#include "COperateBitmap.h"
+#include "CTxtProgressCtrl.h"
+#include "QtEngineRunner.h"
+#include "app_settings.h"
+#include "string_table.h"
+
+namespace {
+
+constexpr char kOpenFolderKey[] = "Open Folder";
+constexpr char kShutDownKey[] = "ShutDown";
+constexpr char kPreviewKey[] = "Preview";
+constexpr char kCpuUsageKey[] = "CPU Usage";
+
+// Only the exact text "True" counts as true.
+bool read_flag(QSettings& settings, const char* key, bool fallback) {
+    const QVariant value = settings.value(QLatin1String(key));
+    if (!value.isValid()) return fallback;
+    return value.toString() == QLatin1String("True");
+}
+
+QString flag_text(bool on) {
+    return on ? QStringLiteral("True") : QStringLiteral("False");
+}
+
+QLabel* value_label(int id) {
+    auto* label = new QLabel;
+    label->setObjectName(QString::number(id));
+    label->setMinimumWidth(70);
+    return label;
+}
+
+}  // namespace
+
+CDlgEncode::CDlgEncode(QWidget* parent)
+    : QDialog(parent), preview_buffer_(static_cast<std::size_t>(kPreviewWidth) * kPreviewHeight * 3) {
+    confirm_cancel = [this](QWidget* owner) {
+        QPointer<QMessageBox> box =
+            new QMessageBox(QMessageBox::Question, windowTitle(), clipvane_string(strings::kCancelQuestion),
+                            QMessageBox::Yes | QMessageBox::No, owner);
+        box->setDefaultButton(QMessageBox::No);
+        cancel_question_ = box;
+        const int answer = box->exec();
+        cancel_question_ = nullptr;
+        delete box;
+        return answer == QMessageBox::Yes;
+    };
+    preview_.data = preview_buffer_.data();
+    preview_.width = kPreviewWidth;
+    preview_.height = kPreviewHeight;
+    dialog_title_ = tr("Converting in progress...");
+    setWindowTitle(dialog_title_);
+    setModal(true);
+
+    // Preview
+    auto* preview_box = new QGroupBox;
+    preview_check_ = new QCheckBox(tr("Preview"));
+    preview_check_->setObjectName(QString::number(kPreviewCheck));
+    picture_ = new CDibStatic;
+    picture_->setObjectName(QString::number(kPreviewPicture));
+    picture_->setFixedSize(kPreviewWidth, kPreviewHeight);
+    auto* preview_layout = new QVBoxLayout(preview_box);
+    preview_layout->addWidget(preview_check_);
+    preview_layout->addWidget(picture_, 0, Qt::AlignCenter);
+
+    // Statistic
+    auto* statistic_box = new QGroupBox(tr("Statistic"));
+    auto* statistic = new QGridLayout(statistic_box);
+    elapsed_ = value_label(kElapsed);
+    remaining_ = value_label(kRemaining);
+    frame_ = value_label(kFrame);
+    speed_ = value_label(kSpeed);
+    size_ = value_label(kSize);
+    bitrate_ = value_label(kBitrate);
+    const std::pair<QString, QLabel*> rows[] = {
+        {tr("Elapsed:"), elapsed_}, {tr("Remaining:"), remaining_}, {tr("Frame:"), frame_},
+        {tr("Speed:"), speed_},     {tr("Size:"), size_},           {tr("Bitrate:"), bitrate_},
+    };
+    int row = 0;
+    for (const auto& [caption, value] : rows) {
+        statistic->addWidget(new QLabel(caption), row, 0);
+        statistic->addWidget(value, row, 1);
+        ++row;
+    }
+    statistic->setRowStretch(row, 1);
+
+    // After conversion
+    auto* after_box = new QGroupBox(tr("After conversion"));
+    shutdown_check_ = new QCheckBox(tr("Shutdown computer"));
+    shutdown_check_->setObjectName(QString::number(kShutdownCheck));
+    open_folder_check_ = new QCheckBox(tr("Open output folder"));
+    open_folder_check_->setObjectName(QString::number(kOpenFolderCheck));
+    auto* after_layout = new QVBoxLayout(after_box);
+    after_layout->addWidget(shutdown_check_);
+    after_layout->addWidget(open_folder_check_);
+
+    auto* right = new QVBoxLayout;
+    right->addWidget(statistic_box, 1);
+    right->addWidget(after_box);
+    auto* top = new QHBoxLayout;
+    top->addWidget(preview_box);
+    top->addLayout(right, 1);
+
+    cpu_usage_ = new QSlider(Qt::Horizontal);
+    cpu_usage_->setObjectName(QString::number(kCpuUsage));
+    cpu_usage_->setRange(10, 100);
+    cpu_usage_->setTickPosition(QSlider::NoTicks);
+    output_label_ = new QLabel;
+    output_label_->setObjectName(QString::number(kOutputText));
+    output_label_->setMinimumWidth(120);
+    output_label_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    auto* lower = new QGridLayout;
+    lower->addWidget(new QLabel(tr("CPU Usage:")), 0, 0);
+    lower->addWidget(cpu_usage_, 0, 1);
+    lower->addWidget(new QLabel(tr("Creating video:")), 1, 0);
+    lower->addWidget(output_label_, 1, 1);
+    lower->setColumnStretch(1, 1);
+
+    progress_ = new CTxtProgressCtrl;
+    progress_->setObjectName(QString::number(kProgressBar));
+    progress_->setRange(0, 100);
+    progress_->setValue(0);
+
+    auto* cancel = new QPushButton(tr("Cancel"));
+    cancel->setObjectName(QString::number(kCancelButton));
+    cancel->setDefault(true);
+    cancel->setAutoDefault(true);
+    connect(cancel, &QPushButton::clicked, this, &CDlgEncode::reject);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(top);
+    layout->addLayout(lower);
+    layout->addWidget(progress_);
+    layout->addWidget(cancel, 0, Qt::AlignHCenter);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+
+    ShowPlaceholder();
+}
+
+CDlgEncode::~CDlgEncode() {
+    // The engine must never write into the buffer once it is gone.
+    if (running_ && runner_) {
+        engine_request_stop(1);
+        runner_->WaitForWorker();
+    }
+    engine_set_preview_target(nullptr);
+}
+
+QWidget* CDlgEncode::Control(int id) const {
+    return findChild<QWidget*>(QString::number(id));
+}
+
+QImage CDlgEncode::PlaceholderPicture() {
+    QImage image(kPreviewWidth, kPreviewHeight, QImage::Format_RGB32);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    QLinearGradient background(0, 0, 0, kPreviewHeight);
+    background.setColorAt(0, QColor(58, 64, 74));
+    background.setColorAt(1, QColor(22, 24, 28));
+    painter.fillRect(image.rect(), background);
+    // A film frame with a play mark: the job runs, there is just nothing to show.
+    const QRectF frame(62, 44, 100, 80);
+    painter.setPen(QPen(QColor(150, 158, 170), 3));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRoundedRect(frame, 8, 8);
+    QPainterPath play;
+    play.moveTo(frame.center() + QPointF(-14, -20));
+    play.lineTo(frame.center() + QPointF(22, 0));
+    play.lineTo(frame.center() + QPointF(-14, 20));
+    play.closeSubpath();
+    painter.fillPath(play, QColor(150, 158, 170));
+    return image;
+}
+
+int CDlgEncode::exec() {
+    OnInitDialog();
+    if (!running_) return run_result;
+    return QDialog::exec();
+}
+
+void CDlgEncode::OnInitDialog() {
+    app_settings::Store store;
+    open_folder_after = read_flag(*store, kOpenFolderKey, true);
+    shutdown_after = read_flag(*store, kShutDownKey, false);
+    open_folder_check_->setChecked(open_folder_after);
+    shutdown_check_->setChecked(shutdown_after);
+    preview_check_->setChecked(read_flag(*store, kPreviewKey, true));
+    {
+        const QSignalBlocker quiet(cpu_usage_);
+        cpu_usage_->setValue(store->value(QLatin1String(kCpuUsageKey), 100).toInt());
+    }
+    connect(cpu_usage_, &QSlider::valueChanged, this, &CDlgEncode::OnCpuUsageChanged, Qt::UniqueConnection);
+
+    ShowPlaceholder();
+    progress_->setRange(0, 100);
+    output_label_->setToolTip(output_text);
+    ElideOutputText();
+    view_started_ = false;
+    if (QWidget* main = parentWidget() ? parentWidget()->window() : nullptr) main_title_ = main->windowTitle();
+
+    runner_ = new QtEngineRunner(this);
+    connect(runner_, &QtEngineRunner::progressLineReady, this, &CDlgEncode::OnProgressLine);
+    connect(runner_, &QtEngineRunner::runEnded, this, &CDlgEncode::OnRunFinished);
+    finished_ = false;
+    if (!runner_->Start(&preview_)) {
+        // No run will ever end this job: drop it, or the next job would inherit it.
+        engine_set_preview_target(nullptr);
+        engine_reset();
+        QMessageBox::warning(parentWidget(), dialog_title_, clipvane_string(strings::kEngineStartFailed));
+        run_result = 1;
+        return;
+    }
+    running_ = true;
+}
+
+void CDlgEncode::OnProgressLine() {
+    ShowProgressLine(QString::fromLocal8Bit(engine_progress_text()));
+}
+
+void CDlgEncode::ShowProgressLine(const QString& line) {
+    if (!view_started_) {
+        view_ = ProgressView(job_total, audio_only);
+        view_started_ = true;
+    }
+    view_.update(ProgressLine::parse(line));
+    size_->setText(view_.size_text());
+    bitrate_->setText(view_.bitrate_text());
+    elapsed_->setText(view_.elapsed_text());
+    frame_->setText(view_.frame_text());
+    speed_->setText(view_.speed_text());
+    if (!view_.remaining_text().isEmpty()) remaining_->setText(view_.remaining_text());
+    progress_->setValue(view_.percent());
+    ShowPercentInTitles(view_.percent());
+
+    if (audio_only) return;
+    if (preview_check_->isChecked()) {
+        placeholder_shown_ = false;
+        if (engine_take_preview_flag() == 1) {
+            picture_->SetBitmap(COperateBitmap::RgbToImage(preview_.width, preview_.height, preview_.data),
+                                kPreviewWidth, kPreviewHeight);
+            picture_->update();
+        }
+    } else if (!placeholder_shown_) {
+        ShowPlaceholder();
+    }
+}
+
+void CDlgEncode::ShowPlaceholder() {
+    picture_->SetBitmap(PlaceholderPicture(), kPreviewWidth, kPreviewHeight);
+    picture_->update();
+    placeholder_shown_ = true;
+}
+
+void CDlgEncode::ShowPercentInTitles(int percent) {
+    if (percent == shown_percent_) return;
+    shown_percent_ = percent;
+    const QString prefix = QStringLiteral("%1% - ").arg(percent);
+    setWindowTitle(prefix + dialog_title_);
+    if (QWidget* main = parentWidget() ? parentWidget()->window() : nullptr)
+        if (!main_title_.isEmpty()) main->setWindowTitle(prefix + main_title_);
+}
+
+void CDlgEncode::OnCpuUsageChanged(int percent) {
+    if (running_) engine_set_cpu_usage(percent);
+}
+
+void CDlgEncode::reject() {
+    OnCancelRequest();
+}
+
+void CDlgEncode::closeEvent(QCloseEvent* event) {
+    // The window's close button means Cancel, as it does for any dialog; the dialog
+    // itself only closes when the run has ended.
+    event->ignore();
+    if (running_) OnCancelRequest();
+}
+
+void CDlgEncode::OnCancelRequest() {
+    if (!running_ || cancel_question_) return;
+    const bool stop = confirm_cancel && confirm_cancel(this);
+    if (stop && running_) engine_request_stop(1);
+}
+
+void CDlgEncode::OnRunFinished() {
+    if (finished_) return;
+    finished_ = true;
+    // A question still open has nothing left to decide.
+    if (cancel_question_) cancel_question_->done(QMessageBox::No);
+    engine_set_preview_target(nullptr);
+    run_result = runner_->WaitForWorker();
+    running_ = false;
+    ShowPlaceholder();
+    shutdown_after = shutdown_check_->isChecked();
+    open_folder_after = open_folder_check_->isChecked();
+    {
+        app_settings::Store store;
+        store->setValue(QLatin1String(kOpenFolderKey), flag_text(open_folder_after));
+        store->setValue(QLatin1String(kShutDownKey), flag_text(shutdown_after));
+        store->setValue(QLatin1String(kPreviewKey), flag_text(preview_check_->isChecked()));
+    }
+    if (QWidget* main = parentWidget() ? parentWidget()->window() : nullptr)
+        if (!main_title_.isEmpty()) main->setWindowTitle(main_title_);
+    setWindowTitle(dialog_title_);
+    done(QDialog::Accepted);
+}
+
+void CDlgEncode::resizeEvent(QResizeEvent* event) {
+    QDialog::resizeEvent(event);
+    ElideOutputText();
+}
+
+void CDlgEncode::ElideOutputText() {
+    const int width = output_label_->width() > 0 ? output_label_->width() : 300;
+    output_label_->setText(output_label_->fontMetrics().elidedText(output_text, Qt::ElideMiddle, width));
+}

@@ -1,0 +1,117 @@
+// "Converting in progress...": runs one configured conversion job. The engine works
+// on a worker thread the dialog owns; its progress lines become the statistics, the
+// percentage bar and the preview; the CPU-usage slider acts on the running job; Cancel
+// (or Esc) asks before it stops the job. The dialog closes itself when the run ends
+// and in no other way.
+#pragma once
+
+#include <QDialog>
+#include <QImage>
+#include <QString>
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+#include "engine.h"
+#include "progress_view.h"
+
+class QCheckBox;
+class QLabel;
+class QSlider;
+class CDibStatic;
+class CTxtProgressCtrl;
+class QtEngineRunner;
+
+class CDlgEncode : public QDialog {
+    Q_OBJECT
+public:
+    // Control ids (each control's objectName is its number).
+    enum ControlId : int {
+        kOutputText = 1001,
+        kCpuUsage = 1005,
+        kPreviewPicture = 1015,
+        kProgressBar = 1019,
+        kElapsed = 1020,
+        kRemaining = 1021,
+        kFrame = 1022,
+        kSpeed = 1023,
+        kShutdownCheck = 1024,
+        kOpenFolderCheck = 1025,
+        kSize = 1026,
+        kBitrate = 1027,
+        kPreviewCheck = 1028,
+        kCancelButton = 2,
+    };
+    static constexpr int kPreviewWidth = 224;
+    static constexpr int kPreviewHeight = 168;
+
+    explicit CDlgEncode(QWidget* parent = nullptr);
+    ~CDlgEncode() override;
+
+    // Set before exec().
+    uint64_t job_total = 0;  // frames, or seconds for audio-only jobs
+    QString output_text;
+    bool audio_only = false;
+
+    // Read after exec().
+    bool shutdown_after = false;
+    bool open_folder_after = false;
+    int run_result = 1;  // 0 converted, 1 failed, 3 stopped by the user
+
+    // Reads the settings, starts the run and returns once it has ended. When no
+    // worker can be started, message 102 is shown and the result is 1 at once.
+    int exec() override;
+
+    // Whether the user confirms a stop; the message box with string 101 unless replaced
+    // (tests answer it themselves).
+    std::function<bool(QWidget* parent)> confirm_cancel;
+
+    // One progress line into the statistics, the bar and the preview.
+    void ShowProgressLine(const QString& line);
+    bool placeholder_shown() const { return placeholder_shown_; }
+    QWidget* Control(int id) const;
+    // The picture shown while no live preview is.
+    static QImage PlaceholderPicture();
+
+protected:
+    void reject() override;
+    void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void OnInitDialog();
+    void OnProgressLine();
+    void OnCancelRequest();
+    void OnCpuUsageChanged(int percent);
+    void OnRunFinished();
+    void ShowPlaceholder();
+    void ShowPercentInTitles(int percent);
+    void ElideOutputText();
+
+    std::vector<unsigned char> preview_buffer_;
+    PreviewImage preview_;
+    ProgressView view_{0, false};
+    bool view_started_ = false;  // the view is made for the job of the first line
+    QtEngineRunner* runner_ = nullptr;
+    bool placeholder_shown_ = true;
+    bool running_ = false;
+    bool finished_ = false;
+    int shown_percent_ = -1;
+    QString dialog_title_;
+    QString main_title_;
+
+    QCheckBox* preview_check_;
+    CDibStatic* picture_;
+    QLabel* elapsed_;
+    QLabel* remaining_;
+    QLabel* frame_;
+    QLabel* speed_;
+    QLabel* size_;
+    QLabel* bitrate_;
+    QCheckBox* shutdown_check_;
+    QCheckBox* open_folder_check_;
+    QSlider* cpu_usage_;
+    QLabel* output_label_;
+    CTxtProgressCtrl* progress_;
+    QDialog* cancel_question_ = nullptr;
+};

@@ -1,0 +1,415 @@
+// The progress dialog and the desktop's batch run: statistics from progress lines, the
+// preview and its placeholder, Cancel with its question, and whole runs through
+// RunDesktopBatch with real sources (outputs checked with ffprobe).
+#include <QApplication>
+#include <QCheckBox>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QLabel>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+#include <QUrl>
+#include <gtest/gtest.h>
+
+#include "CDibStatic.h"
+#include "CDlgFileExist.h"
+#include "CDlgTrim.h"
+#include "CDlgEncode.h"
+#include "CMySliderCtrl.h"
+#include "CTxtProgressCtrl.h"
+#include "SystemPowerOff.h"
+#include "app_settings.h"
+#include "desktop_batch.h"
+#include "media_fixtures.h"
+#include "modal_answerer.h"
+#include "string_table.h"
+
+namespace {
+
+QString label_text(const CDlgEncode& dialog, int id) {
+    auto* label = qobject_cast<QLabel*>(dialog.Control(id));
+    return label ? label->text() : QStringLiteral("<missing %1>").arg(id);
+}
+
+int bar_value(const CDlgEncode& dialog) {
+    return qobject_cast<CTxtProgressCtrl*>(dialog.Control(CDlgEncode::kProgressBar))->value();
+}
+
+// Stands in for the system's power-off: records, never powers anything off.
+class RecordingPowerOff final : public SystemPowerOff {
+public:
+    bool RequestPowerOff(QString* refusal) override {
+        ++requests;
+        if (!accept && refusal) *refusal = QStringLiteral("Permission denied");
+        return accept;
+    }
+    int requests = 0;
+    bool accept = false;
+};
+
+// Takes the desktop's "open this folder" instead of a file manager.
+class FolderOpenRecorder : public QObject {
+    Q_OBJECT
+public:
+    FolderOpenRecorder() { QDesktopServices::setUrlHandler(QStringLiteral("file"), this, "open"); }
+    ~FolderOpenRecorder() override { QDesktopServices::unsetUrlHandler(QStringLiteral("file")); }
+    QList<QUrl> opened;
+public slots:
+    void open(const QUrl& url) { opened << url; }
+};
+
+}  // namespace
+
+TEST(TxtProgressCtrl, PrintsItsPositionAsPercent) {
+    CTxtProgressCtrl bar;
+    for (int value : {0, 37, 100}) {
+        bar.setValue(value);
+        EXPECT_EQ(bar.PercentText(), QStringLiteral("%1%").arg(value));
+    }
+    // The text is really painted: the bar with text differs from the plain bar.
+    bar.resize(200, 20);
+    bar.setValue(37);
+    const QImage with_text = bar.grab().toImage();
+    QProgressBar plain;
+    plain.setTextVisible(false);
+    plain.resize(200, 20);
+    plain.setValue(37);
+    EXPECT_NE(with_text, plain.grab().toImage());
+}
+
+TEST(MySliderCtrl, SelectionBandSitsInsideTheShrunkenChannel) {
+    const QRect channel(10, 5, 200, 20);  // shrunken: x 16..203 (width 188), y 8..21
+    struct Case {
+        int min, max, start, end, left, right;
+    };
+    for (const Case c : {Case{0, 100, 25, 75, 16 + 47, 16 + 141}, Case{0, 100, 0, 100, 16, 16 + 188},
+                         Case{0, 95, 10, 20, 16 + 20, 16 + 40}, Case{50, 60, 50, 50, 16, 16}}) {
+        SCOPED_TRACE(testing::Message() << c.min << ".." << c.max << " sel " << c.start << ".." << c.end);
+        const QRect band = CMySliderCtrl::SelectionRect(channel, c.min, c.max, c.start, c.end);
+        EXPECT_EQ(band.left(), c.left);
+        EXPECT_EQ(band.right(), c.right);
+        EXPECT_EQ(band.top(), 8);
+        EXPECT_EQ(band.bottom(), 21);
+    }
+    EXPECT_TRUE(CMySliderCtrl::SelectionRect(channel, 5, 5, 5, 5).isEmpty());
+
+    // Painted in the highlight colour, and only between the selection's ends.
+    CMySliderCtrl slider;
+    slider.resize(300, 30);
+    slider.setRange(0, 100);
+    slider.setValue(100);
+    slider.SetSelection(20, 60);
+    QPalette palette = slider.palette();
+    palette.setColor(QPalette::Highlight, QColor(255, 0, 255));
+    slider.setPalette(palette);
+    const QImage image = slider.grab().toImage();
+    const QRect painted = slider.ChannelRect();
+    const QRect band = CMySliderCtrl::SelectionRect(painted, 0, 100, 20, 60);
+    EXPECT_EQ(QColor(image.pixel(band.center())), QColor(255, 0, 255));
+    const QRect before = CMySliderCtrl::SelectionRect(painted, 0, 100, 5, 15);
+    EXPECT_NE(QColor(image.pixel(before.center())), QColor(255, 0, 255));
+}
+
+TEST(EncodeDialog, ProgressLinesBecomeTheStatistics) {
+    struct Case {
+        bool audio_only;
+        uint64_t job_total;
+        const char* frame;
+        const char* speed;
+        const char* remaining;
+        int percent;
+    };
+    const char* line = "250:25 (fps):768 Kbps:1.2 MB:10:12";
+    for (const Case c :
+         {Case{false, 1000, "250", "25 (fps)", "00:00:30", 25}, Case{true, 100, "n/a", "n/a", "00:01:48", 10}}) {
+        SCOPED_TRACE(c.audio_only ? "audio only" : "video");
+        CDlgEncode dialog;
+        dialog.job_total = c.job_total;
+        dialog.audio_only = c.audio_only;
+        dialog.ShowProgressLine(QString::fromLatin1(line));
+        EXPECT_EQ(label_text(dialog, CDlgEncode::kFrame), c.frame);
+        EXPECT_EQ(label_text(dialog, CDlgEncode::kSpeed), c.speed);
+        EXPECT_EQ(label_text(dialog, CDlgEncode::kBitrate), "768 Kbps");
+        EXPECT_EQ(label_text(dialog, CDlgEncode::kSize), "1.2 MB");
+        EXPECT_EQ(label_text(dialog, CDlgEncode::kElapsed), "00:00:12");
+        EXPECT_EQ(label_text(dialog, CDlgEncode::kRemaining), c.remaining);
+        EXPECT_EQ(bar_value(dialog), c.percent);
+        EXPECT_TRUE(dialog.windowTitle().startsWith(QStringLiteral("%1% - ").arg(c.percent)));
+    }
+}
+
+TEST(EncodeDialog, RemainingStaysOnSpeedZeroAndBeyondSixtyHours) {
+    CDlgEncode dialog;
+    dialog.job_total = 1000;
+    dialog.ShowProgressLine("250:25 (fps):768 Kbps:1.2 MB:10:12");
+    ASSERT_EQ(label_text(dialog, CDlgEncode::kRemaining), "00:00:30");
+    dialog.ShowProgressLine("300:0 (fps):768 Kbps:1.3 MB:12:13");
+    EXPECT_EQ(label_text(dialog, CDlgEncode::kRemaining), "00:00:30");
+    EXPECT_EQ(label_text(dialog, CDlgEncode::kFrame), "300");
+
+    // 216000 s is still shown, 216001 s is not.
+    CDlgEncode long_job;
+    long_job.job_total = 216000 + 10;
+    long_job.ShowProgressLine("10:1 (fps):1 Kbps:0.1 MB:1:1");
+    EXPECT_EQ(label_text(long_job, CDlgEncode::kRemaining), "60:00:00");
+    CDlgEncode longer_job;
+    longer_job.job_total = 216001 + 10;
+    longer_job.ShowProgressLine("10:1 (fps):1 Kbps:0.1 MB:1:1");
+    EXPECT_EQ(label_text(longer_job, CDlgEncode::kRemaining), "");
+}
+
+TEST(EncodeDialog, UncheckingPreviewBringsThePlaceholderBackOnce) {
+    CDlgEncode dialog;
+    dialog.job_total = 1000;
+    auto* check = qobject_cast<QCheckBox*>(dialog.Control(CDlgEncode::kPreviewCheck));
+    auto* picture = qobject_cast<CDibStatic*>(dialog.Control(CDlgEncode::kPreviewPicture));
+    const QImage placeholder = CDlgEncode::PlaceholderPicture();
+    ASSERT_EQ(picture->picture(), placeholder);
+    QImage live(CDlgEncode::kPreviewWidth, CDlgEncode::kPreviewHeight, QImage::Format_RGB32);
+    live.fill(Qt::red);
+
+    check->setChecked(true);
+    dialog.ShowProgressLine("25:25 (fps):768 Kbps:0.1 MB:1:1");
+    EXPECT_FALSE(dialog.placeholder_shown());
+    picture->SetBitmap(live, live.width(), live.height());  // as a live picture would be
+
+    check->setChecked(false);
+    dialog.ShowProgressLine("50:25 (fps):768 Kbps:0.2 MB:2:2");
+    EXPECT_TRUE(dialog.placeholder_shown());
+    EXPECT_EQ(picture->picture(), placeholder);
+
+    // Once: later lines leave the picture alone.
+    picture->SetBitmap(live, live.width(), live.height());
+    dialog.ShowProgressLine("75:25 (fps):768 Kbps:0.3 MB:3:3");
+    EXPECT_EQ(picture->picture(), live);
+}
+
+TEST(EncodeDialog, ARunRefusedBeforeItBeginsStillClosesTheDialog) {
+    // Nothing is configured: the engine returns at once without reporting an end.
+    CDlgEncode dialog;
+    dialog.job_total = 10;
+    EXPECT_EQ(dialog.exec(), QDialog::Accepted);
+    EXPECT_EQ(dialog.run_result, 1);
+}
+
+class DesktopBatch : public testing::Test {
+protected:
+    void SetUp() override {
+        window_.setWindowTitle(QStringLiteral("Clipvane Pro"));
+        window_.resize(400, 300);
+        window_.show();
+        settings_.output_folder = fixtures::work_dir() + "/" +
+                                  QString::fromLatin1(testing::UnitTest::GetInstance()->current_test_info()->name());
+        QDir().mkpath(settings_.output_folder);
+    }
+
+    static const QString& source(int seconds) {
+        static QMap<int, QString> made;
+        if (!made.contains(seconds))
+            made[seconds] = fixtures::clip(QStringLiteral("src%1.mp4").arg(seconds), seconds, 320, 240, 25);
+        return made[seconds];
+    }
+
+    static JobSource job_source(const QString& path, const QString& output_name) {
+        JobSource source;
+        source.source_path = path;
+        source.trim_end_us = source.duration_us =
+            fixtures::probe(path)["format"].toObject()["duration"].toString().toDouble() * 1e6;
+        source.video_stream = 0;
+        source.audio_stream = 1;
+        source.output_name = output_name;
+        return source;
+    }
+
+    QWidget window_;
+    OutputSettings settings_;
+    RecordingPowerOff power_off_;
+    FolderOpenRecorder folders_;
+};
+
+TEST_F(DesktopBatch, TwoSourcesGiveTwoValidFilesAndTheSuccessMessage) {
+    ModalAnswerer answerer;
+    bool preview_moved = false;
+    bool title_showed_percent = false;
+    answerer.on_dialog = [&](QWidget* modal) {
+        auto* dialog = qobject_cast<CDlgEncode*>(modal);
+        if (!dialog) return;
+        auto* picture = qobject_cast<CDibStatic*>(dialog->Control(CDlgEncode::kPreviewPicture));
+        if (picture->picture() != CDlgEncode::PlaceholderPicture()) preview_moved = true;
+        if (window_.windowTitle().contains(QStringLiteral("% - Clipvane Pro"))) title_showed_percent = true;
+    };
+    settings_.cpu_usage = 15;  // slow enough for several progress lines, whatever the load
+    const BatchOutcome outcome = RunDesktopBatch(
+        &window_, settings_, {job_source(source(10), "first"), job_source(source(3), "second")}, power_off_);
+
+    EXPECT_TRUE(outcome.all_succeeded);
+    EXPECT_EQ(outcome.jobs_run, 2);
+    EXPECT_EQ(answerer.messages, QStringList{clipvane_string(strings::kFinishedSuccessfully)});
+    struct Expect {
+        const char* name;
+        double seconds;
+    };
+    for (const Expect e : {Expect{"first.mp4", 10}, Expect{"second.mp4", 3}}) {
+        SCOPED_TRACE(e.name);
+        const QString out = settings_.output_folder + "/" + e.name;
+        const QJsonObject probed = fixtures::probe(out);
+        EXPECT_EQ(fixtures::stream(probed, "video")["codec_name"].toString(), "mpeg4");
+        EXPECT_EQ(fixtures::stream(probed, "video")["width"].toInt(), 320);
+        EXPECT_EQ(fixtures::stream(probed, "audio")["codec_name"].toString(), "aac");
+        EXPECT_NEAR(probed["format"].toObject()["duration"].toString().toDouble(), e.seconds, 0.3);
+    }
+    // "Open Folder" is on by default; "ShutDown" is off.
+    EXPECT_EQ(folders_.opened, QList<QUrl>{QUrl::fromLocalFile(settings_.output_folder)});
+    EXPECT_EQ(power_off_.requests, 0);
+    // The dialog's three choices are kept for the next run.
+    app_settings::Store store;
+    EXPECT_EQ(store->value("Open Folder").toString(), "True");
+    EXPECT_EQ(store->value("ShutDown").toString(), "False");
+    EXPECT_EQ(store->value("Preview").toString(), "True");
+    EXPECT_TRUE(preview_moved);
+    EXPECT_TRUE(title_showed_percent);
+    EXPECT_EQ(window_.windowTitle(), "Clipvane Pro");
+}
+
+TEST_F(DesktopBatch, CancelAnsweredNoChangesNothingAndYesStopsWithAPlayableFile) {
+    settings_.cpu_usage = 10;
+    for (const bool confirm : {false, true}) {
+        SCOPED_TRACE(confirm ? "Yes" : "No");
+        ModalAnswerer answerer;
+        int asked = 0;
+        answerer.on_dialog = [&](QWidget* modal) {
+            auto* dialog = qobject_cast<CDlgEncode*>(modal);
+            // Once a second of video is made, so that a stop leaves something to play.
+            if (!dialog || asked > 0 || label_text(*dialog, CDlgEncode::kFrame).toInt() < 25) return;
+            ++asked;
+            dialog->confirm_cancel = [confirm](QWidget*) { return confirm; };
+            QTest::keyClick(dialog, Qt::Key_Escape);
+            EXPECT_TRUE(dialog->isVisible());  // the run reports its end first
+        };
+        const QString name = confirm ? "stopped" : "finished";
+        const BatchOutcome outcome =
+            RunDesktopBatch(&window_, settings_, {job_source(source(confirm ? 30 : 4), name)}, power_off_);
+        EXPECT_EQ(asked, 1);
+        const QString out = settings_.output_folder + "/" + name + ".mp4";
+        if (!confirm) {
+            EXPECT_TRUE(outcome.all_succeeded);
+            EXPECT_NEAR(fixtures::probe(out)["format"].toObject()["duration"].toString().toDouble(), 4, 0.3);
+            continue;
+        }
+        EXPECT_EQ(outcome.run_status, 3);
+        EXPECT_FALSE(outcome.all_succeeded);
+        EXPECT_EQ(answerer.messages, QStringList{clipvane_string(strings::kCancelledByUser)});
+        // Stopped, not broken: the file plays up to where it stopped.
+        const QJsonObject probed = fixtures::probe(out);
+        const double seconds = probed["format"].toObject()["duration"].toString().toDouble();
+        EXPECT_GT(seconds, 0.0);
+        EXPECT_LT(seconds, 29.0);
+        EXPECT_GT(fixtures::count_video_frames(out), 0);
+    }
+}
+
+TEST_F(DesktopBatch, AnExistingOutputIsOverwrittenOnYesAndKeptOnNo) {
+    for (const bool overwrite : {true, false}) {
+        SCOPED_TRACE(overwrite ? "Yes" : "No");
+        const QString name = overwrite ? "yes" : "no";
+        const QString existing = settings_.output_folder + "/" + name + ".mp4";
+        {
+            QFile junk(existing);
+            ASSERT_TRUE(junk.open(QIODevice::WriteOnly));
+            junk.write("not a video");
+        }
+        ModalAnswerer answerer;
+        QString shown_existing, shown_proposed;
+        answerer.on_dialog = [&](QWidget* modal) {
+            auto* question = qobject_cast<CDlgFileExist*>(modal);
+            if (!question || !shown_existing.isEmpty()) return;
+            shown_existing = question->findChild<QLabel*>("1032")->text();
+            shown_proposed = question->findChild<QLabel*>("1033")->text();
+            const int button = overwrite ? CDlgFileExist::kYesButton : CDlgFileExist::kNoButton;
+            QMetaObject::invokeMethod(question->findChild<QPushButton*>(QString::number(button)), "click",
+                                      Qt::QueuedConnection);
+        };
+        EXPECT_TRUE(RunDesktopBatch(&window_, settings_, {job_source(source(3), name)}, power_off_).all_succeeded);
+        EXPECT_EQ(shown_existing, existing);
+        const QString proposed = settings_.output_folder + "/" + name + "_0.mp4";
+        EXPECT_EQ(shown_proposed, proposed);
+        const QString made = overwrite ? existing : proposed;
+        EXPECT_NEAR(fixtures::probe(made)["format"].toObject()["duration"].toString().toDouble(), 3, 0.3);
+        EXPECT_EQ(QFileInfo::exists(proposed), !overwrite);
+        if (!overwrite) {
+            EXPECT_EQ(QFileInfo(existing).size(), 11);
+        }
+    }
+}
+
+TEST_F(DesktopBatch, ShutdownAskedForIsRequestedAndARefusalIsSaid) {
+    {
+        app_settings::Store store;
+        store->setValue("ShutDown", "True");
+        store->setValue("Open Folder", "False");
+    }
+    ModalAnswerer answerer;
+    const BatchOutcome outcome = RunDesktopBatch(&window_, settings_, {job_source(source(3), "off")}, power_off_);
+    {
+        app_settings::Store store;
+        store->setValue("ShutDown", "False");
+        store->setValue("Open Folder", "True");
+    }
+    EXPECT_TRUE(outcome.all_succeeded);
+    EXPECT_EQ(power_off_.requests, 1);
+    ASSERT_EQ(answerer.messages.size(), 2);
+    EXPECT_TRUE(answerer.messages[0].startsWith(clipvane_string(strings::kPowerOffRefused)));
+    EXPECT_TRUE(answerer.messages[0].contains("Permission denied"));
+    EXPECT_EQ(answerer.messages[1], clipvane_string(strings::kFinishedSuccessfully));
+    EXPECT_TRUE(folders_.opened.isEmpty());
+}
+
+TEST_F(DesktopBatch, JoinedRunAsksForOneNameAndMakesOneFile) {
+    settings_.join_into_one = true;
+    const QString joined = settings_.output_folder + "/joined";
+    ModalAnswerer answerer;
+    int save_dialogs = 0;
+    answerer.on_dialog = [&](QWidget* modal) {
+        auto* dialog = qobject_cast<QFileDialog*>(modal);
+        if (!dialog || !dialog->isVisible()) return;
+        ++save_dialogs;
+        dialog->selectFile(joined);
+        QMetaObject::invokeMethod(dialog, "accept", Qt::QueuedConnection);
+    };
+    const BatchOutcome outcome =
+        RunDesktopBatch(&window_, settings_, {job_source(source(4), "a"), job_source(source(3), "b")}, power_off_);
+    EXPECT_TRUE(outcome.all_succeeded);
+    EXPECT_EQ(save_dialogs, 1);
+    // The dialog adds the offered extension.
+    const QJsonObject probed = fixtures::probe(joined + ".mp4");
+    EXPECT_NEAR(probed["format"].toObject()["duration"].toString().toDouble(), 7, 0.4);
+    EXPECT_FALSE(QFileInfo::exists(settings_.output_folder + "/a.mp4"));
+}
+
+TEST_F(DesktopBatch, ASourceTrimmedInTheDialogConvertsOnlyTheKeptPart) {
+    JobSource trimmed = job_source(source(30), "kept");
+    CDlgTrim trim;
+    trim.source_path = trimmed.source_path.toUtf8();
+    trim.start = trimmed.trim_start_us;
+    trim.end = trimmed.trim_end_us;
+    trim.show();
+    auto* slider = qobject_cast<QSlider*>(trim.Control(CDlgTrim::kSlider));
+    slider->setValue(10);
+    QTest::mouseClick(trim.Control(CDlgTrim::kSetStart), Qt::LeftButton);
+    slider->setValue(20);
+    QTest::mouseClick(trim.Control(CDlgTrim::kSetEnd), Qt::LeftButton);
+    QTest::mouseClick(trim.Control(CDlgTrim::kOk), Qt::LeftButton);
+    ASSERT_EQ(trim.result(), QDialog::Accepted);
+    trimmed.trim_start_us = trim.start;
+    trimmed.trim_end_us = trim.end;
+
+    ModalAnswerer answerer;
+    EXPECT_TRUE(RunDesktopBatch(&window_, settings_, {trimmed}, power_off_).all_succeeded);
+    const QJsonObject probed = fixtures::probe(settings_.output_folder + "/kept.mp4");
+    EXPECT_NEAR(probed["format"].toObject()["duration"].toString().toDouble(), 10, 0.3);
+}
+
+#include "shell_progress_dialog_test.moc"

@@ -1,0 +1,123 @@
+// The trim rules without the dialog, over a probe that answers as a test needs: the
+// range check, the preview size, which grab results count, and the range buttons.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "trim_session.h"
+
+namespace {
+
+constexpr int64_t kSecond = 1000000;
+
+class ScriptedProbe final : public SourceProbe {
+public:
+    int open(const char*, int) override { return opens_ok ? 1 : 0; }
+    int close() override { return 1; }
+    int info_estimate(MediaInfo* info) override {
+        std::memset(info, 0, sizeof(*info));
+        info->duration = duration_us;
+        info->stream_count = static_cast<int>(videos.size());
+        for (std::size_t i = 0; i < videos.size(); ++i) {
+            info->streams[i].media_type = kMediaVideo;
+            info->streams[i].width = videos[i].first;
+            info->streams[i].height = videos[i].second;
+        }
+        return 1;
+    }
+    int grab_frame(const char* time_text, PreviewImage*, int64_t* position_us) override {
+        grabs.emplace_back(time_text);
+        if ((grab_result == 1 || grab_result == 4) && position_us)
+            *position_us = static_cast<int64_t>(std::stod(time_text) * kSecond);
+        return grab_result;
+    }
+
+    bool opens_ok = true;
+    int64_t duration_us = 95400000;
+    std::vector<std::pair<int, int>> videos{{320, 240}};
+    int grab_result = 1;
+    std::vector<std::string> grabs;
+};
+
+}  // namespace
+
+TEST(TrimSession, RangeCheckKeepsAGoodRangeAndResetsABadOne) {
+    struct Case {
+        int64_t start, end, want_start, want_end;
+    };
+    const int64_t d = 95400000;
+    for (const Case c : {Case{0, d, 0, d}, Case{10 * kSecond, 20 * kSecond, 10 * kSecond, 20 * kSecond},
+                         Case{20 * kSecond, 20 * kSecond, 0, d}, Case{30 * kSecond, 20 * kSecond, 0, d},
+                         Case{0, d + 1, 0, d}, Case{0, -5, 0, d}, Case{0, 0, 0, d}}) {
+        SCOPED_TRACE(testing::Message() << c.start << ".." << c.end);
+        ScriptedProbe probe;
+        TrimSession session(probe);
+        ASSERT_TRUE(session.Open("clip.mp4", false, c.start, c.end));
+        EXPECT_EQ(session.start(), c.want_start);
+        EXPECT_EQ(session.end(), c.want_end);
+        EXPECT_EQ(session.range_maximum(), 95);
+        EXPECT_EQ(session.duration_text(), "00:01:35");
+        EXPECT_EQ(session.position(), c.want_start / kSecond);
+    }
+}
+
+TEST(TrimSession, FirstPictureAtTheStartAndPreviewFitsInto480x360) {
+    struct Case {
+        int width, height, want_width, want_height;
+    };
+    for (const Case c :
+         {Case{1920, 1080, 480, 270}, Case{720, 576, 450, 360}, Case{320, 240, 480, 360}, Case{0, 0, 480, 360}}) {
+        SCOPED_TRACE(testing::Message() << c.width << "x" << c.height);
+        ScriptedProbe probe;
+        probe.videos = {{c.width, c.height}};
+        TrimSession session(probe);
+        ASSERT_TRUE(session.Open("clip.mp4", false, 12345678, 60 * kSecond));
+        EXPECT_EQ(session.preview().width, c.want_width);
+        EXPECT_EQ(session.preview().height, c.want_height);
+        ASSERT_EQ(probe.grabs.size(), 1u);
+        EXPECT_EQ(probe.grabs[0], "00:00:12.345");
+        EXPECT_EQ(session.length_text(), "00:00:47");
+    }
+}
+
+TEST(TrimSession, OnlyDeliveredPicturesMoveTheTimeThatSetStartTakes) {
+    struct Case {
+        int grab_result;
+        int64_t want_current;
+        int want_pictures;
+    };
+    // 4: the seek missed the key frame: the time counts, the picture is not renewed.
+    for (const Case c : {Case{1, 40 * kSecond, 2}, Case{4, 40 * kSecond, 1}, Case{3, 0, 1}, Case{0, 0, 1}}) {
+        SCOPED_TRACE(testing::Message() << "grab result " << c.grab_result);
+        ScriptedProbe probe;
+        TrimSession session(probe);
+        ASSERT_TRUE(session.Open("clip.mp4", false, 0, 95400000));
+        probe.grab_result = c.grab_result;
+        session.MoveTo(40);
+        EXPECT_EQ(probe.grabs.back(), "40.000");
+        EXPECT_EQ(session.current_position(), c.want_current);
+        EXPECT_EQ(session.picture_count(), c.want_pictures);
+        EXPECT_EQ(session.picker_seconds(), c.want_current / kSecond);
+        session.SetStart();
+        EXPECT_EQ(session.start(), c.want_current);
+        // The same position again asks for nothing.
+        const std::size_t grabs = probe.grabs.size();
+        session.MoveTo(40);
+        EXPECT_EQ(probe.grabs.size(), grabs);
+    }
+}
+
+TEST(TrimSession, AnUnopenedSourceKeepsItsRange) {
+    ScriptedProbe probe;
+    probe.opens_ok = false;
+    TrimSession session(probe);
+    EXPECT_FALSE(session.Open("gone.mp4", false, 10 * kSecond, 20 * kSecond));
+    session.SetStart();
+    session.SetEnd();
+    EXPECT_EQ(session.start(), 10 * kSecond);
+    EXPECT_EQ(session.end(), 20 * kSecond);
+    EXPECT_EQ(session.duration_text(), "");
+    EXPECT_FALSE(session.StepBy(TrimSession::Step::Forward1));
+}
