@@ -158,10 +158,7 @@ bool EngineJobBuilder::choose_joined_output(const OutputSettings& settings) {
         user_cancelled_ = true;
         return false;
     }
-    if (utf8_size(*chosen) > kMaxEnginePathBytes) {
-        refuse_file_name();
-        return false;
-    }
+    if (!output_path_usable(*chosen)) return false;
     output_path_ = *chosen;
     store->setValue(QLatin1String(app_settings::kBatchConvertFolder), QFileInfo(*chosen).absolutePath());
     return true;
@@ -172,7 +169,7 @@ bool EngineJobBuilder::choose_one_to_one_output(const OutputSettings& settings, 
     if (!path.isEmpty() && !path.endsWith(QLatin1Char('/')) && !path.endsWith(QDir::separator()))
         path += QLatin1Char('/');
     path += output_name;
-    if (!is_acceptable_output_name(output_name) || utf8_size(path) > kMaxOutputPathBytes) {
+    if (!is_acceptable_output_name(output_name)) {
         refuse_file_name();
         return false;
     }
@@ -184,6 +181,7 @@ bool EngineJobBuilder::choose_one_to_one_output(const OutputSettings& settings, 
         engine_.set_output_format("mp3");
         if (path.right(4).compare(QLatin1String(".mp3"), Qt::CaseInsensitive) != 0) path += QLatin1String(".mp3");
     }
+    if (!output_path_usable(path)) return false;
     output_path_ = path;
     return true;
 }
@@ -267,11 +265,23 @@ bool EngineJobBuilder::resolve_existing_output(const QStringList& source_paths) 
     bool is_own_source = false;
     for (const QString& source : source_paths) is_own_source = is_own_source || same_file(output_path_, source);
     const QString resolved = ResolveExistingOutput(output_path_, questions_, is_own_source);
-    if (utf8_size(resolved) > kMaxEnginePathBytes) {
+    if (!output_path_usable(resolved)) return false;
+    output_path_ = resolved;
+    return true;
+}
+
+bool EngineJobBuilder::output_path_usable(const QString& path) {
+    // Never cut to fit: a name no folder can hold is a file-name error, a path the
+    // system cannot open is said to be too long.
+    if (utf8_size(QFileInfo(path).fileName()) > kMaxOutputFileNameBytes) {
         refuse_file_name();
         return false;
     }
-    output_path_ = resolved;
+    if (utf8_size(path) > kMaxEnginePathBytes) {
+        questions_.show_message(path_too_long_message(path), JobQuestions::Icon::Warning);
+        message_shown_ = true;
+        return false;
+    }
     return true;
 }
 

@@ -10,13 +10,15 @@
 #include <QStringList>
 
 #include "engine_calls.h"
+#include "job_forming.h"
 #include "job_questions.h"
 #include "output_settings.h"
 
-// Longest one-to-one output path (folder and name, UTF-8 bytes, before the extension).
-inline constexpr int kMaxOutputPathBytes = 255;
-// Longest output path the engine is given (its buffers hold 260 bytes).
-inline constexpr int kMaxEnginePathBytes = 259;
+// Longest output file name (UTF-8 bytes, with its extension): what one folder entry
+// may hold on the common file systems.
+inline constexpr int kMaxOutputFileNameBytes = 255;
+// Longest output path the engine is given: the longest the system accepts.
+inline constexpr int kMaxEnginePathBytes = kMaxSourcePathBytes;
 
 class EngineJobBuilder {
 public:
@@ -33,8 +35,8 @@ public:
     // run: user_cancelled() tells a cancelled save dialog; otherwise message_shown() tells
     // whether the user was already told why (the file name was refused), and when not, the
     // engine's last error explains it.
-    int ConfigureEngineJob(const OutputSettings& settings, const QString& output_name,
-                           bool scripted_source, const QStringList& source_paths = {});
+    int ConfigureEngineJob(const OutputSettings& settings, const QString& output_name, bool scripted_source,
+                           const QStringList& source_paths = {});
 
     // The job's output file; shown as "Creating video:" while the job runs.
     const QString& output_path() const { return output_path_; }
@@ -49,6 +51,8 @@ private:
     void set_audio(const OutputSettings& settings, bool scripted_source);
     bool resolve_existing_output(const QStringList& source_paths);
     void refuse_file_name();
+    // false (and the reason shown) when the path cannot be used as it stands.
+    bool output_path_usable(const QString& path);
 
     EngineCalls& engine_;
     JobQuestions& questions_;

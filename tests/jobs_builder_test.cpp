@@ -278,17 +278,17 @@ TEST_F(BuilderTest, CancelledSaveDialogRunsNoJobAndShowsNothing) {
 }
 
 TEST_F(BuilderTest, UnusableFileNameShowsTheFileNameErrorAndRunsNoJob) {
-    const int folder_bytes = static_cast<int>(out_dir.path().toUtf8().size()) + 1;
+    // The limit is one folder entry: 255 bytes with the ".mp4" the builder adds.
     struct Case {
         const char* what;
         QString output_name;
         bool refused;
     };
     const Case cases[] = {
-        {"exactly 255 bytes", QString(255 - folder_bytes, QLatin1Char('a')), false},
-        {"256 bytes", QString(256 - folder_bytes, QLatin1Char('a')), true},
+        {"name of exactly 255 bytes", QString(251, QLatin1Char('a')), false},
+        {"256 bytes", QString(252, QLatin1Char('a')), true},
         // Two-byte characters count twice: the limit is in UTF-8 bytes.
-        {"long in UTF-8 only", QString((256 - folder_bytes + 1) / 2, QChar(0x00e9)), true},
+        {"long in UTF-8 only", QString(126, QChar(0x00e9)), true},
         {"empty name", QString(), true},
         {"name with a folder", QStringLiteral("../clip"), true},
     };
@@ -305,13 +305,54 @@ TEST_F(BuilderTest, UnusableFileNameShowsTheFileNameErrorAndRunsNoJob) {
     }
 }
 
-TEST_F(BuilderTest, JoinedPathTooLongForTheEngineIsRefusedNotCut) {
+// Deep folders are fine up to what the system accepts; beyond it the path is refused
+// as too long, never cut.
+TEST_F(BuilderTest, OutputPathsAsLongAsTheSystemTakesAreUsed) {
+    const QString segment = QLatin1Char('/') + QString(200, QLatin1Char('d'));
+    struct Case {
+        const char* what;
+        int segments;
+        bool refused;
+    };
+    const Case cases[] = {{"a 2 KB path", 10, false}, {"a path past 4095 bytes", 21, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        engine.calls.clear();
+        questions.messages.clear();
+        settings.output_folder = segment.repeated(c.segments);
+        EXPECT_EQ(configure(QStringLiteral("clip")), c.refused ? 0 : 1);
+        const QString path = settings.output_folder + QStringLiteral("/clip.mp4");
+        EXPECT_EQ(questions.messages, c.refused ? QStringList{path_too_long_message(path)} : QStringList{});
+        EXPECT_EQ(engine.calls_starting_with(QStringLiteral("open_output(")).isEmpty(), c.refused);
+    }
+}
+
+TEST_F(BuilderTest, JoinedPathsAreRefusedNotCut) {
     settings.join_into_one = true;
-    questions.joined_answer = QStringLiteral("/") + QString(255, QLatin1Char('a')) + QStringLiteral(".mp4");
-    EXPECT_EQ(configure(), 0);
-    EXPECT_FALSE(builder.user_cancelled());
-    EXPECT_EQ(questions.messages, QStringList{clipvane_string(strings::kFileNameError)});
-    EXPECT_TRUE(engine.calls_starting_with(QStringLiteral("open_output(")).isEmpty());
+    struct Case {
+        const char* what;
+        QString answer;
+        QString message;  // empty: accepted
+    };
+    const QString deep = (QLatin1Char('/') + QString(200, QLatin1Char('d'))).repeated(5) + QStringLiteral("/all.mp4");
+    const QString too_deep =
+        (QLatin1Char('/') + QString(200, QLatin1Char('d'))).repeated(21) + QStringLiteral("/all.mp4");
+    const Case cases[] = {
+        {"a deep folder", deep, QString()},
+        {"a name no folder holds", QStringLiteral("/") + QString(255, QLatin1Char('a')) + QStringLiteral(".mp4"),
+         clipvane_string(strings::kFileNameError)},
+        {"a path past 4095 bytes", too_deep, path_too_long_message(too_deep)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        engine.calls.clear();
+        questions.messages.clear();
+        questions.joined_answer = c.answer;
+        EXPECT_EQ(configure(), c.message.isEmpty() ? 1 : 0);
+        EXPECT_FALSE(builder.user_cancelled());
+        EXPECT_EQ(questions.messages, c.message.isEmpty() ? QStringList{} : QStringList{c.message});
+        EXPECT_EQ(engine.calls_starting_with(QStringLiteral("open_output(")).isEmpty(), !c.message.isEmpty());
+    }
 }
 
 TEST_F(BuilderTest, RatesAndVolumeBecomeEngineUnits) {
