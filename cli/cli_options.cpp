@@ -7,6 +7,7 @@
 #include <QRegularExpression>
 #include <algorithm>
 
+#include "frame_rate_choice.h"
 #include "output_options_model.h"
 #include "output_settings_check.h"
 #include "string_table.h"
@@ -61,6 +62,7 @@ bool is_frame_size(const QString& text) {
 }
 
 bool is_frame_rate(const QString& text) {
+    if (is_source_frame_rate(text)) return true;
     static const QRegularExpression decimal(QStringLiteral("^[0-9]{1,3}(\\.[0-9]{1,6})?$"));
     if (!decimal.match(text).hasMatch()) return false;
     const double fps = text.toDouble();
@@ -161,7 +163,8 @@ QString cli_usage() {
         "  --size WxH                   frame size, even numbers, 80..1920 x 60..1080 [320x240]\n"
         "  --keep-aspect True|False     letterbox instead of stretching [True]\n"
         "  --video-bitrate KBPS         video bit rate, 10..20000 [1200]\n"
-        "  --frame-rate FPS             frame rate, above 0 and at most 60 [29.97]\n"
+        "  --frame-rate FPS|source      frame rate, above 0 and at most 60, or the source's\n"
+        "                               own (50 and 60 halved) [29.97]\n"
         "  --audio-codec AAC|MP3        audio codec [AAC]\n"
         "  --channels Mono|Stereo       audio channels [Stereo]\n"
         "  --audio-bitrate KBPS         audio bit rate, 4..640 [160]\n"
@@ -287,7 +290,7 @@ CliParse parse_cli_arguments(const QStringList& arguments, const QString& workin
              .arg(kMaxVideoKbps)},
         {&frame_rate, &OutputSettings::frame_rate, is_frame_rate,
          QStringLiteral("--frame-rate must be frames per second, a number above 0 and at most %1, such as 23.976, "
-                        "25 or 29.97")
+                        "25 or 29.97, or source")
              .arg(kMaxFramesPerSecond)},
         {&audio_bitrate, &OutputSettings::audio_bitrate,
          [](const QString& text) { return is_whole_number_within(text, kMinAudioKbps, kMaxAudioKbps); },
@@ -304,7 +307,9 @@ CliParse parse_cli_arguments(const QStringList& arguments, const QString& workin
         if (!parser.isSet(*rule.option)) continue;
         const QString value = parser.value(*rule.option);
         if (!rule.accepts(value)) return failure(rule.form);
-        options.text_overrides.emplace_back(rule.field, value);
+        // The choice keeps the profiles' spelling, whatever case it was typed in.
+        const bool source_rate = rule.field == &OutputSettings::frame_rate && is_source_frame_rate(value);
+        options.text_overrides.emplace_back(rule.field, source_rate ? QString::fromLatin1(kSourceFrameRate) : value);
     }
 
     if (parser.isSet(volume)) {

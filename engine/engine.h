@@ -154,6 +154,12 @@ int engine_set_video_standard(const char* standard);
 // ---- Job set-up ---------------------------------------------------------------
 int engine_add_input(const char* path_utf8, const char* start, const char* end, int use_directshow);
 void engine_add_stream_map(const char* map);
+// The chapter title of the registered input at the given position (0 the first, as in
+// the stream maps): a joined output has one chapter per input, starting where that
+// input's kept part starts in the output. Text that is not UTF-8 is refused; a title is
+// cut at a character boundary to 255 bytes. Without one, the chapter takes the input's
+// file name without its extension. The job reset clears the titles.
+int engine_set_input_title(int input, const char* title_utf8);
 // The output normally becomes a new file and is never created through a symbolic
 // link; with overwrite set (the user agreed to replace an existing file) whatever is at
 // the path is removed first. Reset value 0.

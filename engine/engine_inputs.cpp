@@ -4,6 +4,7 @@
 #include <utility>
 
 extern "C" {
+#include <libavutil/avstring.h>
 #include <libavutil/pixdesc.h>
 }
 
@@ -281,4 +282,26 @@ void engine_add_stream_map(const char* text) {
         map.sync = map.stream;
     }
     s.maps[s.map_count++] = map;
+}
+
+int engine_set_input_title(int input, const char* title) {
+    auto& s = state();
+    if (input < 0 || input >= s.input_count || !title) return 0;
+    // The Nero chapter list keeps at most 255 bytes of a title: it is cut here at a
+    // character boundary rather than there in the middle of one.
+    constexpr size_t kMaxTitleBytes = 255;
+    const auto* p = reinterpret_cast<const uint8_t*>(title);
+    const uint8_t* end = p + std::strlen(title);
+    size_t kept = 0;
+    while (p < end) {
+        int32_t code = 0;
+        if (av_utf8_decode(&code, &p, end, 0) < 0) {
+            log_error(nullptr, "The chapter title of input %d is not UTF-8 text\n", input);
+            return 0;
+        }
+        const size_t used = static_cast<size_t>(reinterpret_cast<const char*>(p) - title);
+        if (used <= kMaxTitleBytes) kept = used;
+    }
+    s.inputs[input].title.assign(title, kept);
+    return 1;
 }

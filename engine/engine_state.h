@@ -49,6 +49,8 @@ struct InputFile {
     // The streams as registration found them (codec parameters, time bases, rates,
     // metadata); a context without a demuxer, used only as their owner.
     AVFormatContext* streams = nullptr;
+    // The name of this input's chapter in a joined output (UTF-8); empty: its file name.
+    std::string title;
 };
 
 struct StreamMap {

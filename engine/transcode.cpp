@@ -64,6 +64,57 @@ double output_time(const OutputStreamState& out) {
     return out.mux_end * av_q2d(out.stream->time_base);
 }
 
+// The chapter name of an input without a title of its own: its file name without the extension.
+std::string file_title(const std::string& path) {
+    const size_t slash = path.find_last_of('/');
+    std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
+    const size_t dot = name.find_last_of('.');
+    if (dot != std::string::npos && dot > 0) name.erase(dot);
+    return name;
+}
+
+// One chapter per joined input, from where its kept part starts in the output to where
+// the next one starts (the last to the end). They are added just before the trailer,
+// when every start is known; the MP4 muxers then write the QuickTime chapter track the
+// players navigate (and the Nero list). An input that gave nothing gets no chapter.
+bool add_join_chapters(Run& run, const std::vector<double>& starts) {
+    auto& s = state();
+    double end = 0;
+    for (auto& out : run.ost) end = std::max(end, output_time(*out));
+    constexpr AVRational kChapterBase{1, 1000};
+    for (size_t i = 0; i < starts.size(); ++i) {
+        if (starts[i] < 0) continue;
+        double next = end;
+        for (size_t j = i + 1; j < starts.size(); ++j) {
+            if (starts[j] < 0) continue;
+            next = starts[j];
+            break;
+        }
+        const int64_t start_ms = std::llrint(starts[i] * 1000);
+        const int64_t end_ms = std::llrint(next * 1000);
+        if (end_ms <= start_ms) continue;
+        auto* chapter = static_cast<AVChapter*>(av_mallocz(sizeof(AVChapter)));
+        if (!chapter) return false;
+        chapter->id = static_cast<int64_t>(run.oc->nb_chapters) + 1;
+        chapter->time_base = kChapterBase;
+        chapter->start = start_ms;
+        chapter->end = end_ms;
+        const InputFile& input = s.inputs[i];
+        const std::string title = input.title.empty() ? file_title(input.path) : input.title;
+        auto* grown =
+            static_cast<AVChapter**>(av_realloc_array(run.oc->chapters, run.oc->nb_chapters + 1, sizeof(AVChapter*)));
+        if (grown) run.oc->chapters = grown;
+        if (!grown || av_dict_set(&chapter->metadata, "title", title.c_str(), 0) < 0) {
+            av_dict_free(&chapter->metadata);
+            av_free(chapter);
+            log_error(nullptr, "Not enough memory for the chapters\n");
+            return false;
+        }
+        run.oc->chapters[run.oc->nb_chapters++] = chapter;
+    }
+    return true;
+}
+
 double mux_time(const OutputStreamState& out) { return out.mux_end * av_q2d(out.stream->time_base); }
 
 void write_progress(Run& run) {
@@ -572,6 +623,7 @@ int transcode(RunContext* context, bool* nothing_written) {
     int current = 0;
     int previous = -1;
     double segment_start = 0; // output time where the current input began
+    std::vector<double> chapter_starts(static_cast<size_t>(s.input_count), -1.0);  // -1: never reached
     double gap = 0;           // largest gap seen between consecutive output streams at a trimmed end
     int64_t overshoot = 1;    // counter that loosens the gap test the longer a trimmed end overruns
     bool failed = false;
@@ -626,6 +678,7 @@ int transcode(RunContext* context, bool* nothing_written) {
                 for (int o = 0; o < run.nb_out; ++o) m = std::max(m, output_time(*run.record(current, o)->out));
             }
             segment_start = m;
+            chapter_starts[static_cast<size_t>(current)] = m;
             previous = current;
             if (!open_input_for_run(s.inputs[current]) || !open_input_decoders(run, current) ||
                 (current > 0 && !prepare_input_records(run, current))) {
@@ -713,6 +766,7 @@ int transcode(RunContext* context, bool* nothing_written) {
         if (previous >= 0) drain_resamplers(run, previous);
         if (flush_encoders(run) == -2) failed = true;
     }
+    if (!failed && s.input_count > 1 && !add_join_chapters(run, chapter_starts)) failed = true;
     if (!failed) {
         const int trailer = av_write_trailer(run.oc);
         if (trailer < 0 || (run.oc->pb && run.oc->pb->error < 0)) {

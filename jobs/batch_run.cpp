@@ -4,6 +4,7 @@
 
 #include "app_settings.h"
 #include "engine_job_builder.h"
+#include "frame_rate_choice.h"
 #include "output_combination.h"
 #include "string_table.h"
 
@@ -77,8 +78,11 @@ bool BatchRun::run_job(const OutputSettings& settings, const std::vector<JobSour
     }
 
     const QString output_name = settings.join_into_one ? QString() : job_sources.front().output_name;
+    // "Source" becomes the first source's playable rate before anything reckons with it.
+    OutputSettings job_settings = settings;
+    job_settings.frame_rate = job_frame_rate(settings.frame_rate, job_sources.front().frame_rate);
     EngineJobBuilder builder(engine_, questions_);
-    if (!builder.ConfigureEngineJob(settings, output_name, job.scripted_source, protected_paths)) {
+    if (!builder.ConfigureEngineJob(job_settings, output_name, job.scripted_source, protected_paths)) {
         if (builder.user_cancelled()) {
             outcome.user_cancelled = true;
         } else {
@@ -91,7 +95,7 @@ bool BatchRun::run_job(const OutputSettings& settings, const std::vector<JobSour
 
     engine_.set_cpu_usage(settings.cpu_usage);
     const BatchProgress::JobOutcome result =
-        progress_.RunJob(job_total(job.job_seconds, settings), builder.output_path(), settings.audio_only());
+        progress_.RunJob(job_total(job.job_seconds, job_settings), builder.output_path(), settings.audio_only());
     ++outcome.jobs_run;
     shutdown_requested_ = result.shutdown_after;
     open_folder_requested_ = result.open_folder_after;

@@ -36,6 +36,9 @@ int LiveEngineCalls::add_input(const char* path_utf8, const char* start, const c
     return engine_add_input(path_utf8, start, end, use_directshow);
 }
 void LiveEngineCalls::add_stream_map(const char* map) { engine_add_stream_map(map); }
+int LiveEngineCalls::set_input_title(int input, const char* title_utf8) {
+    return engine_set_input_title(input, title_utf8);
+}
 int LiveEngineCalls::reset() { return engine_reset(); }
 const char* LiveEngineCalls::last_error() { return engine_last_error(); }
 void LiveEngineCalls::set_cpu_usage(int percent) { engine_set_cpu_usage(percent); }

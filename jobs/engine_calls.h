@@ -33,6 +33,7 @@ public:
     virtual int add_input(const char* path_utf8, const char* start, const char* end,
                           int use_directshow) = 0;
     virtual void add_stream_map(const char* map) = 0;
+    virtual int set_input_title(int input, const char* title_utf8) = 0;
     virtual int reset() = 0;
     virtual const char* last_error() = 0;
     virtual void set_cpu_usage(int percent) = 0;
@@ -64,6 +65,7 @@ public:
     int add_input(const char* path_utf8, const char* start, const char* end,
                   int use_directshow) override;
     void add_stream_map(const char* map) override;
+    int set_input_title(int input, const char* title_utf8) override;
     int reset() override;
     const char* last_error() override;
     void set_cpu_usage(int percent) override;

@@ -16,6 +16,11 @@ QString default_output_name(const QString& source_path) {
     return QFileInfo(source_path).completeBaseName();
 }
 
+QString chapter_title(const JobSource& source) {
+    const QString tag = source.title.trimmed();
+    return tag.isEmpty() ? default_output_name(source.source_path) : tag;
+}
+
 QString input_start_text(const JobSource& source) { return engine_time_text(source.trim_start_us); }
 
 std::optional<QString> input_end_text(const JobSource& source) {
@@ -75,6 +80,7 @@ RegisteredJob register_job_inputs(EngineCalls& engine, const std::vector<JobSour
         job.job_seconds += selected_seconds(source);
         for (const QString& map : input_stream_maps(job.input_count, source, audio_only))
             engine.add_stream_map(map.toLatin1().constData());
+        if (sources.size() > 1) engine.set_input_title(job.input_count, chapter_title(source).toUtf8().constData());
         ++job.input_count;
         if (audio_language.isEmpty()) audio_language = source.audio_language.toLatin1();
     }

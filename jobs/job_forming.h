@@ -28,6 +28,8 @@ struct JobSource {
     int audio_stream = -1;
     QString audio_language;  // ISO 639-2 terminology code of the chosen audio track; empty when unknown
     QString output_name;   // file name without folder and extension (one-to-one jobs)
+    QString title;         // the source's own title tag; empty when it has none
+    QString frame_rate;    // the probe's text of the video stream's rate ("25.000 fps"); empty when none
 };
 
 // Longest source path, in UTF-8 bytes: the longest the system accepts (PATH_MAX
@@ -41,6 +43,10 @@ QString path_too_long_message(const QString& path);
 
 // The output name a new source gets: its file name without folder and last extension.
 QString default_output_name(const QString& source_path);
+
+// The name of the source's chapter in a joined output: its title tag, else its file
+// name without folder and extension.
+QString chapter_title(const JobSource& source);
 
 // Start text for engine_add_input: trim_start as "%ld.%03d".
 QString input_start_text(const JobSource& source);
@@ -77,6 +83,7 @@ struct RegisteredJob {
 // Registers the sources, in order, as the inputs of one job with their maps. Maps
 // are numbered by the inputs the engine accepted, so a source that fails to register
 // does not shift the streams of the sources after it. The output's audio track takes
-// the language of the first accepted source that knows its track's language.
+// the language of the first accepted source that knows its track's language. Each
+// input of a joined job gets its chapter title.
 RegisteredJob register_job_inputs(EngineCalls& engine, const std::vector<JobSource>& sources,
                                   bool audio_only);

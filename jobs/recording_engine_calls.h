@@ -71,6 +71,9 @@ public:
         return failing_inputs.count(text(path_utf8)) != 0 ? 0 : 1;
     }
     void add_stream_map(const char* map) override { record("add_stream_map", {text(map)}); }
+    int set_input_title(int input, const char* title_utf8) override {
+        return record("set_input_title", {QString::number(input), text(title_utf8)});
+    }
     int reset() override { return record("reset", {}); }
     const char* last_error() override { return last_error_text.c_str(); }
     void set_cpu_usage(int percent) override { record("set_cpu_usage", {QString::number(percent)}); }

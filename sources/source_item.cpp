@@ -186,6 +186,7 @@ int SourceItem::InspectSource(const QString& path, bool join_mode) {
     target_text_.clear();
     if (duration_known_) update_target_size();
 
+    title_tag_ = probe_text(info->title);
     tag_text_.clear();
     const std::pair<const char*, QString> tags[] = {
         {", Title:", probe_text(info->title)},
@@ -201,6 +202,7 @@ int SourceItem::InspectSource(const QString& path, bool join_mode) {
     if (dvd_title.is_title_file) dvd.emplace(dvd_title);
 
     video_line_.clear();
+    video_frame_rate_.clear();
     audio_entries_.clear();
     for (int i = 0; i < stream_count; ++i) {
         const MediaStreamInfo& stream = info->streams[i];
@@ -209,6 +211,7 @@ int SourceItem::InspectSource(const QString& path, bool join_mode) {
                 QString::asprintf("%ldX%ld, ", static_cast<long>(stream.width), static_cast<long>(stream.height)) +
                 probe_text(stream.frame_rate) + QStringLiteral(", ") + shown_codec_name(probe_text(stream.codec_name));
             video_stream_ = i;
+            video_frame_rate_ = probe_text(stream.frame_rate);
         } else if (stream.media_type == kMediaAudio) {
             const DvdAudioLanguages* dvd_languages = dvd ? &*dvd : nullptr;
             audio_entries_.push_back(
@@ -298,5 +301,7 @@ JobSource SourceItem::job_source() const {
     if (selected_audio_entry_ >= 0 && selected_audio_entry_ < static_cast<int>(audio_entries_.size()))
         source.audio_language = audio_entries_[static_cast<std::size_t>(selected_audio_entry_)].language;
     source.output_name = output_name_;
+    source.title = title_tag_;
+    source.frame_rate = video_frame_rate_;
     return source;
 }

@@ -129,6 +129,8 @@ private:
     QString info_text_;
     QString target_text_;
     QString tag_text_;
+    QString title_tag_;         // the source's title tag, for its chapter in a joined output
+    QString video_frame_rate_;  // the probe's text of the video stream's rate, for "Source"
     QString video_line_;
     std::vector<AudioEntry> audio_entries_;
     int selected_audio_entry_ = -1;

@@ -124,6 +124,8 @@ TEST(CliOptions, OptionValuesMustHaveTheFormTheUsageNames) {
         {"--frame-rate", "30000/1001", "above 0"},
         {"--frame-rate", "1e1", "above 0"},
         {"--frame-rate", "nan", "above 0"},
+        {"--frame-rate", "Source", nullptr},
+        {"--frame-rate", "sources", "or source"},
         {"--video-bitrate", "1500", nullptr},
         {"--video-bitrate", "20000", nullptr},
         {"--video-bitrate", "10", nullptr},
@@ -156,6 +158,15 @@ TEST(CliOptions, OptionValuesMustHaveTheFormTheUsageNames) {
     const fixtures::CliRun run = fixtures::run_cli({"convert", "--size", "640", "a.mp4"});
     EXPECT_EQ(run.exit_code, kExitUsage);
     EXPECT_TRUE(run.err.contains(QStringLiteral("--size must be WxH"))) << run.err.toStdString();
+}
+
+TEST(CliOptions, SourceFrameRateInAnyCaseIsTheProfilesChoice) {
+    for (const char* typed : {"source", "SOURCE", "Source"}) {
+        SCOPED_TRACE(typed);
+        const CliParse result = parse({"convert", "--frame-rate", typed, "a.mp4"});
+        ASSERT_TRUE(result.ok) << result.error.toStdString();
+        EXPECT_EQ(result.options.settings.frame_rate, QStringLiteral("Source"));
+    }
 }
 
 TEST(CliOptions, CpuUsageBelowTenCountsAsTen) {

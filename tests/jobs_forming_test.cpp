@@ -122,6 +122,30 @@ TEST(JobForming, SourceThatFailsToRegisterDoesNotShiftTheLaterMaps) {
     EXPECT_EQ(job.job_seconds, 4u);
 }
 
+TEST(JobForming, JoinedInputsAreTitledForTheirChapters) {
+    std::vector<JobSource> sources = {
+        source("/films/Été à Kyōto.part1.mp4", 0, 10 * kSecond, 10 * kSecond, 0, 1),
+        source("/broken.mp4", 0, 10 * kSecond, 10 * kSecond, 0, 1),
+        source("/b.mkv", 2 * kSecond, 5500000, 20 * kSecond, 0, 1),
+        source("/c", 0, 3 * kSecond, 3 * kSecond, 0, 1),
+    };
+    sources[2].title = QStringLiteral("  東京 — 第二部 ");
+    sources[3].title = QStringLiteral("   ");
+    RecordingEngineCalls engine;
+    engine.failing_inputs = {QStringLiteral("/broken.mp4")};
+    register_job_inputs(engine, sources, false);
+    // Numbered by the inputs the engine accepted, as the maps are; the title tag first,
+    // else the file name without its last extension.
+    EXPECT_EQ(engine.calls_starting_with(QStringLiteral("set_input_title(")),
+              (QStringList{"set_input_title(0,Été à Kyōto.part1)", "set_input_title(1,東京 — 第二部)",
+                           "set_input_title(2,c)"}));
+
+    // A one-to-one job has no chapters to name.
+    RecordingEngineCalls single;
+    register_job_inputs(single, {sources[2]}, false);
+    EXPECT_TRUE(single.calls_starting_with(QStringLiteral("set_input_title(")).isEmpty());
+}
+
 TEST(JobForming, ScriptedSources) {
     struct Case {
         const char* path;

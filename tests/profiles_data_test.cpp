@@ -17,6 +17,7 @@
 
 #include "decimal_text.h"
 #include "engine_job_builder.h"
+#include "frame_rate_choice.h"
 #include "output_options_model.h"
 #include "output_settings_check.h"
 #include "profile_store.h"
@@ -118,12 +119,15 @@ TEST_F(ProfileDataTest, EveryListHasOneStarAndOnlyKnownWordsOrNumbers) {
         return [re](const QString& c) { return re.match(c).hasMatch(); };
     };
 
+    const auto rate_or_source = [&decimal](const QString& c) {
+        return decimal.match(c).hasMatch() || c == QLatin1String(kSourceFrameRate);
+    };
     for (const ProfileRecord& record : store_->records()) {
         const std::pair<const QString*, std::function<bool(const QString&)>> lists[] = {
-            {&record.format, word_in(formats)},      {&record.v_codec, word_in(video_codecs)},
-            {&record.v_size, matches(even_size)},    {&record.v_bitrate, matches(digits)},
-            {&record.v_framerate, matches(decimal)}, {&record.a_codec, word_in(audio_codecs)},
-            {&record.a_channel, word_in(channels)},  {&record.a_bitrate, matches(digits)},
+            {&record.format, word_in(formats)},     {&record.v_codec, word_in(video_codecs)},
+            {&record.v_size, matches(even_size)},   {&record.v_bitrate, matches(digits)},
+            {&record.v_framerate, rate_or_source},  {&record.a_codec, word_in(audio_codecs)},
+            {&record.a_channel, word_in(channels)}, {&record.a_bitrate, matches(digits)},
             {&record.a_rate, matches(digits)},
         };
         for (const auto& [text, allowed] : lists) {
@@ -150,8 +154,11 @@ public:
     }
 
     // Every reason why settings would not play, or would not be what the builder signals.
-    QStringList problems(const OutputSettings& settings) {
+    QStringList problems(const OutputSettings& chosen) {
         problems_.clear();
+        // "Source" is judged at the highest rate it can give.
+        OutputSettings settings = chosen;
+        settings.frame_rate = job_frame_rate(chosen.frame_rate, QStringLiteral("60.000 fps"));
         const OutputSettingsCheck check = validate_output_settings(settings);
         expect(check.ok, QStringLiteral("refused before a Start"));
         if (check.ok && !settings.audio_only())

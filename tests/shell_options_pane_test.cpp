@@ -177,6 +177,16 @@ TEST_F(OptionsPaneTest, InstalledProfilesFillTheGridWithTheBuiltInDefaults) {
     EXPECT_EQ(totals[0][0].toInt(), 1660);
 }
 
+TEST_F(OptionsPaneTest, InstalledProfilesOfferTheSourceFrameRate) {
+    CPanePropertyGrid pane;
+    show(pane);
+    EXPECT_EQ(offered(pane, kItemFrameRate), (QStringList{"23.976", "25", "29.97", "30", "Source"}));
+    pick(editor<QComboBox>(pane, kItemFrameRate), "Source");
+    const Start result = start(pane);
+    ASSERT_TRUE(result.ok) << result.messages.join('\n').toStdString();
+    EXPECT_EQ(result.settings.frame_rate, "Source");
+}
+
 TEST_F(OptionsPaneTest, DeviceProfileAndFormatCascadeThroughTheGrid) {
     auto pane = open_pane();
     QSignalSpy totals(pane.get(), &CPanePropertyGrid::updateTotals);

@@ -302,6 +302,9 @@ TEST(SourceItemInspection, StreamLinesAndAudioChoice) {
     item.SelectAudioEntry(1);
     EXPECT_EQ(item.audio_stream(), 3);
     EXPECT_EQ(item.job_source().audio_stream, 3);
+    // The chosen video stream's rate and the title tag go with the job (for "Source" and chapters).
+    EXPECT_EQ(item.job_source().frame_rate, QStringLiteral("25.000 fps"));
+    EXPECT_EQ(item.job_source().title, QStringLiteral("Holiday"));
 
     EXPECT_EQ(item.output_name(), QStringLiteral("holiday"));
     EXPECT_FALSE(item.output_name_enabled()) << "join mode on";
