@@ -76,6 +76,8 @@ struct MediaStreamInfo {
     char language[8];
     char time_base[32];  // video only: "%d/%d"
     char frame_rate[32]; // video only: "%5.3f fps"
+    // 1: a video stream of one still picture (cover art), no moving pictures
+    int attached_picture;
 };
 
 enum { kMediaInfoMaxStreams = 20 };
@@ -183,6 +185,10 @@ int engine_probe_close();
 int engine_probe_info(MediaInfo* info);
 int engine_probe_info_estimate(MediaInfo* info);
 int engine_grab_frame(const char* time_text, PreviewImage* picture, int64_t* position_us);
+// The probe context's cover art (its first attached picture), scaled into the picture.
+// 1 picture written, 0 none (no cover art, or it cannot be decoded). No seek and no
+// error message: a source without cover art is no failure.
+int engine_grab_cover(PreviewImage* picture);
 const wchar_t* engine_language_name(const char* code3);
 const wchar_t* engine_language_name2(const char* code2);
 // The ISO 639-2 terminology code ("fra"), the form MP4 files store, for a two-letter

@@ -127,6 +127,7 @@ void describe_stream(const AVStream* st, MediaStreamInfo* out) {
                              : static_cast<int>(par->bit_rate);
     describe_codec(par, out->codec_name, sizeof out->codec_name);
     copy_text(out->language, sizeof out->language, tag_value(st->metadata, "language"));
+    out->attached_picture = (st->disposition & AV_DISPOSITION_ATTACHED_PIC) ? 1 : 0;
 
     out->time_base[0] = '\0';
     out->frame_rate[0] = '\0';
@@ -396,4 +397,41 @@ int engine_grab_frame(const char* time_text, PreviewImage* picture, int64_t* pos
     const int result = decode_first_picture(ic, index, decoder.get(), scaler, rgb.get(), picture);
     if ((result == 1 || result == 4) && position_us) *position_us = position;
     return result;
+}
+
+int engine_grab_cover(PreviewImage* picture) {
+    AVFormatContext* ic = state().probe;
+    if (!ic || !picture || !picture->data || picture->width <= 0 || picture->height <= 0) return 0;
+    const AVStream* stream = nullptr;
+    for (unsigned i = 0; i < ic->nb_streams && !stream; ++i) {
+        const AVStream* candidate = ic->streams[i];
+        if ((candidate->disposition & AV_DISPOSITION_ATTACHED_PIC) && candidate->attached_pic.size > 0)
+            stream = candidate;
+    }
+    if (!stream) return 0;
+    // A picture that will not decode only leaves the row without it: warnings, which
+    // never reach the last-error text.
+    const AVCodec* codec = avcodec_find_decoder(stream->codecpar->codec_id);
+    CodecContextPtr decoder(codec ? avcodec_alloc_context3(codec) : nullptr);
+    if (!decoder || avcodec_parameters_to_context(decoder.get(), stream->codecpar) < 0 ||
+        avcodec_open2(decoder.get(), codec, nullptr) < 0) {
+        av_log(nullptr, AV_LOG_WARNING, "Cover art: no decoder\n");
+        return 0;
+    }
+    FramePtr frame(av_frame_alloc());
+    FramePtr rgb(av_frame_alloc());
+    if (!frame || !rgb) return 0;
+    // The picture is one packet the demuxer keeps aside; sending it and draining gives
+    // the one frame.
+    if (avcodec_send_packet(decoder.get(), &stream->attached_pic) < 0 ||
+        avcodec_send_packet(decoder.get(), nullptr) < 0 || avcodec_receive_frame(decoder.get(), frame.get()) < 0) {
+        av_log(nullptr, AV_LOG_WARNING, "Cover art: the picture does not decode\n");
+        return 0;
+    }
+    rgb->width = picture->width;
+    rgb->height = picture->height;
+    rgb->format = AV_PIX_FMT_RGB24;
+    if (av_frame_get_buffer(rgb.get(), 0) < 0) return 0;
+    ScalerPtr scaler;
+    return copy_picture(frame.get(), scaler, rgb.get(), picture) ? 1 : 0;
 }

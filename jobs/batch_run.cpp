@@ -21,6 +21,7 @@ BatchOutcome BatchRun::RunBatch(const OutputSettings& settings, const std::vecto
         return outcome;
     }
     any_failure_ = !unqueued_paths.isEmpty();
+    const std::vector<JobSource> convertible = sources_with_output(settings, sources);
     shutdown_requested_ = false;
     open_folder_requested_ = false;
     // The jobs open the sources themselves; the inspection's probe must not hold one.
@@ -31,9 +32,9 @@ BatchOutcome BatchRun::RunBatch(const OutputSettings& settings, const std::vecto
     QStringList protected_paths = unqueued_paths;
     for (const JobSource& source : sources) protected_paths << source.source_path;
     if (settings.join_into_one) {
-        if (!sources.empty()) run_job(settings, sources, protected_paths, outcome);
+        if (!convertible.empty()) run_job(settings, convertible, protected_paths, outcome);
     } else {
-        for (const JobSource& source : sources) {
+        for (const JobSource& source : convertible) {
             if (!run_job(settings, {source}, protected_paths, outcome)) break;
         }
     }
@@ -53,6 +54,28 @@ BatchOutcome BatchRun::RunBatch(const OutputSettings& settings, const std::vecto
         after_.OpenFolder(folder);
     }
     return outcome;
+}
+
+std::vector<JobSource> BatchRun::sources_with_output(const OutputSettings& settings,
+                                                     const std::vector<JobSource>& sources) {
+    if (settings.audio_only()) return sources;
+    // A source without video (music, a soundtrack alone) can make no video output. Said
+    // once for all of them, before any job runs; the others are still converted.
+    std::vector<JobSource> convertible;
+    QStringList without_video;
+    for (const JobSource& source : sources) {
+        if (source.video_stream < 0)
+            without_video << source.source_path;
+        else
+            convertible.push_back(source);
+    }
+    if (!without_video.isEmpty()) {
+        questions_.show_message(clipvane_string(strings::kMusicSourceNeedsMusicFormat) + QLatin1Char('\n') +
+                                    without_video.join(QLatin1Char('\n')),
+                                JobQuestions::Icon::Warning);
+        any_failure_ = true;
+    }
+    return convertible;
 }
 
 bool BatchRun::run_job(const OutputSettings& settings, const std::vector<JobSource>& job_sources,

@@ -70,6 +70,8 @@ public:
                           const QStringList& unqueued_paths = {});
 
 private:
+    // The sources the format can convert; the others are named to the user.
+    std::vector<JobSource> sources_with_output(const OutputSettings& settings, const std::vector<JobSource>& sources);
     // Forms and runs one job; false when the batch must end.
     bool run_job(const OutputSettings& settings, const std::vector<JobSource>& job_sources,
                  const QStringList& protected_paths, BatchOutcome& outcome);

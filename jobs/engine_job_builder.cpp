@@ -96,6 +96,12 @@ bool is_acceptable_output_name(const QString& name) {
     return !name.contains(QLatin1Char('/')) && !name.contains(QDir::separator()) && !name.contains(QChar(0));
 }
 
+// "Music" with AAC is kept as iTunes keeps music: AAC-LC in the iPod's MP4 container,
+// named .m4a (its brand then says audio, M4A). Every other "Music" output is an MP3 file.
+bool music_as_m4a(const OutputSettings& settings) {
+    return settings.audio_only() && settings.audio_codec == QLatin1String("AAC");
+}
+
 QByteArray bits_per_second_text(const QString& kbps_text) {
     return QByteArray::number(static_cast<qlonglong>(truncate_to_long(read_decimal(kbps_text) * 1000.0)));
 }
@@ -126,7 +132,7 @@ int EngineJobBuilder::ConfigureEngineJob(const OutputSettings& settings, const Q
     // Also for "Music": harmless there, the video stream is disabled.
     if (settings.video_codec == QLatin1String("H264")) set_h264_options(settings);
     set_audio(settings, scripted_source);
-    if (!settings.audio_only()) engine_.set_output_format("ipod");
+    if (!settings.audio_only() || music_as_m4a(settings)) engine_.set_output_format("ipod");
 
     if (output_path_taken(output_path_)) {
         const QString asked = output_path_;
@@ -143,7 +149,10 @@ bool EngineJobBuilder::choose_joined_output(const OutputSettings& settings) {
     JobQuestions::SaveRequest request;
     request.initial_folder =
         store->value(QLatin1String(app_settings::kBatchConvertFolder), settings.output_folder).toString();
-    if (settings.audio_only()) {
+    if (music_as_m4a(settings)) {
+        request.default_suffix = QStringLiteral("m4a");
+        request.filter = QStringLiteral("Music M4A file|*.m4a||");
+    } else if (settings.audio_only()) {
         engine_.set_output_format("mp3");
         request.default_suffix = QStringLiteral("mp3");
         request.filter = QStringLiteral("Music MP3 file|*.mp3||");
@@ -178,8 +187,9 @@ bool EngineJobBuilder::choose_one_to_one_output(const OutputSettings& settings, 
         engine_.set_output_format("mp4");
         if (path.right(4).compare(QLatin1String(".mp4"), Qt::CaseInsensitive) != 0) path += QLatin1String(".mp4");
     } else if (settings.audio_only()) {
-        engine_.set_output_format("mp3");
-        if (path.right(4).compare(QLatin1String(".mp3"), Qt::CaseInsensitive) != 0) path += QLatin1String(".mp3");
+        const QLatin1String extension(music_as_m4a(settings) ? ".m4a" : ".mp3");
+        if (!music_as_m4a(settings)) engine_.set_output_format("mp3");
+        if (path.right(4).compare(extension, Qt::CaseInsensitive) != 0) path += extension;
     }
     if (!output_path_usable(path)) return false;
     output_path_ = path;

@@ -16,8 +16,8 @@ public:
     // Where the file dialog for a joined output should start and what it offers.
     struct SaveRequest {
         QString initial_folder;
-        QString default_suffix; // "mp4" or "mp3", without the dot
-        QString filter;         // "MP4 file|*.mp4||" or "Music MP3 file|*.mp3||"
+        QString default_suffix; // "mp4", "mp3" or "m4a", without the dot
+        QString filter;         // "MP4 file|*.mp4||", "Music MP3 file|*.mp3||" or "Music M4A file|*.m4a||"
     };
 
     virtual ~JobQuestions() = default;

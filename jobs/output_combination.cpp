@@ -4,7 +4,6 @@
 
 int output_combination_problem(const OutputSettings& settings) {
     const bool mp3_audio = settings.audio_codec == QLatin1String("MP3");
-    const bool aac_audio = settings.audio_codec == QLatin1String("AAC");
-    if (settings.audio_only()) return aac_audio ? strings::kMusicFormatNeedsMp3 : 0;
+    if (settings.audio_only()) return 0;
     return mp3_audio ? strings::kMp3NeedsMusicFormat : 0;
 }

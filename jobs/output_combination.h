@@ -1,7 +1,7 @@
 // Which choices of format and codecs the outputs can hold. The "Music" format writes
-// MP3 files, which hold MP3 audio only; every other format writes the iPod's MP4,
-// which holds no MP3 audio. A combination outside this is refused before any job
-// starts: the muxer would only fail when the job writes its header.
+// MP3 files for MP3 audio and the iPod's M4A for AAC; every other format writes the
+// iPod's MP4 video, which holds no MP3 audio. A combination outside this is refused
+// before any job starts: the muxer would only fail when the job writes its header.
 #pragma once
 
 #include "output_settings.h"

@@ -10,8 +10,10 @@
 --   * Only the words the argument builder knows: format "Video"/"Music", video codec
 --     "H264"/"MPEG4", audio codec "AAC"/"MP3", channels "Mono"/"Stereo".
 --   * A row is either "Video" with AAC audio (the iPod MP4 container takes no MP3) or
---     "Music" with MP3 audio (the MP3 container takes nothing else), never both, because
---     each list is chosen independently and every combination must work.
+--     "Music" with AAC (an .m4a) and MP3 (an .mp3), never both, because each list is
+--     chosen independently and every combination must work.
+--   * Every device type that plays music (each of them) has a "Music" row offering both
+--     audio codecs, MP3 preselected.
 --   * Every combination of the row's choices plays on every model the device type names.
 --   * H.264 only at widths the builder signals a level for: 320 (level 1.3, VBV maxrate
 --     768 kbit/s, so no H.264 bit rate above 768 at that width), 480 and 640 (level 3.0),
@@ -53,7 +55,7 @@ INSERT INTO t_profile (t_name, m_name, format, v_codec, v_size, v_bitrate, v_fra
      'AAC*', 'Mono;Stereo*', '96;128;160*', '32000;44100;48000*'),
     ('iPod 5G/Classic/Nono 3', '03Music Only (MP3)',
      'Music*', 'MPEG4*', '320x240*', '1200*', '29.97*',
-     'MP3*', 'Mono;Stereo*', '128;160;192*;256;320', '32000;44100*;48000');
+     'AAC;MP3*', 'Mono;Stereo*', '128;160;192*;256;320', '32000;44100*;48000');
 
 -- iPhone, iPhone 3G/3GS, iPod touch 1G-3G: 480x320 screen; H.264 Baseline level 3.0 and
 -- MPEG-4 both up to 640x480 at 2.5 Mbit/s (640x480 is for TV out).
@@ -69,7 +71,7 @@ INSERT INTO t_profile (t_name, m_name, format, v_codec, v_size, v_bitrate, v_fra
      'AAC*', 'Mono;Stereo*', '64;96*;128', '32000;44100*;48000'),
     ('iPhone/iPod touch (480x320)', '03Music Only (MP3)',
      'Music*', 'H264*', '480x320*', '1000*', '29.97*',
-     'MP3*', 'Mono;Stereo*', '128;160;192*;256;320', '32000;44100*;48000');
+     'AAC;MP3*', 'Mono;Stereo*', '128;160;192*;256;320', '32000;44100*;48000');
 
 -- iPhone 4/4S, iPod touch 4G/5G: H.264 up to 1280x720 at 30 fps (level 3.1); MPEG-4 only
 -- up to 640x480 at 2.5 Mbit/s, so rows that offer MPEG-4 stay at 640x480 and below.
@@ -82,7 +84,7 @@ INSERT INTO t_profile (t_name, m_name, format, v_codec, v_size, v_bitrate, v_fra
      'AAC*', 'Mono;Stereo*', '128;160*', '44100;48000*'),
     ('iPhone 4/4S/iPod touch 4G/5G', '02Music Only (MP3)',
      'Music*', 'H264*', '640x480*', '1500*', '29.97*',
-     'MP3*', 'Mono;Stereo*', '128;160;192*;256;320', '32000;44100*;48000');
+     'AAC;MP3*', 'Mono;Stereo*', '128;160;192*;256;320', '32000;44100*;48000');
 
 -- iPad (every model; the first two set the limits): as the iPhone 4.
 INSERT INTO t_profile (t_name, m_name, format, v_codec, v_size, v_bitrate, v_framerate, a_codec, a_channel, a_bitrate, a_rate) VALUES
@@ -91,7 +93,10 @@ INSERT INTO t_profile (t_name, m_name, format, v_codec, v_size, v_bitrate, v_fra
      'AAC*', 'Mono;Stereo*', '96;128;160*', '32000;44100;48000*'),
     ('iPad', '01HD 720p',
      'Video*', 'H264*', '1280x720*', '2500;3500*;5000', '23.976;25;29.97*;30;Source',
-     'AAC*', 'Mono;Stereo*', '128;160*', '44100;48000*');
+     'AAC*', 'Mono;Stereo*', '128;160*', '44100;48000*'),
+    ('iPad', '02Music Only (MP3)',
+     'Music*', 'H264*', '640x480*', '1500*', '29.97*',
+     'AAC;MP3*', 'Mono;Stereo*', '128;160;192*;256;320', '32000;44100*;48000');
 
 -- Apple TV, first and second generation. The first sets most limits: H.264 1280x720 only
 -- up to 24 fps (960x540 at 30), at most 5 Mbit/s; MPEG-4 up to 720x432 (the second
@@ -102,6 +107,9 @@ INSERT INTO t_profile (t_name, m_name, format, v_codec, v_size, v_bitrate, v_fra
      'AAC*', 'Mono;Stereo*', '128;160*', '44100;48000*'),
     ('Apple TV', '01Normal Quality',
      'Video*', 'H264*;MPEG4', '640x360*', '1500;2000*;2500', '23.976;25;29.97*;30;Source',
-     'AAC*', 'Mono;Stereo*', '96;128;160*', '32000;44100;48000*');
+     'AAC*', 'Mono;Stereo*', '96;128;160*', '32000;44100;48000*'),
+    ('Apple TV', '02Music Only (MP3)',
+     'Music*', 'H264*', '640x360*', '2000*', '29.97*',
+     'AAC;MP3*', 'Mono;Stereo*', '128;160;192*;256;320', '32000;44100*;48000');
 
 COMMIT;

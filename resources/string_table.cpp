@@ -74,9 +74,9 @@ constexpr StringEntry kStringTable[] = {
     {4010, QT_TRANSLATE_NOOP("Clipvane",
                              "MP3 audio can only be written with the \"Music\" format; choose AAC for "
                              "video outputs.")},
-    {4011, QT_TRANSLATE_NOOP("Clipvane",
-                             "AAC audio cannot be written with the \"Music\" format, which makes MP3 "
-                             "files; choose MP3 for \"Music\", or a video format for AAC.")},
+    {4012, QT_TRANSLATE_NOOP("Clipvane",
+                             "These sources have no video and were not converted; choose the \"Music\" "
+                             "format to convert them:")},
     // Converting from the desktop.
     {4100, QT_TRANSLATE_NOOP("Clipvane",
                              "The computer was not powered off. The system refused the request:")},

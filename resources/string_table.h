@@ -38,7 +38,7 @@ enum : int {
     kLanguageFileFailed = 4002,
     kCodecInitFailed = 4003,
     kMp3NeedsMusicFormat = 4010,
-    kMusicFormatNeedsMp3 = 4011,
+    kMusicSourceNeedsMusicFormat = 4012,
     // Converting from the desktop.
     kPowerOffRefused = 4100,
     kProgramName = 57344,

@@ -13,6 +13,7 @@
 #include "CDibStatic.h"
 #include "CMySliderCtrl.h"
 #include "COperateBitmap.h"
+#include "music_picture.h"
 
 namespace {
 
@@ -141,6 +142,13 @@ void CDlgTrim::OnInitDialog() {
     ShowPickerTime();
     ShowPicture();
     ShowRange();
+    if (session_.audio_only()) {
+        // Music has no pictures to look through; the note says what the slider runs over.
+        const QImage picture =
+            MusicPicture(QSize(TrimSession::kPreviewMaxHeight * 4 / 3, TrimSession::kPreviewMaxHeight));
+        picture_->SetBitmap(picture, picture.width(), picture.height());
+        picture_->update();
+    }
 }
 
 void CDlgTrim::ShowPicture() {

@@ -14,6 +14,7 @@
 #include "CDibStatic.h"
 #include "CDlgTrim.h"
 #include "COperateBitmap.h"
+#include "music_picture.h"
 #include "source_item.h"
 #include "string_table.h"
 
@@ -124,6 +125,10 @@ void CVInfoCtrl::showItem() {
     elideLines();
     if (item_.has_picture()) {
         showPicture();
+    } else if (item_.audio_only()) {
+        const QImage picture = MusicPicture(QSize(SourceItem::kPreviewWidth, SourceItem::kPreviewHeight));
+        thumbnail_->SetBitmap(picture, picture.width(), picture.height());
+        thumbnail_->update();
     } else {
         thumbnail_->Init();
         thumbnail_->update();

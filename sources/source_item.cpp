@@ -142,30 +142,42 @@ int SourceItem::InspectSource(const QString& path, bool join_mode) {
     };
     if (!describe()) return refuse(false);
 
-    const char* first_time = first_grab_time(info->duration);
-    int grabbed = probe_.grab_frame(first_time, &preview_, nullptr);
-    if (grabbed == 0)
-        grabbed = probe_.grab_frame(first_time == kFirstSecond ? kFirstPicture : kFirstSecond, &preview_, nullptr);
-    if (grabbed == 4) {
-        seek_unreliable_ = true;
-    } else if (grabbed == 3 && !use_directshow_) {
-        // No built-in decoder for the video: the system's decoders get the source.
-        use_directshow_ = true;
-        if (!probe_.open(source_path_.constData(), 1) || !describe()) return refuse(false);
-        if (probe_.grab_frame(first_grab_time(info->duration), &preview_, nullptr) == 4) seek_unreliable_ = true;
-    } else if (grabbed != 1) {
-        return refuse(true);
-    }
+    int stream_count = std::clamp(info->stream_count, 0, static_cast<int>(kMediaInfoMaxStreams));
+    const auto is_moving_video = [](const MediaStreamInfo& stream) {
+        return stream.media_type == kMediaVideo && !stream.attached_picture;
+    };
+    audio_only_ = std::none_of(info->streams, info->streams + stream_count, is_moving_video);
 
-    // The thumbnail keeps the picture's shape inside 120 x 90; the last video stream decides.
-    const int stream_count = std::clamp(info->stream_count, 0, static_cast<int>(kMediaInfoMaxStreams));
-    for (int i = 0; i < stream_count; ++i) {
-        const MediaStreamInfo& stream = info->streams[i];
-        if (stream.media_type != kMediaVideo || stream.width <= 0 || stream.height <= 0) continue;
-        const double scale = std::max(stream.width / static_cast<double>(kPreviewWidth),
-                                      stream.height / static_cast<double>(kPreviewHeight));
-        preview_.width = std::clamp(static_cast<int>(stream.width / scale), 1, kPreviewWidth);
-        preview_.height = std::clamp(static_cast<int>(stream.height / scale), 1, kPreviewHeight);
+    const char* first_time = kFirstPicture;
+    if (audio_only_) {
+        // Music is converted, never looked through: no grab, only its cover art once.
+        const bool has_audio =
+            std::any_of(info->streams, info->streams + stream_count,
+                        [](const MediaStreamInfo& stream) { return stream.media_type == kMediaAudio; });
+        if (!has_audio) return refuse(true);
+        show_cover_art(*info, stream_count);
+    } else {
+        first_time = first_grab_time(info->duration);
+        int grabbed = probe_.grab_frame(first_time, &preview_, nullptr);
+        if (grabbed == 0)
+            grabbed = probe_.grab_frame(first_time == kFirstSecond ? kFirstPicture : kFirstSecond, &preview_, nullptr);
+        if (grabbed == 4) {
+            seek_unreliable_ = true;
+        } else if (grabbed == 3 && !use_directshow_) {
+            // No built-in decoder for the video: the system's decoders get the source.
+            use_directshow_ = true;
+            if (!probe_.open(source_path_.constData(), 1) || !describe()) return refuse(false);
+            stream_count = std::clamp(info->stream_count, 0, static_cast<int>(kMediaInfoMaxStreams));
+            if (probe_.grab_frame(first_grab_time(info->duration), &preview_, nullptr) == 4) seek_unreliable_ = true;
+        } else if (grabbed != 1) {
+            return refuse(true);
+        }
+
+        // The thumbnail keeps the picture's shape inside 120 x 90; the last video stream decides.
+        for (int i = 0; i < stream_count; ++i) {
+            const MediaStreamInfo& stream = info->streams[i];
+            if (is_moving_video(stream)) fit_preview(stream);
+        }
     }
 
     duration_ = info->duration;
@@ -206,7 +218,7 @@ int SourceItem::InspectSource(const QString& path, bool join_mode) {
     audio_entries_.clear();
     for (int i = 0; i < stream_count; ++i) {
         const MediaStreamInfo& stream = info->streams[i];
-        if (stream.media_type == kMediaVideo) {
+        if (stream.media_type == kMediaVideo && !stream.attached_picture) {
             video_line_ =
                 QString::asprintf("%ldX%ld, ", static_cast<long>(stream.width), static_cast<long>(stream.height)) +
                 probe_text(stream.frame_rate) + QStringLiteral(", ") + shown_codec_name(probe_text(stream.codec_name));
@@ -218,12 +230,30 @@ int SourceItem::InspectSource(const QString& path, bool join_mode) {
                 {audio_entry_text(stream, dvd_languages), i, audio_entry_language(stream, dvd_languages)});
         }
     }
+    if (audio_only_) video_line_ = QStringLiteral("None");
     selected_audio_entry_ = audio_entries_.empty() ? -1 : 0;
     audio_stream_ = audio_entries_.empty() ? -1 : audio_entries_.front().stream_index;
     dvd.reset();
 
     ShowPreviewAt(slider_position_);
     return 1;
+}
+
+void SourceItem::fit_preview(const MediaStreamInfo& stream) {
+    if (stream.width <= 0 || stream.height <= 0) return;
+    const double scale = std::max(stream.width / static_cast<double>(kPreviewWidth),
+                                  stream.height / static_cast<double>(kPreviewHeight));
+    preview_.width = std::clamp(static_cast<int>(stream.width / scale), 1, kPreviewWidth);
+    preview_.height = std::clamp(static_cast<int>(stream.height / scale), 1, kPreviewHeight);
+}
+
+void SourceItem::show_cover_art(const MediaInfo& info, int stream_count) {
+    const auto cover = std::find_if(info.streams, info.streams + stream_count, [](const MediaStreamInfo& stream) {
+        return stream.media_type == kMediaVideo && stream.attached_picture;
+    });
+    if (cover == info.streams + stream_count) return;
+    fit_preview(*cover);
+    has_picture_ = probe_.grab_cover(&preview_) == 1;
 }
 
 void SourceItem::update_target_size() {
@@ -245,6 +275,11 @@ void SourceItem::SetOutputBitrate(int kbps) {
 bool SourceItem::ShowPreviewAt(int position_s) {
     slider_position_ = position_s;
     if (position_s == last_position_) return false;
+    if (audio_only_) {
+        // The music picture stays; a grab would only fail.
+        last_position_ = position_s;
+        return false;
+    }
     // At position 0 the picture is the kept part's very start, milliseconds included.
     const int milliseconds =
         position_s == 0 && trim_start_ != 0 ? static_cast<int>(trim_start_ % kMicrosecondsPerSecond / 1000) : 0;
@@ -271,7 +306,7 @@ bool SourceItem::ApplyTrim(int64_t start_us, int64_t end_us) {
     // the position shown before the trim must grab again.
     last_position_ = 0;
     const QByteArray time = engine_time_text(start_us).toLatin1();
-    const bool shown = probe_.grab_frame(time.constData(), &preview_, nullptr) != 0;
+    const bool shown = !audio_only_ && probe_.grab_frame(time.constData(), &preview_, nullptr) != 0;
     SetOutputBitrate(output_bitrate_);
     has_picture_ = has_picture_ || shown;
     return shown;

@@ -81,7 +81,11 @@ public:
     const PreviewImage& preview() const { return preview_; }
     // Whether the thumbnail has a picture yet: the inspection's own grab fills the
     // preview but shows nothing; the first picture comes from ShowPreviewAt or ApplyTrim.
+    // A music source's picture is its cover art, there from the inspection on.
     bool has_picture() const { return has_picture_; }
+    // A source without moving pictures (music, a soundtrack alone): its row shows a
+    // music picture, or its cover art when has_picture(); it converts only as "Music".
+    bool audio_only() const { return audio_only_; }
 
     const QByteArray& source_path() const { return source_path_; }
     int64_t trim_start() const { return trim_start_; }
@@ -101,6 +105,9 @@ public:
 private:
     bool refuse(bool grab_failed);
     void update_target_size();
+    // The preview keeps the stream's picture shape inside 120 x 90.
+    void fit_preview(const MediaStreamInfo& stream);
+    void show_cover_art(const MediaInfo& info, int stream_count);
 
     SourceProbe& probe_;
     QByteArray source_path_;  // UTF-8, at most kMaxSourcePathBytes
@@ -124,6 +131,7 @@ private:
     bool seek_unreliable_ = false;
     bool duration_known_ = false;
     bool has_picture_ = false;
+    bool audio_only_ = false;
 
     QString path_text_;
     QString info_text_;

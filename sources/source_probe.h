@@ -15,6 +15,8 @@ public:
     virtual int close() = 0;
     virtual int info_estimate(MediaInfo* info) = 0;
     virtual int grab_frame(const char* time_text, PreviewImage* picture, int64_t* position_us) = 0;
+    // A probe that cannot show cover art has none to give.
+    virtual int grab_cover(PreviewImage*) { return 0; }
 };
 
 class LiveSourceProbe final : public SourceProbe {
@@ -27,4 +29,5 @@ public:
     int grab_frame(const char* time_text, PreviewImage* picture, int64_t* position_us) override {
         return engine_grab_frame(time_text, picture, position_us);
     }
+    int grab_cover(PreviewImage* picture) override { return engine_grab_cover(picture); }
 };

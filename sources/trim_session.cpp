@@ -21,9 +21,12 @@ bool TrimSession::Open(const QByteArray& source_path_utf8, bool use_directshow, 
 
     MediaInfo info{};
     probe_.info_estimate(&info);
+    audio_only_ = true;
     for (int i = 0; i < std::min<int>(info.stream_count, kMediaInfoMaxStreams); ++i) {
         const MediaStreamInfo& stream = info.streams[i];
-        if (stream.media_type != kMediaVideo || stream.width <= 0 || stream.height <= 0) continue;
+        if (stream.media_type != kMediaVideo || stream.attached_picture) continue;
+        audio_only_ = false;
+        if (stream.width <= 0 || stream.height <= 0) continue;
         const double scale =
             std::max(stream.width / double(kPreviewMaxWidth), stream.height / double(kPreviewMaxHeight));
         preview_.width = std::min(kPreviewMaxWidth, static_cast<int>(stream.width / scale));
@@ -48,7 +51,7 @@ bool TrimSession::Open(const QByteArray& source_path_utf8, bool use_directshow, 
                           seconds_total % 60, static_cast<int>(ms_total % 1000))
             .toLatin1();
     bool renewed = false;
-    grab(time_text, &renewed);
+    if (!audio_only_) grab(time_text, &renewed);
     return true;
 }
 
@@ -68,6 +71,13 @@ bool TrimSession::grab(const QByteArray& time_text, bool* picture_renewed) {
 bool TrimSession::MoveTo(int position_s) {
     position_ = std::clamp(position_s, 0, std::max(0, range_maximum()));
     if (position_ == last_position_) return false;
+    if (audio_only_) {
+        // Nothing to see and nothing to grab: the slider alone tells the time.
+        current_position_ = static_cast<int64_t>(position_) * kMicrosecondsPerSecond;
+        picker_seconds_ = position_;
+        last_position_ = position_;
+        return false;
+    }
     bool renewed = false;
     if (probe_.open(source_path_.constData(), use_directshow_ ? 1 : 0) != 0) {
         const QByteArray time_text = QString::asprintf("%d.000", position_).toLatin1();

@@ -49,6 +49,9 @@ public:
     void SetEnd();
 
     bool opened() const { return opened_; }
+    // The source has no moving pictures (music): no picture is grabbed, and Set Start
+    // and Set End take the slider's time.
+    bool audio_only() const { return audio_only_; }
     int64_t start() const { return start_; }
     int64_t end() const { return end_; }
     int64_t duration() const { return duration_; }
@@ -79,6 +82,7 @@ private:
     QByteArray source_path_;
     bool use_directshow_ = false;
     bool opened_ = false;
+    bool audio_only_ = false;
     int64_t start_ = 0;
     int64_t end_ = 0;
     int64_t duration_ = 0;

@@ -366,3 +366,104 @@ TEST(CliConvert, LongPathsConvertAndTooLongOnesSaySo) {
 }
 
 }  // namespace
+
+namespace {
+
+// A FLAC with tags and cover art, as a ripped CD track is kept.
+QString tagged_flac(const QString& name, double seconds) {
+    const QString cover = fixtures::make(QStringLiteral("flac_cover.jpg"),
+                                         {"-f", "lavfi", "-i", "testsrc2=size=64x64:duration=0.04", "-frames:v", "1"});
+    if (cover.isEmpty()) return {};
+    return fixtures::make(name, {"-f",
+                                 "lavfi",
+                                 "-i",
+                                 QStringLiteral("sine=sample_rate=44100:duration=%1").arg(seconds),
+                                 "-i",
+                                 cover,
+                                 "-map",
+                                 "0",
+                                 "-map",
+                                 "1",
+                                 "-c:a",
+                                 "flac",
+                                 "-c:v",
+                                 "mjpeg",
+                                 "-disposition:v",
+                                 "attached_pic",
+                                 "-metadata",
+                                 "title=Lied",
+                                 "-metadata",
+                                 "artist=Chor"});
+}
+
+}  // namespace
+
+// Music from an audio file: AAC becomes an .m4a (AAC-LC in the iPod container, brand
+// M4A), MP3 an .mp3; a trimmed source keeps only its kept part.
+TEST(CliConvert, AudioFilesBecomeM4aOrMp3Music) {
+    const QString flac = tagged_flac(QStringLiteral("song.flac"), 3.0);
+    const QString wav = fixtures::make(QStringLiteral("take.wav"), {"-f", "lavfi", "-i", "sine=duration=3"});
+    ASSERT_FALSE(flac.isEmpty());
+    ASSERT_FALSE(wav.isEmpty());
+    struct Case {
+        QStringList arguments;
+        QStringList files;
+        const char* format_name;  // ffprobe's name of the container
+        const char* brand;        // "" for none
+        const char* codec;
+        double seconds;
+    };
+    const Case cases[] = {
+        {{"--audio-codec", "AAC", flac, wav}, {"song.m4a", "take.m4a"}, "mov,mp4,m4a,3gp,3g2,mj2", "M4A ", "aac", 3.0},
+        {{"--audio-codec", "MP3", flac, wav}, {"song.mp3", "take.mp3"}, "mp3", "", "mp3", 3.0},
+        {{"--audio-codec", "AAC", flac + "@0.5-2"}, {"song.m4a"}, "mov,mp4,m4a,3gp,3g2,mj2", "M4A ", "aac", 1.5},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.arguments.join(QLatin1Char(' ')).toStdString());
+        const QString folder = fresh_folder(QStringLiteral("music"));
+        const CliRun run =
+            run_cli(QStringList{"convert", "--format", "Music", "--sample-rate", "44100", "--output-dir", folder} +
+                    c.arguments);
+        ASSERT_EQ(run.exit_code, 0) << run.err.toStdString();
+        EXPECT_EQ(QDir(folder).entryList(QDir::Files), c.files);
+        for (const QString& file : c.files) {
+            SCOPED_TRACE(file.toStdString());
+            const QJsonObject probed = fixtures::probe(folder + QLatin1Char('/') + file);
+            const QJsonObject format = probed[QStringLiteral("format")].toObject();
+            EXPECT_EQ(format[QStringLiteral("format_name")].toString(), QLatin1String(c.format_name));
+            EXPECT_EQ(format[QStringLiteral("tags")].toObject()[QStringLiteral("major_brand")].toString(),
+                      QLatin1String(c.brand));
+            EXPECT_TRUE(fixtures::stream(probed, QStringLiteral("video")).isEmpty());
+            const QJsonObject audio = fixtures::stream(probed, QStringLiteral("audio"));
+            EXPECT_EQ(audio[QStringLiteral("codec_name")].toString(), QLatin1String(c.codec));
+            if (QLatin1String(c.codec) == QLatin1String("aac")) {
+                EXPECT_EQ(audio[QStringLiteral("profile")].toString(), QStringLiteral("LC"));
+            }
+            EXPECT_NEAR(duration_of(audio), c.seconds, 0.15);
+        }
+    }
+}
+
+// With a video format, a source without video is refused before any job with the way
+// to convert it (exit 1: that source failed, the others ran); probe shows it as music.
+TEST(CliConvert, AudioFilesAreRefusedForVideoFormatsWithTheWayToConvertThem) {
+    const QString flac = tagged_flac(QStringLiteral("refused_song.flac"), 1.0);
+    const QString clip = fixtures::clip(QStringLiteral("refused_beside.mp4"), 1.0, 320, 240, 25);
+    ASSERT_FALSE(flac.isEmpty());
+    const QString folder = fresh_folder(QStringLiteral("music_refused"));
+
+    CliRun run = run_cli({"convert", "--output-dir", folder, flac, clip});
+    EXPECT_EQ(run.exit_code, 1);
+    EXPECT_TRUE(run.err.contains(clipvane_string(strings::kMusicSourceNeedsMusicFormat) + QLatin1Char('\n') + flac))
+        << run.err.toStdString();
+    EXPECT_TRUE(clipvane_string(strings::kMusicSourceNeedsMusicFormat).contains(QStringLiteral("\"Music\"")));
+    EXPECT_FALSE(run.out.contains(clipvane_string(strings::kFinishedSuccessfully)));
+    EXPECT_EQ(QDir(folder).entryList(QDir::Files), QStringList{"refused_beside.mp4"});
+
+    run = run_cli({"probe", flac});
+    EXPECT_EQ(run.exit_code, 0) << run.err.toStdString();
+    EXPECT_TRUE(run.out.contains(QStringLiteral("\n  Video: None\n  Audio 1: Stereo, ")) ||
+                run.out.contains(QStringLiteral("\n  Video: None\n  Audio 1: Mono, ")))
+        << run.out.toStdString();
+    EXPECT_TRUE(run.out.contains(QStringLiteral("Title:Lied, Author:Chor"))) << run.out.toStdString();
+}

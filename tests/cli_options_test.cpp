@@ -339,8 +339,8 @@ TEST(CliOptions, RefusesAFormatAndAudioCodecThatCannotBeWrittenTogether) {
         int message_id;  // 0: accepted
     };
     const Case cases[] = {
-        {{"--format", "Music"}, strings::kMusicFormatNeedsMp3},
-        {{"--format", "Music", "--audio-codec", "AAC"}, strings::kMusicFormatNeedsMp3},
+        {{"--format", "Music"}, 0},
+        {{"--format", "Music", "--audio-codec", "AAC"}, 0},
         {{"--audio-codec", "MP3"}, strings::kMp3NeedsMusicFormat},
         {{"--format", "PSP", "--audio-codec", "MP3"}, strings::kMp3NeedsMusicFormat},
         {{"--format", "Music", "--audio-codec", "MP3"}, 0},

@@ -303,7 +303,7 @@ TEST(BatchRun, FormatAndCodecThatCannotBeWrittenRunNoJob) {
     };
     const Case cases[] = {
         {"Video", "MP3", strings::kMp3NeedsMusicFormat},
-        {"Music", "AAC", strings::kMusicFormatNeedsMp3},
+        {"PSP", "MP3", strings::kMp3NeedsMusicFormat},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.format);
@@ -319,6 +319,61 @@ TEST(BatchRun, FormatAndCodecThatCannotBeWrittenRunNoJob) {
         EXPECT_FALSE(outcome.all_succeeded);
         EXPECT_EQ(outcome.jobs_run, 0);
     }
+}
+
+// A source without video converts only as "Music"; with a video format it is named
+// once, before any job, with the way to convert it, and the others still run.
+TEST(BatchRun, SourcesWithoutVideoAreRefusedForVideoFormatsBeforeAnyJob) {
+    JobSource song = row("/m/song.flac", 0, 3 * kSecond, 3 * kSecond);
+    song.video_stream = -1;
+    song.audio_stream = 0;
+    JobSource tune = song;
+    tune.source_path = QStringLiteral("/m/tune.wav");
+    tune.output_name = QStringLiteral("tune");
+    const JobSource clip = row("/v/a.mp4", 0, 2 * kSecond, 2 * kSecond);
+    const QString refusal = QStringLiteral("message: ") + clipvane_string(strings::kMusicSourceNeedsMusicFormat) +
+                            QStringLiteral("\n/m/song.flac\n/m/tune.wav");
+    struct Case {
+        const char* name;
+        OutputSettings settings;
+        QStringList events;
+        bool all_succeeded;
+    };
+    OutputSettings m4a = settings(false, "Music");
+    m4a.audio_codec = QStringLiteral("AAC");
+    const Case cases[] = {
+        {"video", settings(false), {refusal, "run /out/a.mp4 59"}, false},
+        {"joined video", settings(true), {refusal, "save dialog", "run /picked/joined.mp4 59"}, false},
+        {"music as mp3",
+         settings(false, "Music"),
+         {"run /out/song.mp3 3 audio", "run /out/a.mp3 2 audio", "run /out/tune.mp3 3 audio", "103"},
+         true},
+        {"music as m4a",
+         m4a,
+         {"run /out/song.m4a 3 audio", "run /out/a.m4a 2 audio", "run /out/tune.m4a 3 audio", "103"},
+         true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        RecordingEngineCalls engine;
+        Sides sides;
+        BatchRun batch(engine, sides, sides, sides);
+        const BatchOutcome outcome = batch.RunBatch(c.settings, {song, clip, tune});
+        EXPECT_EQ(sides.events, c.events);
+        EXPECT_EQ(outcome.all_succeeded, c.all_succeeded);
+        EXPECT_FALSE(outcome.settings_refused);
+        if (!c.all_succeeded) {
+            EXPECT_TRUE(engine.calls_starting_with(QStringLiteral("add_input(/m/")).isEmpty());
+        }
+    }
+    // Every source without video leaves nothing to run.
+    RecordingEngineCalls engine;
+    Sides sides;
+    BatchRun batch(engine, sides, sides, sides);
+    const BatchOutcome outcome = batch.RunBatch(settings(false), {song, tune});
+    EXPECT_EQ(sides.events, QStringList{refusal});
+    EXPECT_EQ(outcome.jobs_run, 0);
+    EXPECT_FALSE(outcome.all_succeeded);
 }
 
 }  // namespace

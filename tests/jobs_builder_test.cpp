@@ -191,6 +191,7 @@ TEST_F(BuilderTest, MpegFourSetsNoEncoderOptions) {
 TEST_F(BuilderTest, FormatDecidesPathExtensionContainerAndStreams) {
     struct Case {
         const char* format;
+        const char* audio_codec;
         const char* output_name;
         const char* expected_file;
         QStringList containers;
@@ -198,17 +199,22 @@ TEST_F(BuilderTest, FormatDecidesPathExtensionContainerAndStreams) {
         bool has_video_settings;
     };
     const Case cases[] = {
-        {"Video", "clip", "clip.mp4", {"mp4", "ipod"}, "0,0,1", true},
-        {"Video", "clip.MP4", "clip.MP4", {"mp4", "ipod"}, "0,0,1", true},
-        {"Video", "clip.mp3", "clip.mp3.mp4", {"mp4", "ipod"}, "0,0,1", true},
-        {"Music", "song", "song.mp3", {"mp3"}, "1,0,1", false},
-        {"Music", "song.Mp3", "song.Mp3", {"mp3"}, "1,0,1", false},
-        {"PSP", "clip", "clip", {"ipod"}, "0,0,1", true},
+        {"Video", "AAC", "clip", "clip.mp4", {"mp4", "ipod"}, "0,0,1", true},
+        {"Video", "AAC", "clip.MP4", "clip.MP4", {"mp4", "ipod"}, "0,0,1", true},
+        {"Video", "AAC", "clip.mp3", "clip.mp3.mp4", {"mp4", "ipod"}, "0,0,1", true},
+        {"Music", "MP3", "song", "song.mp3", {"mp3"}, "1,0,1", false},
+        {"Music", "MP3", "song.Mp3", "song.Mp3", {"mp3"}, "1,0,1", false},
+        // AAC music is kept as iTunes keeps it: the iPod container, named .m4a.
+        {"Music", "AAC", "song", "song.m4a", {"ipod"}, "1,0,1", false},
+        {"Music", "AAC", "song.M4A", "song.M4A", {"ipod"}, "1,0,1", false},
+        {"Music", "AAC", "song.mp3", "song.mp3.m4a", {"ipod"}, "1,0,1", false},
+        {"PSP", "AAC", "clip", "clip", {"ipod"}, "0,0,1", true},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.format) + " " + c.output_name);
+        SCOPED_TRACE(std::string(c.format) + " " + c.audio_codec + " " + c.output_name);
         engine.calls.clear();
         settings.format = QString::fromLatin1(c.format);
+        settings.audio_codec = QString::fromLatin1(c.audio_codec);
         settings.video_codec = QStringLiteral("H264");
         ASSERT_EQ(configure(QString::fromLatin1(c.output_name)), 1);
         EXPECT_EQ(builder.output_path(), out(QString::fromLatin1(c.expected_file)));
@@ -230,21 +236,24 @@ TEST_F(BuilderTest, FormatDecidesPathExtensionContainerAndStreams) {
 TEST_F(BuilderTest, JoinedOutputComesFromTheSaveDialogAndItsFolderIsRemembered) {
     struct Case {
         const char* format;
+        const char* audio_codec;
         const char* suffix;
         const char* filter;
         const char* container;
     };
     const Case cases[] = {
-        {"Video", "mp4", "MP4 file|*.mp4||", "mp4"},
-        {"Music", "mp3", "Music MP3 file|*.mp3||", "mp3"},
+        {"Video", "AAC", "mp4", "MP4 file|*.mp4||", "mp4"},
+        {"Music", "MP3", "mp3", "Music MP3 file|*.mp3||", "mp3"},
+        {"Music", "AAC", "m4a", "Music M4A file|*.m4a||", "ipod"},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.format);
+        SCOPED_TRACE(std::string(c.format) + " " + c.audio_codec);
         engine.calls.clear();
         app_settings::Store store;
         store->setValue(QLatin1String(app_settings::kBatchConvertFolder), QStringLiteral("/remembered"));
         settings.join_into_one = true;
         settings.format = QString::fromLatin1(c.format);
+        settings.audio_codec = QString::fromLatin1(c.audio_codec);
         const QString chosen = out(QStringLiteral("joined/all.") + QLatin1String(c.suffix));
         questions.joined_answer = chosen;
 

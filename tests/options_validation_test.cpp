@@ -58,8 +58,9 @@ TEST(OptionsValidation, RefusesRatesOutsideTheirRanges) {
     EXPECT_EQ(clipvane_string(138), QStringLiteral("Invlid audio sample rate."));
 }
 
-// MP3 audio goes only into the "Music" format's MP3 files, AAC only into the MP4 of
-// every other format; anything else is refused with the text that says which choices fit.
+// MP3 audio goes only into the "Music" format's MP3 files; AAC goes into the MP4 of
+// every format ("Music" keeps it as .m4a); MP3 with a video format is refused with the
+// text that says which choices fit.
 TEST(OptionsValidation, RefusesAFormatAndAudioCodecThatCannotBeWrittenTogether) {
     struct Case {
         const char* format;
@@ -72,7 +73,7 @@ TEST(OptionsValidation, RefusesAFormatAndAudioCodecThatCannotBeWrittenTogether) 
         {"PSP", "AAC", 0},
         {"PSP", "MP3", strings::kMp3NeedsMusicFormat},
         {"Music", "MP3", 0},
-        {"Music", "AAC", strings::kMusicFormatNeedsMp3},
+        {"Music", "AAC", 0},
         // Words the builder does not know leave the codec to the container.
         {"Video", "Vorbis", 0},
         {"Music", "", 0},
@@ -91,7 +92,6 @@ TEST(OptionsValidation, RefusesAFormatAndAudioCodecThatCannotBeWrittenTogether) 
     }
     EXPECT_EQ(clipvane_string(strings::kMp3NeedsMusicFormat),
               QStringLiteral("MP3 audio can only be written with the \"Music\" format; choose AAC for video outputs."));
-    EXPECT_TRUE(clipvane_string(strings::kMusicFormatNeedsMp3).contains(QStringLiteral("choose MP3")));
 }
 
 TEST(OptionsValidation, BringsTheFrameSizeIntoRangeWithEvenNumbers) {

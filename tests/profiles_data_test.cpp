@@ -144,6 +144,29 @@ TEST_F(ProfileDataTest, EveryListHasOneStarAndOnlyKnownWordsOrNumbers) {
     }
 }
 
+// Music is kept both ways: every device that plays music has a profile offering the
+// "Music" format with each codec its music player plays.
+TEST_F(ProfileDataTest, EveryMusicPlayingDeviceOffersMusicWithEachCodec) {
+    const QJsonObject devices = (*limits_)[QStringLiteral("devices")].toObject();
+    int music_devices = 0;
+    for (auto device = devices.begin(); device != devices.end(); ++device) {
+        const QJsonObject music = device.value()[QStringLiteral("music")].toObject();
+        if (music.isEmpty()) continue;
+        ++music_devices;
+        QStringList offered;
+        for (const ProfileRecord& record : store_->records()) {
+            if (record.t_name != device.key() ||
+                !CProfileStore::ParseOptionList(record.format).choices.contains(QStringLiteral("Music")))
+                continue;
+            offered += CProfileStore::ParseOptionList(record.a_codec).choices;
+        }
+        for (const QString& codec : music.keys())
+            EXPECT_TRUE(offered.contains(codec))
+                << device.key().toStdString() << " offers no Music with " << codec.toStdString();
+    }
+    EXPECT_EQ(music_devices, devices.size());
+}
+
 // One combination of choices, with its checks against the device and the builder.
 class CombinationCheck {
 public:
@@ -169,11 +192,13 @@ public:
         EngineJobBuilder builder(engine, questions);
         builder.ConfigureEngineJob(settings, QStringLiteral("clip"), false);
 
-        const QJsonObject format = limits_[QStringLiteral("formats")].toObject()[settings.format].toObject();
-        expect(last_argument(engine, "set_output_format") == format[QStringLiteral("container")].toString(),
+        const QJsonObject containers = limits_[QStringLiteral("formats")]
+                                           .toObject()[settings.format]
+                                           .toObject()[QStringLiteral("containers")]
+                                           .toObject();
+        expect(containers.contains(settings.audio_codec), QStringLiteral("audio codec not taken by the container"));
+        expect(last_argument(engine, "set_output_format") == containers[settings.audio_codec].toString(),
                QStringLiteral("container"));
-        expect(format[QStringLiteral("audio_codecs")].toArray().contains(settings.audio_codec),
-               QStringLiteral("audio codec not taken by the container"));
         check_audio(settings, engine);
         if (!settings.audio_only()) check_video(settings, engine);
         return problems_;
@@ -200,7 +225,9 @@ private:
     }
 
     void check_audio(const OutputSettings& settings, const RecordingEngineCalls& engine) {
-        const QJsonObject audio = device_[QStringLiteral("audio")].toObject()[settings.audio_codec].toObject();
+        // The music player's limits for music, the video player's for a video's sound.
+        const QString player = settings.audio_only() ? QStringLiteral("music") : QStringLiteral("audio");
+        const QJsonObject audio = device_[player].toObject()[settings.audio_codec].toObject();
         expect(!audio.isEmpty(), QStringLiteral("audio codec not played"));
         expect(!last_argument(engine, "set_audio_codec").isEmpty(),
                QStringLiteral("audio codec unknown to the builder"));

@@ -233,6 +233,14 @@ TEST_F(OptionsPaneTest, DeviceProfileAndFormatCascadeThroughTheGrid) {
     pick(editor<QComboBox>(*pane, kItemProfile), "Music");
     EXPECT_EQ(shown(*pane, kItemFormat), "Music");
     for (int item : kVideoItems) EXPECT_FALSE(editable(*pane, item)) << item;
+
+    // Music may be AAC (an .m4a) as well as MP3: Start takes it.
+    EXPECT_EQ(offered(*pane, kItemAudioCodec), (QStringList{"MP3", "AAC"}));
+    pick(editor<QComboBox>(*pane, kItemAudioCodec), "AAC");
+    const Start result = start(*pane);
+    EXPECT_TRUE(result.ok) << result.messages.join(" | ").toStdString();
+    EXPECT_EQ(result.settings.format, QStringLiteral("Music"));
+    EXPECT_EQ(result.settings.audio_codec, QStringLiteral("AAC"));
 }
 
 TEST_F(OptionsPaneTest, AudioCodecKeepsTheAudioValuesAndTotalsFollowTheBitRates) {
@@ -297,7 +305,7 @@ TEST_F(OptionsPaneTest, StartChecksTheValuesShowsWhyAndSelectsTheItem) {
         SCOPED_TRACE(testing::Message() << c.format << " " << c.video_bitrate << " " << c.audio_bitrate << " "
                                         << c.sample_rate);
         app_settings::Store()->setValue("Format", c.format);
-        // "Music" writes MP3 files; AAC with it is refused before any other check.
+        // Each format with the codec of its rows in the catalogue.
         app_settings::Store()->setValue("Audio Codec", QLatin1String(c.format) == "Music" ? "MP3" : "AAC");
         app_settings::Store()->setValue("Video Bitrate", c.video_bitrate);
         app_settings::Store()->setValue("Audio Bitrate", c.audio_bitrate);

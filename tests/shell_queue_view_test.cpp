@@ -202,6 +202,57 @@ TEST(QueueView, RowsShowThumbnailAndTheSourcesLines) {
     EXPECT_EQ(view.SelectedRow(), 0) << "a click into a row's name selected that row";
 }
 
+// Music in the queue: a WAV shows the bundled music picture, a FLAC its own cover art;
+// neither row is black, "Video:" says None and the audio chooser has the track.
+TEST(QueueView, MusicRowsShowTheMusicPictureOrTheirCoverArt) {
+    const QString wav = fixtures::make("row_tone.wav", {"-f", "lavfi", "-i", "sine=duration=2"});
+    const QString cover = fixtures::make(
+        "row_cover.png", {"-f", "lavfi", "-i", "color=c=red:size=60x60:duration=0.04", "-frames:v", "1"});
+    ASSERT_FALSE(cover.isEmpty());
+    const QString flac =
+        fixtures::make("row_song.flac", {"-f", "lavfi", "-i", "sine=duration=2", "-i", cover, "-map", "0", "-map", "1",
+                                         "-c:a", "flac", "-c:v", "png", "-disposition:v", "attached_pic"});
+    ASSERT_FALSE(wav.isEmpty());
+    ASSERT_FALSE(flac.isEmpty());
+    CMovaraView view;
+    view.resize(800, 500);
+    view.show();
+    ModalAnswerer answerer;
+    view.AddFiles({wav, flac}, false);
+    EXPECT_TRUE(answerer.messages.isEmpty()) << answerer.messages.join(" | ").toStdString();
+    ASSERT_EQ(view.RowCount(), 2);
+
+    const auto count = [](const QImage& image, const std::function<bool(QColor)>& wanted) {
+        int n = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x) n += wanted(image.pixelColor(x, y));
+        return n;
+    };
+    const auto is_black = [](QColor c) { return c == QColor(Qt::black); };
+    const auto is_red = [](QColor c) { return c.red() > 200 && c.green() < 60 && c.blue() < 60; };
+    for (int row = 0; row < 2; ++row) {
+        SCOPED_TRACE(row);
+        CVInfoCtrl* panel = view.ListCtrl()->panel(row);
+        EXPECT_EQ(panel->videoLabel()->text(), QStringLiteral("None"));
+        EXPECT_EQ(panel->audioChooser()->count(), 1);
+        EXPECT_EQ(panel->slider()->maximum(), 2);
+        const QImage shown = panel->thumbnail()->grab().toImage();
+        const int pixels = shown.width() * shown.height();
+        EXPECT_LT(count(shown, is_black), pixels / 2) << "a picture is painted, not black";
+        const int red = count(shown, is_red);
+        if (row == 0)
+            EXPECT_EQ(red, 0) << "the music picture";
+        else
+            EXPECT_GT(red, pixels / 3) << "the cover art";
+    }
+    // Moving the slider of music keeps its picture.
+    CVInfoCtrl* first = view.ListCtrl()->panel(0);
+    const QImage before = first->thumbnail()->picture();
+    first->slider()->setValue(1);
+    EXPECT_EQ(first->thumbnail()->picture(), before);
+    EXPECT_EQ(view.JobSources().at(0).video_stream, -1);
+}
+
 TEST(QueueView, RemovingTheLastOfThreeSelectsTheNewLastRow) {
     CMovaraView view;
     view.resize(800, 500);

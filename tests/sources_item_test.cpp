@@ -4,6 +4,7 @@
 #include <QFile>
 #include <cstring>
 #include <deque>
+#include <set>
 #include <gtest/gtest.h>
 
 #include "codec_names.h"
@@ -81,7 +82,12 @@ public:
                      .arg(picture->height);
         return next(grab_results);
     }
+    int grab_cover(PreviewImage* picture) override {
+        calls << QStringLiteral("cover(%1x%2)").arg(picture->width).arg(picture->height);
+        return cover_result;
+    }
     QStringList grabs() const { return calls.filter(QStringLiteral("grab(")); }
+    int cover_result = 0;
 
 private:
     static int next(std::deque<int>& results) {
@@ -330,6 +336,101 @@ TEST(SourceItemInspection, ThumbnailKeepsThePictureShape) {
     }
 }
 
+MediaStreamInfo cover_art(const char* codec, int width, int height) {
+    MediaStreamInfo s = stream(kMediaVideo, codec, width, height);
+    s.attached_picture = 1;
+    return s;
+}
+
+// A source without moving pictures is music: queued without any grab (only its cover
+// art, once), "None" for video, no video stream for the job. Cover art beside a video
+// is never taken for the video. Neither sound nor pictures: refused.
+TEST(SourceItemInspection, SourcesWithoutVideoAreMusic) {
+    struct Case {
+        const char* name;
+        std::vector<MediaStreamInfo> streams;
+        int cover_result;
+        int accepted;
+        bool audio_only;
+        bool has_picture;
+        QStringList calls;
+        const char* video_line;
+        int video_stream;
+    };
+    const QString open = QStringLiteral("open(/videos/holiday.mkv,0)");
+    const Case cases[] = {
+        {"wav", {audio("pcm_s16le", "", 2, 1411200, 44100)}, 0, 1, true, false, {open}, "None", -1},
+        {"flac with cover art",
+         {audio("flac", "", 2, 0, 44100), cover_art("png", 600, 600)},
+         1,
+         1,
+         true,
+         true,
+         {open, "cover(90x90)"},
+         "None",
+         -1},
+        {"cover art that does not decode",
+         {cover_art("mjpeg", 300, 200), audio("mp3", "", 2, 192000, 44100)},
+         0,
+         1,
+         true,
+         false,
+         {open, "cover(120x80)"},
+         "None",
+         -1},
+        {"video with cover art",
+         {stream(kMediaVideo, "h264", 640, 360), audio("aac", "", 2, 128000, 48000), cover_art("png", 600, 600)},
+         1,
+         1,
+         false,
+         true,
+         {open, "grab(00:00:01.000,120x90)", open, "grab(1.000,120x67)"},
+         "640X360, 25.000 fps, H264",
+         0},
+        {"neither sound nor pictures",
+         {stream(kMediaSubtitle, "subrip"), cover_art("png", 10, 10)},
+         1,
+         0,
+         true,
+         false,
+         {open},
+         "",
+         -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ScriptedProbe probe;
+        probe.description.streams = c.streams;
+        probe.cover_result = c.cover_result;
+        SourceItem item(probe, 1360, false);
+        ASSERT_EQ(item.InspectSource(kPath, false), c.accepted) << item.refusal_message().toStdString();
+        EXPECT_EQ(probe.calls, c.calls);
+        if (!c.accepted) {
+            EXPECT_EQ(item.refusal_message(), refused(true));
+            continue;
+        }
+        EXPECT_EQ(item.audio_only(), c.audio_only);
+        EXPECT_EQ(item.has_picture(), c.has_picture);
+        EXPECT_EQ(item.video_line(), QLatin1String(c.video_line));
+        EXPECT_EQ(item.video_stream(), c.video_stream);
+        EXPECT_EQ(item.job_source().video_stream, c.video_stream);
+        EXPECT_EQ(item.audio_entries().size(), 1u);
+        if (!c.audio_only) continue;
+
+        // The slider and the trim work without looking for pictures.
+        const int calls_before = static_cast<int>(probe.calls.size());
+        EXPECT_FALSE(item.ShowPreviewAt(30));
+        EXPECT_EQ(item.slider_position(), 30);
+        EXPECT_FALSE(item.ApplyTrim(10 * kSecond, 40 * kSecond));
+        EXPECT_EQ(probe.calls.size(), calls_before);
+        EXPECT_EQ(item.selected_seconds(), 30);
+        EXPECT_EQ(item.slider_maximum(), 30);
+        EXPECT_EQ(item.has_picture(), c.has_picture) << "the cover art stays";
+        EXPECT_EQ(item.job_source().trim_start_us, 10 * kSecond);
+        EXPECT_EQ(item.job_source().trim_end_us, 40 * kSecond);
+    }
+}
+
 TEST(SourceItemTrim, KeptPartDrivesSliderEstimateAndJob) {
     ScriptedProbe probe;
     probe.description.duration_us = 90 * kSecond;
@@ -442,8 +543,8 @@ TEST(DvdTitleFile, StreamIdsMatchSlots) {
     EXPECT_EQ(dvd_audio_slot(ids, 0x1E0), -1);
 }
 
-// The real engine: a clip with two audio tracks is described as its row shows it; a
-// file without pictures cannot be queued.
+// The real engine: a clip with two audio tracks is described as its row shows it; files
+// without pictures are queued as music.
 TEST(SourceItemMedia, RealSources) {
     const QString clip = fixtures::make(QStringLiteral("two_tracks.mkv"), {"-f",
                                                                            "lavfi",
@@ -494,10 +595,66 @@ TEST(SourceItemMedia, RealSources) {
     EXPECT_EQ(item.selected_seconds(), 2);
     EXPECT_TRUE(item.information_line().contains(QStringLiteral(" Target Size: 0.33 MB")));
 
-    SourceItem audio_only(probe, 1360, false);
-    EXPECT_EQ(audio_only.InspectSource(tone, false), 0);
-    EXPECT_EQ(audio_only.refusal_message(),
-              clipvane_string(strings::kCannotOpenSource) + QLatin1Char('\n') + tone + QLatin1Char('\n'));
+    // Music: a FLAC with tags and cover art shows the cover; a WAV has only the music
+    // picture. Neither is looked through, so the engine has nothing to complain of.
+    const QString cover = fixtures::make(QStringLiteral("cover.png"),
+                                         {"-f", "lavfi", "-i", "testsrc2=size=64x48:duration=0.04", "-frames:v", "1"});
+    ASSERT_FALSE(cover.isEmpty());
+    const QString flac = fixtures::make(QStringLiteral("tagged_song.flac"), {"-f",
+                                                                             "lavfi",
+                                                                             "-i",
+                                                                             "sine=sample_rate=44100:duration=2",
+                                                                             "-i",
+                                                                             cover,
+                                                                             "-map",
+                                                                             "0",
+                                                                             "-map",
+                                                                             "1",
+                                                                             "-c:a",
+                                                                             "flac",
+                                                                             "-c:v",
+                                                                             "png",
+                                                                             "-disposition:v",
+                                                                             "attached_pic",
+                                                                             "-metadata",
+                                                                             "title=Lied",
+                                                                             "-metadata",
+                                                                             "artist=Chor"});
+    const QString wav = fixtures::make(QStringLiteral("plain_tone.wav"), {"-f", "lavfi", "-i", "sine=duration=1"});
+    ASSERT_FALSE(flac.isEmpty());
+    ASSERT_FALSE(wav.isEmpty());
+    struct Case {
+        const QString& path;
+        bool has_picture;
+        int preview_width, preview_height;
+    };
+    for (const Case& c : {Case{flac, true, 120, 90}, Case{wav, false, 120, 90}, Case{tone, false, 120, 90}}) {
+        SCOPED_TRACE(c.path.toStdString());
+        const QByteArray error_before = engine_last_error();
+        directshow = false;
+        ASSERT_TRUE(CheckSourceForQueue(probe, c.path, &directshow));
+        SourceItem music(probe, 1360, directshow);
+        ASSERT_EQ(music.InspectSource(c.path, false), 1) << music.refusal_message().toStdString();
+        EXPECT_TRUE(music.audio_only());
+        EXPECT_FALSE(music.use_directshow());
+        EXPECT_EQ(music.video_line(), QStringLiteral("None"));
+        EXPECT_EQ(music.video_stream(), -1);
+        EXPECT_EQ(music.audio_stream(), 0);
+        ASSERT_EQ(music.audio_entries().size(), 1u);
+        EXPECT_EQ(music.has_picture(), c.has_picture);
+        EXPECT_EQ(QByteArray(engine_last_error()), error_before);
+        if (!c.has_picture) continue;
+        EXPECT_TRUE(music.tag_text().contains(QStringLiteral(", Title:Lied, Author:Chor")))
+            << music.tag_text().toStdString();
+        // The cover's own shape (4:3) in 120 x 90, in its colours, not black.
+        EXPECT_EQ(music.preview().width, c.preview_width);
+        EXPECT_EQ(music.preview().height, c.preview_height);
+        const unsigned char* rgb = music.preview().data;
+        std::set<int> colours;
+        for (int i = 0; i < c.preview_width * c.preview_height; ++i)
+            colours.insert(rgb[3 * i] << 16 | rgb[3 * i + 1] << 8 | rgb[3 * i + 2]);
+        EXPECT_GT(colours.size(), 10u);
+    }
     probe.close();
 }
 

@@ -121,3 +121,23 @@ TEST(TrimSession, AnUnopenedSourceKeepsItsRange) {
     EXPECT_EQ(session.duration_text(), "");
     EXPECT_FALSE(session.StepBy(TrimSession::Step::Forward1));
 }
+
+// Music has no pictures to look for: the slider's time is the time Set Start and Set
+// End take, and nothing is grabbed (only cover art, which is no moving picture).
+TEST(TrimSession, MusicIsTrimmedBySliderTimeWithoutGrabs) {
+    ScriptedProbe probe;
+    probe.videos.clear();
+    TrimSession session(probe);
+    ASSERT_TRUE(session.Open("song.flac", false, 0, 95400000));
+    EXPECT_TRUE(session.audio_only());
+    session.MoveTo(30);
+    EXPECT_EQ(session.picker_seconds(), 30);
+    session.SetStart();
+    EXPECT_TRUE(session.StepBy(TrimSession::Step::Forward60));
+    session.SetEnd();
+    EXPECT_EQ(session.start(), 30 * kSecond);
+    EXPECT_EQ(session.end(), 90 * kSecond);
+    EXPECT_EQ(session.length_text(), "00:01:00");
+    EXPECT_TRUE(probe.grabs.empty());
+    EXPECT_EQ(session.picture_count(), 0);
+}
