@@ -161,7 +161,8 @@ int SourceItem::InspectSource(const QString& path, bool join_mode) {
     const int stream_count = std::clamp(info->stream_count, 0, static_cast<int>(kMediaInfoMaxStreams));
     for (int i = 0; i < stream_count; ++i) {
         const MediaStreamInfo& stream = info->streams[i];
-        if (stream.media_type != kMediaVideo || stream.width <= 0 || stream.height <= 0) continue;
+        if (stream.media_type != kMediaVideo || stream.attached_picture || stream.width <= 0 || stream.height <= 0)
+            continue;
         const double scale = std::max(stream.width / static_cast<double>(kPreviewWidth),
                                       stream.height / static_cast<double>(kPreviewHeight));
         preview_.width = std::clamp(static_cast<int>(stream.width / scale), 1, kPreviewWidth);
@@ -204,7 +205,8 @@ int SourceItem::InspectSource(const QString& path, bool join_mode) {
     audio_entries_.clear();
     for (int i = 0; i < stream_count; ++i) {
         const MediaStreamInfo& stream = info->streams[i];
-        if (stream.media_type == kMediaVideo) {
+        // Cover art is a picture of the file, not its video.
+        if (stream.media_type == kMediaVideo && !stream.attached_picture) {
             video_line_ =
                 QString::asprintf("%ldX%ld, ", static_cast<long>(stream.width), static_cast<long>(stream.height)) +
                 probe_text(stream.frame_rate) + QStringLiteral(", ") + shown_codec_name(probe_text(stream.codec_name));

@@ -23,7 +23,8 @@ bool TrimSession::Open(const QByteArray& source_path_utf8, bool use_directshow, 
     probe_.info_estimate(&info);
     for (int i = 0; i < std::min<int>(info.stream_count, kMediaInfoMaxStreams); ++i) {
         const MediaStreamInfo& stream = info.streams[i];
-        if (stream.media_type != kMediaVideo || stream.width <= 0 || stream.height <= 0) continue;
+        if (stream.media_type != kMediaVideo || stream.attached_picture || stream.width <= 0 || stream.height <= 0)
+            continue;
         const double scale =
             std::max(stream.width / double(kPreviewMaxWidth), stream.height / double(kPreviewMaxHeight));
         preview_.width = std::min(kPreviewMaxWidth, static_cast<int>(stream.width / scale));
