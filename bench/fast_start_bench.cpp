@@ -110,7 +110,11 @@ int main(int argc, char** argv) {
     const double a = median(without), b = median(with);
     std::printf("output %s at %s bit/s, runs: %d\n", size.c_str(), bits.c_str(), runs);
     std::printf("median wall: index at the end %.2fs, at the front %.2fs\n", a, b);
-    std::printf("fast start costs %.2f%% of the run\n", 100.0 * (b - a) / a);
+    // Other work on the machine moves whole runs; the pairs (run one after the other) see the least of it.
+    std::vector<double> paired;
+    for (size_t i = 0; i < with.size(); ++i) paired.push_back(100.0 * (with[i] - without[i]) / without[i]);
+    std::printf("fast start costs %.2f%% of the run (medians), %.2f%% (median of the pairs)\n", 100.0 * (b - a) / a,
+                median(paired));
     engine_shutdown();
     return 0;
 }
