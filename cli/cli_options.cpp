@@ -83,6 +83,7 @@ void apply_overrides(const CliOptions& options, OutputSettings& settings) {
     for (const auto& [field, value] : options.text_overrides) settings.*field = value;
     if (options.volume_override) settings.volume = *options.volume_override;
     if (options.cpu_override) settings.cpu_usage = *options.cpu_override;
+    if (options.no_cover) settings.cover = false;
 }
 
 // The settings of a run: the start, the explicit options over it, the folders of this
@@ -174,6 +175,15 @@ QString cli_usage() {
         "  --volume PERCENT             volume, 50..250 [100]\n"
         "  --cpu PERCENT                CPU share, 10..100 [100]\n"
         "\n"
+        "Tags:\n"
+        "  --title TEXT                 the outputs' title [the source's title, else its\n"
+        "                               file name; the file name of a joined output]\n"
+        "  --artist TEXT                the outputs' artist [the source's]\n"
+        "  --comment TEXT               the outputs' comment [the source's]\n"
+        "  --no-cover                   no cover picture [video outputs get the source's\n"
+        "                               cover art, else its picture at 10 % of the kept\n"
+        "                               part; music outputs the source's cover art]\n"
+        "\n"
         "Files:\n"
         "  --output-dir DIR             folder for the outputs, one per source [current folder]\n"
         "  --join OUTPUT                join all sources into this one output file\n"
@@ -229,6 +239,8 @@ CliParse parse_cli_arguments(const QStringList& arguments, const QString& workin
                              end = valued("end"), on_exists = valued("on-exists"), threads = valued("threads"),
                              device = valued("device"), profile = valued("profile"),
                              audio_track = valued("audio-track");
+    const QCommandLineOption title = valued("title"), artist = valued("artist"), comment = valued("comment");
+    const QCommandLineOption no_cover(QStringLiteral("no-cover"));
     const QCommandLineOption directshow(QStringLiteral("directshow"));
     if (chosen == CliOptions::Command::Profiles) {
         parser.addOption(help_option);
@@ -237,6 +249,7 @@ CliParse parse_cli_arguments(const QStringList& arguments, const QString& workin
                            channels, audio_bitrate, sample_rate, volume, cpu, device, profile, directshow});
         if (chosen == CliOptions::Command::Convert) {
             parser.addOptions({output_dir, join, start, end, on_exists, threads, audio_track});
+            parser.addOptions({title, artist, comment, no_cover});
         }
     }
 
@@ -336,6 +349,14 @@ CliParse parse_cli_arguments(const QStringList& arguments, const QString& workin
     }
 
     if (chosen == CliOptions::Command::Convert) {
+        // Any text, non-ASCII included; an empty one leaves the source's own tag.
+        for (const auto& [option, field] :
+             {std::pair{&title, &OutputSettings::title}, std::pair{&artist, &OutputSettings::author},
+              std::pair{&comment, &OutputSettings::comment}}) {
+            if (parser.isSet(*option) && !parser.value(*option).isEmpty())
+                options.text_overrides.emplace_back(field, parser.value(*option));
+        }
+        options.no_cover = parser.isSet(no_cover);
         if (parser.isSet(threads)) {
             const std::optional<int> value = read_int(parser.value(threads));
             if (!value || *value < 1 || *value > kMaxThreads)

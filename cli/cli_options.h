@@ -57,6 +57,7 @@ struct CliOptions {
     QString profile;                 // --profile: one of its profiles
     std::optional<int> audio_track;  // --audio-track: entry N (from 1) of each source's audio chooser
     bool use_directshow = false;     // --directshow: every source as "Add (Directshow)" adds it
+    bool no_cover = false;           // --no-cover: the outputs carry no cover picture
 
     // The output options given explicitly, in the order of the usage text.
     std::vector<std::pair<QString OutputSettings::*, QString>> text_overrides;

@@ -71,13 +71,11 @@ struct MediaStreamInfo {
     int frame_size;   // audio samples per codec frame
     int frame_count;  // frames the decoder saw while probing
     int media_type;   // EngineMediaType
-    int reserved;
+    int attached_picture; // 1: the file's cover art, not a picture track
     char codec_name[32];
     char language[8];
     char time_base[32];  // video only: "%d/%d"
     char frame_rate[32]; // video only: "%5.3f fps"
-    // 1: a video stream of one still picture (cover art), no moving pictures
-    int attached_picture;
 };
 
 enum { kMediaInfoMaxStreams = 20 };
@@ -120,6 +118,32 @@ int engine_set_keep_aspect(int keep);
 int engine_set_metadata(const wchar_t* title, const wchar_t* author, const wchar_t* copyright,
                         const wchar_t* comment);
 void engine_set_cpu_usage(int percent);
+
+// ---- Tags, cover picture and layout of the output ----------------------------------
+// The tags engine_set_metadata has no room for; UTF-8 safe like it. Reset: none.
+int engine_set_more_metadata(const wchar_t* album, const wchar_t* genre, const wchar_t* year);
+
+// A registered input's own tags (container tags, else those of its first audio
+// stream), UTF-8, each cut at a character boundary to fit.
+struct SourceTags {
+    char title[512];
+    char artist[512];
+    char album[512];
+    char genre[256];
+    char year[32];
+    char comment[512];
+    char copyright[512];
+};
+// 1 with *tags filled (empty texts where the source has none), 0 for no such input.
+int engine_input_tags(int input, SourceTags* tags);
+
+// Cover picture: with 1 (reset value) a video output carries a JPEG picture at most
+// 600 pixels wide, the first input's own cover art or else its picture at 10 % of its
+// kept part; an MP3 output carries the first input's own cover art only. 0: none.
+int engine_set_cover(int on);
+// MP4 outputs are finished with their index before the media data (one more pass
+// over the file at the end), unless the run was stopped. Reset value 1.
+int engine_set_fast_start(int on);
 
 // ---- Further settings ---------------------------------------------------------
 int engine_set_input_format(const char* name);

@@ -1,6 +1,7 @@
 // Registering the job's inputs and the stream maps.
 #include <cstdlib>
 #include <cstring>
+#include <initializer_list>
 #include <utility>
 
 extern "C" {
@@ -36,6 +37,10 @@ bool check_forced_decoder(const std::string& name, AVMediaType type, const char*
 AVFormatContext* keep_streams(const AVFormatContext* ic) {
     AVFormatContext* kept = avformat_alloc_context();
     if (!kept) return nullptr;
+    if (av_dict_copy(&kept->metadata, ic->metadata, 0) < 0) {
+        avformat_free_context(kept);
+        return nullptr;
+    }
     for (unsigned i = 0; i < ic->nb_streams; ++i) {
         const AVStream* from = ic->streams[i];
         AVStream* to = avformat_new_stream(kept, nullptr);
@@ -247,6 +252,15 @@ int engine_add_input(const char* path, const char* start, const char* end, int u
     input.format = ic->iformat;
     input.open_options = kept_options;
     input.seek = start_us != 0;
+    if (s.input_count == 0) {
+        for (unsigned i = 0; i < ic->nb_streams; ++i) {
+            const AVStream* stream = ic->streams[i];
+            if (!(stream->disposition & AV_DISPOSITION_ATTACHED_PIC) || stream->attached_pic.size <= 0) continue;
+            input.cover.assign(stream->attached_pic.data, stream->attached_pic.data + stream->attached_pic.size);
+            input.cover_codec = stream->codecpar->codec_id;
+            break;
+        }
+    }
     input.seek_target_us = seek_target;
     // A length guessed from the bit rate is no measure of where the file ends.
     if (ic->duration_estimation_method != AVFMT_DURATION_FROM_BITRATE) input.duration_us = ic->duration;
@@ -303,5 +317,48 @@ int engine_set_input_title(int input, const char* title) {
         if (used <= kMaxTitleBytes) kept = used;
     }
     s.inputs[input].title.assign(title, kept);
+    return 1;
+}
+
+namespace {
+
+// Copies a tag into a fixed buffer, cut at a character boundary so that no UTF-8
+// sequence is left half.
+void copy_tag(char* out, size_t capacity, const char* text) {
+    out[0] = '\0';
+    if (!text) return;
+    size_t n = std::strlen(text);
+    if (n >= capacity) {
+        n = capacity - 1;
+        while (n > 0 && (static_cast<unsigned char>(text[n]) & 0xC0) == 0x80) --n;
+    }
+    std::memcpy(out, text, n);
+    out[n] = '\0';
+}
+
+}  // namespace
+
+int engine_input_tags(int index, SourceTags* tags) {
+    auto& s = state();
+    if (!tags || index < 0 || index >= s.input_count || !s.inputs[index].streams) return 0;
+    const AVFormatContext* kept = s.inputs[index].streams;
+    // Ogg and some Matroska files keep their tags on the audio stream rather than the file.
+    const AVDictionary* stream_tags = nullptr;
+    for (unsigned i = 0; i < kept->nb_streams && !stream_tags; ++i)
+        if (kept->streams[i]->codecpar->codec_type == AVMEDIA_TYPE_AUDIO) stream_tags = kept->streams[i]->metadata;
+    const auto find = [&](std::initializer_list<const char*> keys) -> const char* {
+        for (const AVDictionary* dict : {static_cast<const AVDictionary*>(kept->metadata), stream_tags})
+            for (const char* key : keys)
+                if (const AVDictionaryEntry* e = av_dict_get(dict, key, nullptr, 0); e && e->value && *e->value)
+                    return e->value;
+        return nullptr;
+    };
+    copy_tag(tags->title, sizeof tags->title, find({"title"}));
+    copy_tag(tags->artist, sizeof tags->artist, find({"artist", "author", "album_artist"}));
+    copy_tag(tags->album, sizeof tags->album, find({"album"}));
+    copy_tag(tags->genre, sizeof tags->genre, find({"genre"}));
+    copy_tag(tags->year, sizeof tags->year, find({"date", "year"}));
+    copy_tag(tags->comment, sizeof tags->comment, find({"comment", "description"}));
+    copy_tag(tags->copyright, sizeof tags->copyright, find({"copyright"}));
     return 1;
 }

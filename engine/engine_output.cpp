@@ -187,6 +187,17 @@ bool create_audio_stream(AVFormatContext* oc, const char* path) {
     return true;
 }
 
+bool is_mp4_family(const AVOutputFormat* fmt) {
+    return !std::strcmp(fmt->name, "mp4") || !std::strcmp(fmt->name, "ipod") || !std::strcmp(fmt->name, "mov");
+}
+
+// ID3v2.4 (UTF-8 text frames) for MP3; the index of MP4 outputs at the front.
+void set_tag_and_layout_options(AVFormatContext* oc) {
+    if (!oc->priv_data) return;
+    if (!std::strcmp(oc->oformat->name, "mp3")) av_opt_set_int(oc->priv_data, "id3v2_version", 4, 0);
+    if (is_mp4_family(oc->oformat) && state().fast_start) av_opt_set(oc->priv_data, "movflags", "+faststart", 0);
+}
+
 void discard_output(AVFormatContext*& oc) {
     auto& s = state();
     for (auto& slot : s.out_slots) avcodec_free_context(&slot.enc);
@@ -227,6 +238,72 @@ int64_t seek_output(void* opaque, int64_t offset, int whence) {
     return at < 0 ? AVERROR(errno) : static_cast<int64_t>(at);
 }
 
+// The muxer's second pass (MP4 fast start) reads the file it has written. It is given
+// the engine's own descriptor rather than a new open of the path, which could meet a
+// different file by then; reads use their own position so the writer's is untouched.
+struct ReadBack {
+    int fd = -1;
+    int64_t position = 0;
+};
+
+int read_back(void* opaque, uint8_t* data, int size) {
+    auto* back = static_cast<ReadBack*>(opaque);
+    ssize_t n;
+    do {
+        n = ::pread(back->fd, data, static_cast<size_t>(size), static_cast<off_t>(back->position));
+    } while (n < 0 && errno == EINTR);
+    if (n < 0) return AVERROR(errno);
+    if (n == 0) return AVERROR_EOF;
+    back->position += n;
+    return static_cast<int>(n);
+}
+
+int64_t seek_back(void* opaque, int64_t offset, int whence) {
+    auto* back = static_cast<ReadBack*>(opaque);
+    struct stat st;
+    if (fstat(back->fd, &st) != 0) return AVERROR(errno);
+    switch (whence & ~AVSEEK_FORCE) {
+        case AVSEEK_SIZE:
+            return static_cast<int64_t>(st.st_size);
+        case SEEK_SET:
+            back->position = offset;
+            break;
+        case SEEK_CUR:
+            back->position += offset;
+            break;
+        case SEEK_END:
+            back->position = static_cast<int64_t>(st.st_size) + offset;
+            break;
+        default:
+            return AVERROR(EINVAL);
+    }
+    return back->position;
+}
+
+int open_read_back(AVFormatContext* oc, AVIOContext** pb, const char* url, int flags, AVDictionary**) {
+    // Only the output itself, and only for reading: the muxers the engine uses open nothing else.
+    if (!oc->pb || !oc->url || !url || std::strcmp(url, oc->url) != 0 || (flags & AVIO_FLAG_WRITE))
+        return AVERROR(EPERM);
+    constexpr int kBufferSize = 32768;
+    auto* back = new ReadBack{static_cast<OutputFile*>(oc->pb->opaque)->fd, 0};
+    auto* buffer = static_cast<unsigned char*>(av_malloc(kBufferSize));
+    *pb = buffer ? avio_alloc_context(buffer, kBufferSize, 0, back, read_back, nullptr, seek_back) : nullptr;
+    if (!*pb) {
+        av_free(buffer);
+        delete back;
+        return AVERROR(ENOMEM);
+    }
+    return 0;
+}
+
+int close_read_back(AVFormatContext*, AVIOContext* pb) {
+    if (!pb) return 0;
+    delete static_cast<ReadBack*>(pb->opaque);
+    av_freep(&pb->buffer);
+    avio_context_free(&pb);
+    return 0;
+}
+
 // Creates the output file. It is always a new file, never reached through a symbolic
 // link: in a folder others can write to, a link planted between the check for an
 // existing file and this call would otherwise send the output over the link's target.
@@ -241,7 +318,7 @@ int create_output_file(const char* path, bool overwrite) {
     }
     int fd;
     do {
-        fd = ::open(path, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+        fd = ::open(path, O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
     } while (fd < 0 && errno == EINTR);
     return fd;
 }
@@ -262,6 +339,8 @@ bool open_output_file(AVFormatContext* oc, const char* path, bool overwrite) {
         return false;
     }
     oc->pb = pb;
+    oc->io_open = open_read_back;
+    oc->io_close2 = close_read_back;
     return true;
 }
 
@@ -322,14 +401,16 @@ int engine_open_output(const char* path) {
         av_dict_set(&oc->metadata, "creation_time", when, 0);
     }
     if (s.meta_set) {
-        const std::pair<const char*, const std::string*> meta[] = {{"title", &s.meta_title},
-                                                                  {"author", &s.meta_author},
-                                                                  {"copyright", &s.meta_copyright},
-                                                                  {"comment", &s.meta_comment},
-                                                                  {"album", &s.meta_album}};
+        // The keys the MP4 muxers write as iTunes "ilst" atoms and the MP3 muxer as ID3
+        // frames (the author is the artist there: (c)ART, TPE1; the year is the date).
+        const std::pair<const char*, const std::string*> meta[] = {
+            {"title", &s.meta_title},     {"artist", &s.meta_author}, {"copyright", &s.meta_copyright},
+            {"comment", &s.meta_comment}, {"album", &s.meta_album},   {"genre", &s.meta_genre},
+            {"date", &s.meta_year}};
         for (const auto& [key, value] : meta)
             if (!value->empty()) av_dict_set(&oc->metadata, key, value->c_str(), 0);
     }
+    set_tag_and_layout_options(oc);
 
     if (!(fmt->flags & AVFMT_NOFILE)) {
         if (!open_output_file(oc, path, st.output_overwrite != 0)) {

@@ -128,6 +128,10 @@ int engine_reset() {
     s.meta_comment.clear();
     s.meta_album.clear();
     s.meta_set = 0;
+    s.meta_genre.clear();
+    s.meta_year.clear();
+    s.cover = 1;
+    s.fast_start = 1;
     s.settings = engine::Settings{}; // reset values, scaler flags back to bicubic
     s.run_start_time_us = 0;
     s.stop = 0;
@@ -262,8 +266,26 @@ int engine_set_metadata(const wchar_t* title, const wchar_t* author, const wchar
     s.meta_author = wide_to_utf8(author, 255);
     s.meta_copyright = wide_to_utf8(copyright, 255);
     s.meta_comment = wide_to_utf8(comment, 255);
-    s.meta_album.clear();
     s.meta_set = 1;
+    return 1;
+}
+
+int engine_set_more_metadata(const wchar_t* album, const wchar_t* genre, const wchar_t* year) {
+    auto& s = state();
+    s.meta_album = wide_to_utf8(album, 255);
+    s.meta_genre = wide_to_utf8(genre, 255);
+    s.meta_year = wide_to_utf8(year, 31);
+    s.meta_set = 1;
+    return 1;
+}
+
+int engine_set_cover(int on) {
+    state().cover = on ? 1 : 0;
+    return 1;
+}
+
+int engine_set_fast_start(int on) {
+    state().fast_start = on ? 1 : 0;
     return 1;
 }
 

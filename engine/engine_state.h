@@ -51,6 +51,9 @@ struct InputFile {
     AVFormatContext* streams = nullptr;
     // The name of this input's chapter in a joined output (UTF-8); empty: its file name.
     std::string title;
+    // The file's own cover art (its first attached picture), kept for the first input only.
+    std::vector<uint8_t> cover;
+    AVCodecID cover_codec = AV_CODEC_ID_NONE;
 };
 
 struct StreamMap {
@@ -146,6 +149,9 @@ struct State {
     int threads = 1;     // not reset
     std::string meta_title, meta_author, meta_copyright, meta_comment, meta_album;
     int meta_set = 0;
+    std::string meta_genre, meta_year;
+    int cover = 1;       // reset value 1
+    int fast_start = 1;  // reset value 1
 
     char last_error[kLastErrorSize] = {};
     char progress[kProgressSize] = {};
@@ -192,6 +198,10 @@ inline bool is_full_range_format(AVPixelFormat fmt) {
 }
 // Closes the output's file (the job reset, or an output that could not be set up).
 void close_output_file(AVFormatContext* oc);
+
+// Adds the output's cover picture stream (before the header is written) and returns
+// the packet to write once it is; null when the output gets no cover.
+AVPacket* add_cover_stream(AVFormatContext* oc, bool video_output);
 
 // Closes the probe context (used by engine_add_input and the job reset).
 void probe_close();

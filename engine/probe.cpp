@@ -119,6 +119,7 @@ void describe_stream(const AVStream* st, MediaStreamInfo* out) {
     out->frame_size = par->frame_size;
     // FFmpeg 5 keeps the count of frames seen while probing private; no caller reads it.
     out->frame_count = 0;
+    out->attached_picture = (st->disposition & AV_DISPOSITION_ATTACHED_PIC) ? 1 : 0;
     out->media_type = (par->codec_type >= AVMEDIA_TYPE_VIDEO && par->codec_type <= AVMEDIA_TYPE_ATTACHMENT)
                           ? static_cast<int>(par->codec_type)
                           : kMediaUnknown;
@@ -127,7 +128,6 @@ void describe_stream(const AVStream* st, MediaStreamInfo* out) {
                              : static_cast<int>(par->bit_rate);
     describe_codec(par, out->codec_name, sizeof out->codec_name);
     copy_text(out->language, sizeof out->language, tag_value(st->metadata, "language"));
-    out->attached_picture = (st->disposition & AV_DISPOSITION_ATTACHED_PIC) ? 1 : 0;
 
     out->time_base[0] = '\0';
     out->frame_rate[0] = '\0';

@@ -597,7 +597,13 @@ int transcode(RunContext* context, bool* nothing_written) {
             ist.next_pts_us = kUnset;
             ist.is_start = true;
         }
+        bool video_output = false;
+        for (const auto& out : run.ost) video_output = video_output || out->type == AVMEDIA_TYPE_VIDEO;
+        PacketPtr cover(engine::add_cover_stream(run.oc, video_output));
         const int header = avformat_write_header(run.oc, nullptr);
+        // The muxers keep the picture until they write their index (MP4) or put it
+        // before the sound (MP3); a picture they refuse leaves the output without one.
+        if (header >= 0 && cover) av_interleaved_write_frame(run.oc, cover.get());
         if (header < 0) {
             // A full disk or a vanished folder shows here first; say so rather than
             // blaming the codec parameters.
@@ -768,6 +774,9 @@ int transcode(RunContext* context, bool* nothing_written) {
     }
     if (!failed && s.input_count > 1 && !add_join_chapters(run, chapter_starts)) failed = true;
     if (!failed) {
+        // A stopped run must be left playable at once: no second pass over the file.
+        if (s.stop && run.oc->priv_data && av_opt_find(run.oc->priv_data, "movflags", nullptr, 0, 0))
+            av_opt_set(run.oc->priv_data, "movflags", "-faststart", 0);
         const int trailer = av_write_trailer(run.oc);
         if (trailer < 0 || (run.oc->pb && run.oc->pb->error < 0)) {
             log_write_error(trailer < 0 ? trailer : run.oc->pb->error);

@@ -101,8 +101,14 @@ bool BatchRun::run_job(const OutputSettings& settings, const std::vector<JobSour
     }
 
     const QString output_name = settings.join_into_one ? QString() : job_sources.front().output_name;
+    QString first_source_path;
+    for (std::size_t i = 0; i < job_sources.size() && first_source_path.isEmpty(); ++i) {
+        bool failed = false;
+        for (const InputFailure& failure : job.failures) failed = failed || failure.source_index == static_cast<int>(i);
+        if (!failed) first_source_path = job_sources[i].source_path;
+    }
+    OutputSettings job_settings = with_source_tags(settings, engine_, first_source_path);
     // "Source" becomes the first source's playable rate before anything reckons with it.
-    OutputSettings job_settings = settings;
     job_settings.frame_rate = job_frame_rate(settings.frame_rate, job_sources.front().frame_rate);
     EngineJobBuilder builder(engine_, questions_);
     if (!builder.ConfigureEngineJob(job_settings, output_name, job.scripted_source, protected_paths)) {

@@ -6,6 +6,11 @@ int LiveEngineCalls::set_metadata(const wchar_t* title, const wchar_t* author, c
                               const wchar_t* comment) {
     return engine_set_metadata(title, author, copyright, comment);
 }
+int LiveEngineCalls::set_more_metadata(const wchar_t* album, const wchar_t* genre, const wchar_t* year) {
+    return engine_set_more_metadata(album, genre, year);
+}
+int LiveEngineCalls::input_tags(int input, SourceTags* tags) { return engine_input_tags(input, tags); }
+int LiveEngineCalls::set_cover(int on) { return engine_set_cover(on); }
 int LiveEngineCalls::set_output_format(const char* name) { return engine_set_output_format(name); }
 int LiveEngineCalls::set_disabled_streams(int video_off, int audio_off, int subtitle_off) {
     return engine_set_disabled_streams(video_off, audio_off, subtitle_off);

@@ -6,12 +6,17 @@
 // engine_* function of the same name, arguments and result unchanged.
 #pragma once
 
+#include "engine.h"
+
 class EngineCalls {
 public:
     virtual ~EngineCalls() = default;
 
     virtual int set_metadata(const wchar_t* title, const wchar_t* author, const wchar_t* copyright,
                              const wchar_t* comment) = 0;
+    virtual int set_more_metadata(const wchar_t* album, const wchar_t* genre, const wchar_t* year) = 0;
+    virtual int input_tags(int input, SourceTags* tags) = 0;
+    virtual int set_cover(int on) = 0;
     virtual int set_output_format(const char* name) = 0;
     virtual int set_disabled_streams(int video_off, int audio_off, int subtitle_off) = 0;
     virtual int set_bitrate(const char* option_name, const char* bits_per_second) = 0;
@@ -44,6 +49,9 @@ class LiveEngineCalls final : public EngineCalls {
 public:
     int set_metadata(const wchar_t* title, const wchar_t* author, const wchar_t* copyright,
                      const wchar_t* comment) override;
+    int set_more_metadata(const wchar_t* album, const wchar_t* genre, const wchar_t* year) override;
+    int input_tags(int input, SourceTags* tags) override;
+    int set_cover(int on) override;
     int set_output_format(const char* name) override;
     int set_disabled_streams(int video_off, int audio_off, int subtitle_off) override;
     int set_bitrate(const char* option_name, const char* bits_per_second) override;

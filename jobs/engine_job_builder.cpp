@@ -118,11 +118,21 @@ int EngineJobBuilder::ConfigureEngineJob(const OutputSettings& settings, const Q
     const std::wstring copyright = settings.copyright.toStdWString();
     const std::wstring comment = settings.comment.toStdWString();
     engine_.set_metadata(title.c_str(), author.c_str(), copyright.c_str(), comment.c_str());
+    const std::wstring album = settings.album.toStdWString();
+    const std::wstring genre = settings.genre.toStdWString();
+    const std::wstring year = settings.year.toStdWString();
+    engine_.set_more_metadata(album.c_str(), genre.c_str(), year.c_str());
+    engine_.set_cover(settings.cover ? 1 : 0);
 
     user_cancelled_ = false;
     message_shown_ = false;
     if (settings.join_into_one) {
         if (!choose_joined_output(settings)) return 0;
+        // A joined output without a title of the user's is called what its file is called.
+        if (settings.title.isEmpty()) {
+            const std::wstring chosen_title = QFileInfo(output_path_).completeBaseName().toStdWString();
+            engine_.set_metadata(chosen_title.c_str(), author.c_str(), copyright.c_str(), comment.c_str());
+        }
     } else if (!choose_one_to_one_output(settings, output_name)) {
         return 0;
     }

@@ -2,6 +2,7 @@
 
 #include <QFileInfo>
 #include <algorithm>
+#include <cstring>
 
 #include "decimal_text.h"
 #include "time_text.h"
@@ -88,4 +89,24 @@ RegisteredJob register_job_inputs(EngineCalls& engine, const std::vector<JobSour
     // disc's IFO files through the source item.
     if (!audio_language.isEmpty()) engine.set_audio_language(audio_language.constData());
     return job;
+}
+
+OutputSettings with_source_tags(OutputSettings settings, EngineCalls& engine, const QString& first_source_path) {
+    SourceTags tags;
+    std::memset(&tags, 0, sizeof tags);
+    if (!engine.input_tags(0, &tags)) std::memset(&tags, 0, sizeof tags);
+    const auto fill = [](QString& field, const char* source_value) {
+        if (field.isEmpty()) field = QString::fromUtf8(source_value).trimmed();
+    };
+    if (!settings.join_into_one) {
+        fill(settings.title, tags.title);
+        if (settings.title.isEmpty()) settings.title = default_output_name(first_source_path);
+    }
+    fill(settings.author, tags.artist);
+    fill(settings.album, tags.album);
+    fill(settings.genre, tags.genre);
+    fill(settings.year, tags.year);
+    fill(settings.comment, tags.comment);
+    fill(settings.copyright, tags.copyright);
+    return settings;
 }

@@ -87,3 +87,9 @@ struct RegisteredJob {
 // input of a joined job gets its chapter title.
 RegisteredJob register_job_inputs(EngineCalls& engine, const std::vector<JobSource>& sources,
                                   bool audio_only);
+
+// The output's tags of a job: those the user gave, and for each left empty the first
+// registered input's own (its artist as the author). A one-to-one output without any
+// title is called after its source file (its name without the extension); a joined one
+// gets its title from the argument builder (the name chosen for the output).
+OutputSettings with_source_tags(OutputSettings settings, EngineCalls& engine, const QString& first_source_path);

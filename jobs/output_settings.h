@@ -26,6 +26,13 @@ struct OutputSettings {
     QString sample_rate = QStringLiteral("48000");     // Hz
     int volume = 100;                                  // percent, 100 = unchanged
     int cpu_usage = 100;                               // percent, 10..100
+    // Further tags of the outputs; empty ones (and the four above) are filled from the
+    // source by the batch run.
+    QString album;
+    QString genre;
+    QString year;
+    // Video outputs carry a cover picture, music outputs the source's own cover art.
+    bool cover = true;
 
     bool audio_only() const { return format == QLatin1String("Music"); }
 };

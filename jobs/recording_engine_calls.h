@@ -3,11 +3,14 @@
 // executable can use it without a library of its own.
 //
 // Lines look like "set_option(coder,0)", "add_input(/a.mp4,0.000,-,0)" ("-" for a
-// null text), "set_metadata(title,author,copyright,comment)".
+// null text), "set_metadata(title,author,copyright,comment)". input_tags is a question,
+// not a setting: it is answered from source_tags (by input) and not recorded.
 #pragma once
 
 #include <QString>
 #include <QStringList>
+#include <cstring>
+#include <map>
 #include <set>
 #include <string>
 
@@ -19,6 +22,7 @@ public:
     int open_output_result = 1;
     std::set<QString> failing_inputs; // add_input fails for these UTF-8 paths
     std::string last_error_text = "recorded last error";
+    std::map<int, SourceTags> source_tags;  // what input_tags answers; any other input has no tags
 
     // The recorded lines that begin with prefix (for example "set_option(").
     QStringList calls_starting_with(const QString& prefix) const {
@@ -36,6 +40,16 @@ public:
                                 QString::fromWCharArray(copyright), QString::fromWCharArray(comment)});
         return 1;
     }
+    int set_more_metadata(const wchar_t* album, const wchar_t* genre, const wchar_t* year) override {
+        return record("set_more_metadata",
+                      {QString::fromWCharArray(album), QString::fromWCharArray(genre), QString::fromWCharArray(year)});
+    }
+    int input_tags(int input, SourceTags* tags) override {
+        std::memset(tags, 0, sizeof *tags);
+        if (const auto found = source_tags.find(input); found != source_tags.end()) *tags = found->second;
+        return 1;
+    }
+    int set_cover(int on) override { return record("set_cover", {QString::number(on)}); }
     int set_output_format(const char* name) override { return record("set_output_format", {text(name)}); }
     int set_disabled_streams(int video_off, int audio_off, int subtitle_off) override {
         return record("set_disabled_streams",

@@ -218,6 +218,7 @@ int SourceItem::InspectSource(const QString& path, bool join_mode) {
     audio_entries_.clear();
     for (int i = 0; i < stream_count; ++i) {
         const MediaStreamInfo& stream = info->streams[i];
+        // Cover art is a picture of the file, not its video.
         if (stream.media_type == kMediaVideo && !stream.attached_picture) {
             video_line_ =
                 QString::asprintf("%ldX%ld, ", static_cast<long>(stream.width), static_cast<long>(stream.height)) +

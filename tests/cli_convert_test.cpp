@@ -433,7 +433,12 @@ TEST(CliConvert, AudioFilesBecomeM4aOrMp3Music) {
             EXPECT_EQ(format[QStringLiteral("format_name")].toString(), QLatin1String(c.format_name));
             EXPECT_EQ(format[QStringLiteral("tags")].toObject()[QStringLiteral("major_brand")].toString(),
                       QLatin1String(c.brand));
-            EXPECT_TRUE(fixtures::stream(probed, QStringLiteral("video")).isEmpty());
+            // No moving pictures in music: at most the source's own cover art (the FLAC has one).
+            const QJsonObject picture = fixtures::stream(probed, QStringLiteral("video"));
+            EXPECT_EQ(!picture.isEmpty(), file.startsWith(QStringLiteral("song")));
+            if (!picture.isEmpty()) {
+                EXPECT_EQ(picture[QStringLiteral("disposition")].toObject()[QStringLiteral("attached_pic")].toInt(), 1);
+            }
             const QJsonObject audio = fixtures::stream(probed, QStringLiteral("audio"));
             EXPECT_EQ(audio[QStringLiteral("codec_name")].toString(), QLatin1String(c.codec));
             if (QLatin1String(c.codec) == QLatin1String("aac")) {

@@ -64,6 +64,8 @@ TEST_F(BuilderTest, DefaultVideoJobMakesTheSettingCallsInOrder) {
     const QString path = out(QStringLiteral("clip.mp4"));
     const QStringList expected = {
         QStringLiteral("set_metadata(My title,,,)"),
+        QStringLiteral("set_more_metadata(,,)"),
+        QStringLiteral("set_cover(1)"),
         QStringLiteral("set_output_format(mp4)"),
         QStringLiteral("set_disabled_streams(0,0,1)"),
         QStringLiteral("set_bitrate(b,1200000)"),

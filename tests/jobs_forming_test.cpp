@@ -1,6 +1,8 @@
 // Forming engine jobs from sources: time texts, inputs, stream maps and job totals.
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 #include "job_forming.h"
 #include "recording_engine_calls.h"
 #include "time_text.h"
@@ -201,4 +203,56 @@ TEST(JobForming, SourcePathsThatDoNotFitAreRefused) {
     EXPECT_EQ(default_output_name(QStringLiteral("/v/holiday.2019.mkv")), QStringLiteral("holiday.2019"));
 }
 
-} // namespace
+// The user's tags win; each one left empty comes from the first input; without any
+// title a one-to-one output is called after its source file (a joined one is named by
+// the argument builder).
+TEST(JobForming, OutputTagsComeFromTheUserElseTheSource) {
+    SourceTags tagged;
+    std::memset(&tagged, 0, sizeof tagged);
+    std::strcpy(tagged.title, "Quelle ✓");
+    std::strcpy(tagged.artist, "Ørsted");
+    std::strcpy(tagged.album, "Album");
+    std::strcpy(tagged.genre, "Jazz");
+    std::strcpy(tagged.year, "2019");
+    std::strcpy(tagged.comment, "from the file");
+    std::strcpy(tagged.copyright, "(c) me");
+    struct Case {
+        const char* name;
+        bool source_has_tags;
+        bool joined;
+        const char* user_title;
+        const char* user_comment;
+        QStringList expected;  // title, author, album, genre, year, comment, copyright
+    };
+    const Case cases[] = {
+        {"source tags",
+         true,
+         false,
+         "",
+         "",
+         {"Quelle ✓", "Ørsted", "Album", "Jazz", "2019", "from the file", "(c) me"}},
+        {"user's win", true, false, "Mine", "Note", {"Mine", "Ørsted", "Album", "Jazz", "2019", "Note", "(c) me"}},
+        {"no tags: file name", false, false, "", "", {"my clip.v2", "", "", "", "", "", ""}},
+        {"joined: no title here",
+         true,
+         true,
+         "",
+         "",
+         {"", "Ørsted", "Album", "Jazz", "2019", "from the file", "(c) me"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        RecordingEngineCalls engine;
+        if (c.source_has_tags) engine.source_tags[0] = tagged;
+        OutputSettings settings;
+        settings.join_into_one = c.joined;
+        settings.title = QString::fromUtf8(c.user_title);
+        settings.comment = QString::fromUtf8(c.user_comment);
+        const OutputSettings result = with_source_tags(settings, engine, QStringLiteral("/videos/my clip.v2.mkv"));
+        EXPECT_EQ((QStringList{result.title, result.author, result.album, result.genre, result.year, result.comment,
+                               result.copyright}),
+                  c.expected);
+    }
+}
+
+}  // namespace
