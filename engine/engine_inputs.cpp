@@ -27,8 +27,8 @@ bool check_forced_decoder(const std::string& name, AVMediaType type, const char*
     } else {
         return true;
     }
-    log_error(nullptr, type == AVMEDIA_TYPE_VIDEO ? "%s: could not find video decoder\n"
-                                                  : "%s: could not find audio decoder\n",
+    log_error(nullptr,
+              type == AVMEDIA_TYPE_VIDEO ? "%s: could not find video decoder\n" : "%s: could not find audio decoder\n",
               path);
     return false;
 }
@@ -73,7 +73,7 @@ bool same_streams(const AVFormatContext* ic, const AVFormatContext* kept) {
     return true;
 }
 
-} // namespace
+}  // namespace
 
 namespace engine {
 
@@ -180,7 +180,7 @@ int engine_add_input(const char* path, const char* start, const char* end, int u
         char reason[AV_ERROR_MAX_STRING_SIZE];
         av_strerror(opened, reason, sizeof reason);
         log_error(nullptr, "%s: %s\n", path, reason);
-        return 0; // avformat_open_input freed the context
+        return 0;  // avformat_open_input freed the context
     }
     if (avformat_find_stream_info(ic, nullptr) < 0) {
         log_error(nullptr, "%s: could not find codec parameters\n", path);
@@ -204,38 +204,39 @@ int engine_add_input(const char* path, const char* start, const char* end, int u
         AVStream* stream = ic->streams[i];
         AVCodecParameters* par = stream->codecpar;
         switch (par->codec_type) {
-        case AVMEDIA_TYPE_VIDEO: {
-            st.frame_width = par->width;
-            st.frame_height = par->height;
-            st.frame_pix_fmt = static_cast<AVPixelFormat>(par->format);
-            AVRational sar = stream->sample_aspect_ratio.num ? stream->sample_aspect_ratio : par->sample_aspect_ratio;
-            if (par->height > 0) {
-                st.frame_aspect = static_cast<float>(av_q2d(sar.num ? sar : AVRational{1, 1}) * par->width / par->height);
+            case AVMEDIA_TYPE_VIDEO: {
+                st.frame_width = par->width;
+                st.frame_height = par->height;
+                st.frame_pix_fmt = static_cast<AVPixelFormat>(par->format);
+                AVRational sar =
+                    stream->sample_aspect_ratio.num ? stream->sample_aspect_ratio : par->sample_aspect_ratio;
+                if (par->height > 0) {
+                    st.frame_aspect =
+                        static_cast<float>(av_q2d(sar.num ? sar : AVRational{1, 1}) * par->width / par->height);
+                }
+                if (stream->r_frame_rate.num && stream->r_frame_rate.den) st.frame_rate = stream->r_frame_rate;
+                if (st.video_disable) stream->discard = AVDISCARD_ALL;
+                break;
             }
-            if (stream->r_frame_rate.num && stream->r_frame_rate.den) st.frame_rate = stream->r_frame_rate;
-            if (st.video_disable) stream->discard = AVDISCARD_ALL;
-            break;
-        }
-        case AVMEDIA_TYPE_AUDIO:
-            st.audio_channels = par->ch_layout.nb_channels;
-            st.audio_channel_layout =
-                par->ch_layout.order == AV_CHANNEL_ORDER_NATIVE ? par->ch_layout.u.mask : 0;
-            st.audio_rate = par->sample_rate;
-            st.audio_sample_fmt = static_cast<AVSampleFormat>(par->format);
-            if (st.audio_disable) stream->discard = AVDISCARD_ALL;
-            break;
-        case AVMEDIA_TYPE_SUBTITLE:
-            if (st.subtitle_disable) stream->discard = AVDISCARD_ALL;
-            break;
-        case AVMEDIA_TYPE_DATA:
-        case AVMEDIA_TYPE_ATTACHMENT:
-        case AVMEDIA_TYPE_UNKNOWN:
-            break;
-        default:
-            log_error(nullptr, "Invalide stream type\n");
-            av_dict_free(&kept_options);
-            avformat_close_input(&ic);
-            return 0;
+            case AVMEDIA_TYPE_AUDIO:
+                st.audio_channels = par->ch_layout.nb_channels;
+                st.audio_channel_layout = par->ch_layout.order == AV_CHANNEL_ORDER_NATIVE ? par->ch_layout.u.mask : 0;
+                st.audio_rate = par->sample_rate;
+                st.audio_sample_fmt = static_cast<AVSampleFormat>(par->format);
+                if (st.audio_disable) stream->discard = AVDISCARD_ALL;
+                break;
+            case AVMEDIA_TYPE_SUBTITLE:
+                if (st.subtitle_disable) stream->discard = AVDISCARD_ALL;
+                break;
+            case AVMEDIA_TYPE_DATA:
+            case AVMEDIA_TYPE_ATTACHMENT:
+            case AVMEDIA_TYPE_UNKNOWN:
+                break;
+            default:
+                log_error(nullptr, "Invalide stream type\n");
+                av_dict_free(&kept_options);
+                avformat_close_input(&ic);
+                return 0;
         }
     }
 
@@ -320,24 +321,6 @@ int engine_set_input_title(int input, const char* title) {
     return 1;
 }
 
-namespace {
-
-// Copies a tag into a fixed buffer, cut at a character boundary so that no UTF-8
-// sequence is left half.
-void copy_tag(char* out, size_t capacity, const char* text) {
-    out[0] = '\0';
-    if (!text) return;
-    size_t n = std::strlen(text);
-    if (n >= capacity) {
-        n = capacity - 1;
-        while (n > 0 && (static_cast<unsigned char>(text[n]) & 0xC0) == 0x80) --n;
-    }
-    std::memcpy(out, text, n);
-    out[n] = '\0';
-}
-
-}  // namespace
-
 int engine_input_tags(int index, SourceTags* tags) {
     auto& s = state();
     if (!tags || index < 0 || index >= s.input_count || !s.inputs[index].streams) return 0;
@@ -353,12 +336,12 @@ int engine_input_tags(int index, SourceTags* tags) {
                     return e->value;
         return nullptr;
     };
-    copy_tag(tags->title, sizeof tags->title, find({"title"}));
-    copy_tag(tags->artist, sizeof tags->artist, find({"artist", "author", "album_artist"}));
-    copy_tag(tags->album, sizeof tags->album, find({"album"}));
-    copy_tag(tags->genre, sizeof tags->genre, find({"genre"}));
-    copy_tag(tags->year, sizeof tags->year, find({"date", "year"}));
-    copy_tag(tags->comment, sizeof tags->comment, find({"comment", "description"}));
-    copy_tag(tags->copyright, sizeof tags->copyright, find({"copyright"}));
+    engine::copy_text(tags->title, sizeof tags->title, find({"title"}));
+    engine::copy_text(tags->artist, sizeof tags->artist, find({"artist", "author", "album_artist"}));
+    engine::copy_text(tags->album, sizeof tags->album, find({"album"}));
+    engine::copy_text(tags->genre, sizeof tags->genre, find({"genre"}));
+    engine::copy_text(tags->year, sizeof tags->year, find({"date", "year"}));
+    engine::copy_text(tags->comment, sizeof tags->comment, find({"comment", "description"}));
+    engine::copy_text(tags->copyright, sizeof tags->copyright, find({"copyright"}));
     return 1;
 }

@@ -175,6 +175,9 @@ State& state();
 // Logging: everything goes through av_log so that the engine's messages and the
 // libraries' share one path; the callback keeps error-level messages only.
 void log_error(void* avcl, const char* fmt, ...) __attribute__((format(printf, 2, 3)));
+// Copies text (none: empty) into a fixed field, cut at a UTF-8 character boundary when
+// it does not fit.
+void copy_text(char* field, size_t size, const char* text);
 void install_log_callback();
 
 // Parses "%ld.%03d" seconds, plain seconds or hh:mm:ss[.fff]; empty or null is 0.

@@ -18,6 +18,7 @@ extern "C" {
 #include "engine_state.h"
 #include "probe_estimate.h"
 
+using engine::copy_text;
 using engine::log_error;
 using engine::state;
 
@@ -36,18 +37,6 @@ using CodecContextPtr = engine::CodecPtr;
 using engine::FramePtr;
 using engine::PacketPtr;
 using engine::ScalerPtr;
-
-// Copies text into a fixed field, cutting at a UTF-8 character boundary when it does not fit.
-void copy_text(char* field, size_t size, const char* text) {
-    if (!text) text = "";
-    size_t n = std::strlen(text);
-    if (n >= size) {
-        n = size - 1;
-        while (n > 0 && (static_cast<unsigned char>(text[n]) & 0xC0) == 0x80) --n;
-    }
-    std::memcpy(field, text, n);
-    field[n] = '\0';
-}
 
 const char* tag_value(const AVDictionary* metadata, const char* key) {
     const AVDictionaryEntry* entry = av_dict_get(metadata, key, nullptr, 0);
@@ -70,8 +59,8 @@ bool force_decoder(AVFormatContext* ctx, const std::string& name, AVMediaType ty
         return true;
     }
     log_error(nullptr, codec ? "Invalid codec type '%s'\n" : "Unknown codec '%s'\n", name.c_str());
-    log_error(nullptr, type == AVMEDIA_TYPE_VIDEO ? "%s: could not find video decoder\n"
-                                                  : "%s: could not find audio decoder\n",
+    log_error(nullptr,
+              type == AVMEDIA_TYPE_VIDEO ? "%s: could not find video decoder\n" : "%s: could not find audio decoder\n",
               path);
     return false;
 }
@@ -99,8 +88,7 @@ void describe_codec(const AVCodecParameters* par, char* out, size_t size) {
     } else {
         const unsigned tag = par->codec_tag;
         const unsigned char c[4] = {static_cast<unsigned char>(tag), static_cast<unsigned char>(tag >> 8),
-                                    static_cast<unsigned char>(tag >> 16),
-                                    static_cast<unsigned char>(tag >> 24)};
+                                    static_cast<unsigned char>(tag >> 16), static_cast<unsigned char>(tag >> 24)};
         if (std::isprint(c[0]) && std::isprint(c[1]) && std::isprint(c[2]) && std::isprint(c[3]))
             std::snprintf(out, size, "%c%c%c%c / 0x%04X", c[0], c[1], c[2], c[3], tag);
         else
@@ -124,8 +112,8 @@ void describe_stream(const AVStream* st, MediaStreamInfo* out) {
                           ? static_cast<int>(par->codec_type)
                           : kMediaUnknown;
     const int pcm_bits = pcm_bits_per_sample(par->codec_id);
-    out->bit_rate = pcm_bits ? par->sample_rate * par->ch_layout.nb_channels * pcm_bits
-                             : static_cast<int>(par->bit_rate);
+    out->bit_rate =
+        pcm_bits ? par->sample_rate * par->ch_layout.nb_channels * pcm_bits : static_cast<int>(par->bit_rate);
     describe_codec(par, out->codec_name, sizeof out->codec_name);
     copy_text(out->language, sizeof out->language, tag_value(st->metadata, "language"));
 
@@ -159,9 +147,8 @@ int first_video_stream(const AVFormatContext* ic) {
 bool copy_picture(const AVFrame* frame, ScalerPtr& scaler, AVFrame* rgb, PreviewImage* picture) {
     // The stream may change size or format after the seek; the scaler follows the picture.
     scaler.reset(sws_getCachedContext(scaler.release(), frame->width, frame->height,
-                                      static_cast<AVPixelFormat>(frame->format), picture->width,
-                                      picture->height, AV_PIX_FMT_RGB24, engine::kScalerBicubic, nullptr,
-                                      nullptr, nullptr));
+                                      static_cast<AVPixelFormat>(frame->format), picture->width, picture->height,
+                                      AV_PIX_FMT_RGB24, engine::kScalerBicubic, nullptr, nullptr, nullptr));
     if (!scaler) {
         log_error(nullptr, "Alloc rescale context error:[%ld]x[%ld]-[%ld]x[%ld].\n", static_cast<long>(frame->width),
                   static_cast<long>(frame->height), static_cast<long>(picture->width),
@@ -185,7 +172,7 @@ int decode_first_picture(AVFormatContext* ic, int stream_index, AVCodecContext* 
     for (;;) {
         if (!draining) {
             const int read = av_read_frame(ic, packet.get());
-            if (read == AVERROR(EAGAIN)) { // the context is non-blocking
+            if (read == AVERROR(EAGAIN)) {  // the context is non-blocking
                 av_usleep(10000);
                 continue;
             }
@@ -216,7 +203,7 @@ int decode_first_picture(AVFormatContext* ic, int stream_index, AVCodecContext* 
     }
 }
 
-} // namespace
+}  // namespace
 
 namespace engine {
 
@@ -244,7 +231,7 @@ void estimate_unknown_duration(MediaInfo* info) {
     info->bit_rate = static_cast<int>(std::min<int64_t>(sum, INT_MAX));
 }
 
-} // namespace engine
+}  // namespace engine
 
 int engine_probe_open(const char* path, int use_directshow) {
     auto& s = state();
@@ -280,7 +267,7 @@ int engine_probe_open(const char* path, int use_directshow) {
     AVFormatContext* raw = ctx.release();
     const uint64_t messages_before = engine::error_message_count();
     const int opened = avformat_open_input(&raw, path, format, &options.dict);
-    ctx.reset(raw); // null when the open failed: the library freed the context
+    ctx.reset(raw);  // null when the open failed: the library freed the context
     if (opened < 0) {
         // Through the system decoders the reason they gave is what the user needs to see.
         if (directshow && engine::error_message_count() != messages_before) return 0;
@@ -364,8 +351,7 @@ int engine_grab_frame(const char* time_text, PreviewImage* picture, int64_t* pos
         return 0;
     }
 
-    if (av_seek_frame(ic, index, av_rescale_q(target, AV_TIME_BASE_Q, stream->time_base), AVSEEK_FLAG_BACKWARD) <
-        0) {
+    if (av_seek_frame(ic, index, av_rescale_q(target, AV_TIME_BASE_Q, stream->time_base), AVSEEK_FLAG_BACKWARD) < 0) {
         log_error(nullptr, "Could not seek to position %0.3f\n", position / 1e6);
         return 0;
     }
@@ -381,9 +367,8 @@ int engine_grab_frame(const char* time_text, PreviewImage* picture, int64_t* pos
         log_error(nullptr, "Alloc frame error.\n");
         return 0;
     }
-    ScalerPtr scaler(sws_getContext(decoder->width, decoder->height, decoder->pix_fmt, picture->width,
-                                    picture->height, AV_PIX_FMT_RGB24, engine::kScalerBicubic, nullptr, nullptr,
-                                    nullptr));
+    ScalerPtr scaler(sws_getContext(decoder->width, decoder->height, decoder->pix_fmt, picture->width, picture->height,
+                                    AV_PIX_FMT_RGB24, engine::kScalerBicubic, nullptr, nullptr, nullptr));
     if (!scaler) {
         log_error(nullptr, "Alloc rescale context error:[%ld]x[%ld]-[%ld]x[%ld].\n", static_cast<long>(decoder->width),
                   static_cast<long>(decoder->height), static_cast<long>(picture->width),
@@ -434,4 +419,15 @@ int engine_grab_cover(PreviewImage* picture) {
     if (av_frame_get_buffer(rgb.get(), 0) < 0) return 0;
     ScalerPtr scaler;
     return copy_picture(frame.get(), scaler, rgb.get(), picture) ? 1 : 0;
+}
+
+void engine::copy_text(char* field, size_t size, const char* text) {
+    if (!text) text = "";
+    size_t n = std::strlen(text);
+    if (n >= size) {
+        n = size - 1;
+        while (n > 0 && (static_cast<unsigned char>(text[n]) & 0xC0) == 0x80) --n;
+    }
+    std::memcpy(field, text, n);
+    field[n] = '\0';
 }
