@@ -127,12 +127,8 @@ int encode_fifo(Run& run, OutputStreamState& out, bool final) {
             av_samples_set_silence(frame->extended_data, take, pad_to - take, enc->ch_layout.nb_channels, enc->sample_fmt);
         av_audio_fifo_read(fifo, reinterpret_cast<void**>(frame->extended_data), take);
         frame->pts = out.sync_opts;
-        const int r = encode_and_write(run, out, frame.get());
-        if (r == -3) return -2;
-        if (r < 0) {
-            log_error(nullptr, "Audio encoding failed\n");
-            return 0; // this block is lost, the run goes on
-        }
+        // A frame the encoder refuses is lost and the run goes on; the stage says so.
+        if (encode_and_write(run, out, std::move(frame)) < 0) return -2;
         out.sync_opts += pad_to;
         ++out.frames;
     }
@@ -250,10 +246,7 @@ int write_audio(Run& run, OutputRecord& rec, InputStream& ist, AVFrame* block) {
 int flush_audio(Run& run, OutputStreamState& out) {
     if (!out.fifo || !out.enc) return 0;
     if (encode_fifo(run, out, true) == -2) return -2;
-    const int r = encode_and_write(run, out, nullptr);
-    if (r == -3) return -2;
-    if (r < 0) log_error(nullptr, "Audio encoding failed\n");
-    return 0;
+    return encode_and_write(run, out, nullptr);
 }
 
 } // namespace engine

@@ -147,6 +147,9 @@ struct State {
     Settings settings;
     int keep_aspect = 1; // not reset
     int threads = 1;     // not reset
+    // Encoding overlaps decoding on a thread of its own; off, every step runs on the
+    // engine's worker in turn (same output). Not reset.
+    bool pipelined = true;
     std::string meta_title, meta_author, meta_copyright, meta_comment, meta_album;
     int meta_set = 0;
     std::string meta_genre, meta_year;

@@ -11,6 +11,7 @@
 #include <chrono>
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <thread>
@@ -35,6 +36,16 @@ void log_write_error(int error) {
 namespace {
 
 int64_t now_ms() { return now_us() / 1000; }
+
+// For development only: CLIPVANE_ENGINE_PIPELINE=0 runs every step on the engine's
+// worker in turn, to compare with the pipelined run.
+bool pipelined() {
+    static const bool allowed = [] {
+        const char* v = std::getenv("CLIPVANE_ENGINE_PIPELINE");
+        return !(v && std::strcmp(v, "0") == 0);
+    }();
+    return allowed && state().pipelined;
+}
 
 // The largest packet a stream can plausibly hold: generous for the rawest formats
 // (several seconds of audio, several uncompressed pictures). A bigger one comes from a
@@ -141,8 +152,7 @@ void write_progress(Run& run) {
         if (m > 0 && m < t) t = m;
     }
     if (t < 0.01) t = 0.01;
-    int64_t bytes = run.oc->pb ? avio_size(run.oc->pb) : 0;
-    if (bytes <= 0 && run.oc->pb) bytes = avio_tell(run.oc->pb);
+    const int64_t bytes = run.stage->bytes_written();
     const double kbps = bytes * 8.0 / t / 1000.0;
     const double last_mux = run.ost.empty() ? 0.0 : mux_time(*run.ost.back());
     std::snprintf(s.progress, kProgressSize, "%d:%d (fps):%.0f Kbps:%.1f MB:%.0f:%.0f", frames, fps, kbps,
@@ -161,23 +171,17 @@ int copy_packet(Run& run, InputStream& ist, AVPacket* pkt) {
     for (auto& rec : run.records) {
         if (rec.source != src || !rec.out->copy) continue;
         OutputStreamState& out = *rec.out;
-        AVPacket* opkt = av_packet_clone(pkt);
+        PacketPtr opkt(av_packet_clone(pkt));
         if (!opkt) continue;
         const int64_t shift = av_rescale_q(s.run_start_time_us, AV_TIME_BASE_Q, ist.stream->time_base);
         if (opkt->pts != AV_NOPTS_VALUE) opkt->pts -= shift;
         if (opkt->dts != AV_NOPTS_VALUE) opkt->dts -= shift;
-        av_packet_rescale_ts(opkt, ist.stream->time_base, out.stream->time_base);
+        av_packet_rescale_ts(opkt.get(), ist.stream->time_base, out.stream->time_base);
         opkt->stream_index = out.index;
         const int64_t end = (opkt->pts != AV_NOPTS_VALUE ? opkt->pts : opkt->dts) + opkt->duration;
         if (end > out.mux_end) out.mux_end = end;
         if (out.type == AVMEDIA_TYPE_VIDEO) ++out.frames;
-        const int ret = av_interleaved_write_frame(run.oc, opkt);
-        av_packet_free(&opkt);
-        if (ret < 0) {
-            log_write_error(ret);
-            return -2;
-        }
-        ++run.packets_written;
+        if (!run.stage->write(std::move(opkt))) return -2;
     }
     return 0;
 }
@@ -219,12 +223,10 @@ int process_subtitle(Run& run, InputStream& ist, AVPacket* pkt) {
             opkt->pts = opkt->dts = pts;
             opkt->stream_index = out.index;
             if (pts > out.mux_end) out.mux_end = pts;
-            if (av_interleaved_write_frame(run.oc, opkt.get()) < 0) {
+            if (!run.stage->write(std::move(opkt))) {
                 avsubtitle_free(&sub);
-                log_error(nullptr, "Error writing output file\n");
                 return -2;
             }
-            ++run.packets_written;
         }
     }
     avsubtitle_free(&sub);
@@ -475,10 +477,7 @@ int flush_encoders(Run& run) {
         if (out->type == AVMEDIA_TYPE_AUDIO) {
             if (flush_audio(run, *out) == -2) return -2;
         } else if (out->type == AVMEDIA_TYPE_VIDEO) {
-            if (encode_and_write(run, *out, nullptr) < 0) {
-                log_error(nullptr, "Video encoding failed\n");
-                return -2;
-            }
+            if (encode_and_write(run, *out, nullptr) < 0) return -2;
         }
     }
     return 0;
@@ -615,6 +614,7 @@ int transcode(RunContext* context, bool* nothing_written) {
             }
         } else {
             run.run_start_us = now_us();
+            run.stage = std::make_unique<EncodeStage>(run.oc, pipelined());
             result = 0;
         }
     }
@@ -707,7 +707,7 @@ int transcode(RunContext* context, bool* nothing_written) {
             }
         }
 
-        if (s.settings.size_limit && run.oc->pb && avio_tell(run.oc->pb) > s.settings.size_limit) break;
+        if (s.settings.size_limit && run.stage->bytes_written() > s.settings.size_limit) break;
 
         const int ret = av_read_frame(input.ctx, pkt.get());
         if (ret == AVERROR(EAGAIN)) {
@@ -772,6 +772,10 @@ int transcode(RunContext* context, bool* nothing_written) {
         if (previous >= 0) drain_resamplers(run, previous);
         if (flush_encoders(run) == -2) failed = true;
     }
+    // Everything handed to the encoders is written before the index; a failed run
+    // writes nothing more.
+    if (!failed && !run.stage->finish()) failed = true;
+    if (failed) run.stage->abandon();
     if (!failed && s.input_count > 1 && !add_join_chapters(run, chapter_starts)) failed = true;
     if (!failed) {
         // A stopped run must be left playable at once: no second pass over the file.
@@ -784,7 +788,7 @@ int transcode(RunContext* context, bool* nothing_written) {
         }
     }
     close_pass_logs(run);
-    *nothing_written = run.packets_written == 0;
+    *nothing_written = run.stage->packets_written() == 0;
     if (failed) return 1;
     if (s.stop) return 3;
     if (*nothing_written) {
@@ -815,29 +819,8 @@ void throttle(Run& run) {
     run.throttle_mark_ms = now_ms();
 }
 
-int encode_and_write(Run& run, OutputStreamState& out, AVFrame* frame) {
-    AVCodecContext* enc = out.enc;
-    int ret = avcodec_send_frame(enc, frame);
-    if (ret < 0 && ret != AVERROR_EOF) return -1;
-    PacketPtr pkt(av_packet_alloc());
-    while (true) {
-        ret = avcodec_receive_packet(enc, pkt.get());
-        if (ret == AVERROR(EAGAIN) || ret == AVERROR_EOF) break;
-        if (ret < 0) return -1;
-        if (out.pass_log && enc->stats_out) std::fputs(enc->stats_out, out.pass_log);
-        if (pkt->duration == 0 && out.type == AVMEDIA_TYPE_VIDEO) pkt->duration = 1;
-        av_packet_rescale_ts(pkt.get(), enc->time_base, out.stream->time_base);
-        pkt->stream_index = out.index;
-        const int64_t end = (pkt->pts != AV_NOPTS_VALUE ? pkt->pts : pkt->dts) + pkt->duration;
-        if (end > out.mux_end) out.mux_end = end;
-        ret = av_interleaved_write_frame(run.oc, pkt.get());
-        if (ret < 0) {
-            log_write_error(ret);
-            return -3;
-        }
-        ++run.packets_written;
-    }
-    return 0;
+int encode_and_write(Run& run, OutputStreamState& out, FramePtr frame) {
+    return run.stage->encode(out, std::move(frame)) ? 0 : -2;
 }
 
 bool plausible_jump(const InputFile& input, double t_in, double gap_s) {

@@ -6,6 +6,7 @@
 // specific to that source (its scaler, letterbox, resampler).
 #pragma once
 
+#include <atomic>
 #include <memory>
 #include <vector>
 
@@ -15,6 +16,7 @@ extern "C" {
 }
 
 #include "av_ptr.h"
+#include "encode_stage.h"
 #include "engine_state.h"
 
 namespace engine {
@@ -46,7 +48,9 @@ struct OutputStreamState {
     int64_t frames = 0;
     int64_t sync_opts = 0;   // next frame / sample, encoder time base
     int64_t resume = 0;      // where the current input starts, same unit
-    int64_t mux_end = 0;     // end of the last written packet, stream time base
+    // End of the last packet handed to the muxer, stream time base; the encode stage
+    // moves it for encoded streams while the loop reads it.
+    std::atomic<int64_t> mux_end{0};
     FifoPtr fifo;
     FILE* pass_log = nullptr;
     std::vector<char> pass_stats;
@@ -91,8 +95,10 @@ void maybe_preview(Run& run, InputStream& ist, AVFrame* decoded);
 int write_audio(Run& run, OutputRecord& rec, InputStream& ist, AVFrame* block);
 int flush_audio(Run& run, OutputStreamState& out);
 
-// Shared by both paths.
-int encode_and_write(Run& run, OutputStreamState& out, AVFrame* frame);
+// Shared by both paths: hands a frame (none: drain) to the encode stage. 0, or -2
+// when the stage has failed and the run must end (the reason is logged).
+int encode_and_write(Run& run, OutputStreamState& out, FramePtr frame);
+void log_write_error(int error);
 // Whether a jump of gap_s seconds ahead, to input time t_in (seconds), may be closed
 // with silence or repeated pictures: a jump longer than the discontinuity threshold
 // that also lands past the end of its input comes from a damaged index or header,
@@ -112,7 +118,7 @@ struct Run {
     int current_input = -1;
     bool preview_scaled = false; // after 6 scaled pictures the preview shows the scaled one
     int scaled_count = 0;
-    int64_t packets_written = 0;  // packets handed to the muxer, all streams
+    std::unique_ptr<EncodeStage> stage; // encoders and muxer, from the header on
     OutputRecord* record(int file, int out) { return &records[static_cast<size_t>(file) * nb_out + out]; }
 };
 

@@ -308,12 +308,7 @@ int write_video(Run& run, OutputRecord& rec, InputStream& ist, AVFrame* picture)
         frame->quality = st.same_quality ? picture->quality : enc->global_quality;
         frame->sample_aspect_ratio = enc->sample_aspect_ratio;
         frame->color_range = enc->color_range;
-        const int r = encode_and_write(run, out, frame.get());
-        if (r == -3) return -2;
-        if (r < 0) {
-            log_error(nullptr, "Video encoding failed\n");
-            return -2;
-        }
+        if (encode_and_write(run, out, std::move(frame)) < 0) return -2;
         ++out.sync_opts;
         ++out.frames;
     }

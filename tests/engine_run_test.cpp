@@ -8,7 +8,9 @@
 #include <cstdlib>
 #include <functional>
 #include <gtest/gtest.h>
+#include <csignal>
 #include <string>
+#include <sys/resource.h>
 #include <thread>
 #include <vector>
 
@@ -376,6 +378,79 @@ TEST_F(EngineRun, StopDuringTheSecondOfThreeInputsKeepsAValidFile) {
     EXPECT_GT(duration, 1.2);
     EXPECT_LT(duration, 3.0);
     EXPECT_GT(fixtures::count_video_frames(output), 36);
+}
+
+// One line per packet as the muxer received it (stream, timestamps, size, MD5 of the data).
+QStringList packet_digests(const QString& path) {
+    QString text;
+    EXPECT_EQ(
+        fixtures::run("ffmpeg", {"-v", "error", "-i", path, "-map", "0", "-c", "copy", "-f", "framemd5", "-"}, &text),
+        0)
+        << text.toStdString();
+    QStringList packets;
+    for (const QString& line : text.split('\n', Qt::SkipEmptyParts))
+        if (!line.startsWith('#')) packets << line;
+    return packets;
+}
+
+// Encoding on its own thread must not change a single packet: with one thread per
+// codec the encoders are deterministic, so the pipelined run and the one that does
+// every step in turn must write the same streams.
+TEST_F(EngineRun, OverlappedEncodingWritesTheSamePacketsAsStepByStep) {
+    struct Case {
+        const char* name;
+        std::vector<Source> sources;
+        Job job;
+    };
+    Job mpeg4;
+    mpeg4.video_codec = "mpeg4";
+    Job music;
+    music.music = true;
+    const Case cases[] = {
+        {"h264_join_with_trim.mp4", {{clip_4x3()}, {clip_long(), "1.000", "2.500"}}, Job{}},
+        {"mpeg4.mp4", {{clip_anamorphic()}}, mpeg4},
+        {"music.mp3", {{clip_short()}}, music},
+    };
+    engine_set_threads(1);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QStringList digests[2];
+        for (const bool pipelined : {false, true}) {
+            engine::state().pipelined = pipelined;
+            const QString output = out_path(QString(pipelined ? "pipelined_" : "stepwise_") + c.name);
+            ASSERT_EQ(run_job(c.sources, c.job, output), 0) << engine_last_error();
+            digests[pipelined] = packet_digests(output);
+        }
+        EXPECT_GT(digests[0].size(), 30);
+        EXPECT_EQ(digests[0].size(), digests[1].size());
+        const auto differ = std::mismatch(digests[0].begin(), digests[0].end(), digests[1].begin(), digests[1].end());
+        if (differ.first != digests[0].end())
+            ADD_FAILURE() << "first different packet: " << differ.first->toStdString() << " | "
+                          << (differ.second != digests[1].end() ? differ.second->toStdString() : "(none)");
+    }
+    engine::state().pipelined = true;
+}
+
+// A write that fails while the encoders work on their own thread (here: the file-size
+// limit, as a full disk would) ends the run with the reason, without hanging.
+TEST_F(EngineRun, WriteErrorDuringTheRunFailsIt) {
+    const QString output = out_path("too_big.mp4");
+    ASSERT_EQ(configure_job({{clip_long()}}, Job{}, output), 1) << engine_last_error();
+    rlimit saved{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
+    const auto previous_handler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit limited = saved;
+    limited.rlim_cur = 64 * 1024;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limited), 0);
+    RunLog log;
+    const int result = run_on_worker(log);
+    setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, previous_handler);
+
+    EXPECT_EQ(result, 1);
+    EXPECT_NE(std::string(engine_last_error()).find("Error writing output file"), std::string::npos)
+        << engine_last_error();
+    EXPECT_EQ(log.posts, 1);
 }
 
 } // namespace
