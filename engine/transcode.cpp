@@ -13,6 +13,9 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 #include <string>
 #include <thread>
 #include <unistd.h>
@@ -505,6 +508,12 @@ void drain_resamplers(Run& run, int file) {
 // picture and no sound, and no player can use it.
 int transcode(RunContext* context, bool* nothing_written) {
     auto& s = state();
+#ifdef __GLIBC__
+    // What inspecting the sources freed (their decoders, full-size pictures) goes back
+    // to the system now: the encoders' thread allocates from an arena of its own and
+    // would not reuse it, so the run's peak would carry both.
+    malloc_trim(0);
+#endif
     *nothing_written = true;
     Run run;
     run.context = context;
