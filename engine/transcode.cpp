@@ -281,11 +281,9 @@ int process_packet(Run& run, InputStream& ist, AVPacket* pkt) {
             if (wait > 0) sleep_unless_stopped(wait);
         }
 
-        // The decoder's own delay can hand out pictures past the end of a trimmed
-        // input after reading stopped; they are not part of the chosen range.
-        const bool beyond_end = input.duration_limit_us > 0 &&
-                                ist.pts_us - s.run_start_time_us > input.duration_limit_us;
-        if (!beyond_end && (s.run_start_time_us == 0 || ist.pts_us >= s.run_start_time_us)) {
+        // Only the kept part of a trimmed input goes on, to the picture and the sample.
+        const bool kept = keep_in_range(input, ist, frame.get(), dec->codec_type);
+        if (kept && (s.run_start_time_us == 0 || ist.pts_us >= s.run_start_time_us)) {
             for (auto& rec : run.records) {
                 if (rec.source != src || rec.out->copy) continue;
                 int r = 0;
@@ -628,10 +626,7 @@ int transcode(RunContext* context, bool* nothing_written) {
     int no_packet_count = 0;
     int current = 0;
     int previous = -1;
-    double segment_start = 0; // output time where the current input began
     std::vector<double> chapter_starts(static_cast<size_t>(s.input_count), -1.0);  // -1: never reached
-    double gap = 0;           // largest gap seen between consecutive output streams at a trimmed end
-    int64_t overshoot = 1;    // counter that loosens the gap test the longer a trimmed end overruns
     bool failed = false;
 
     while (!s.stop) {
@@ -683,7 +678,6 @@ int transcode(RunContext* context, bool* nothing_written) {
                 m = 0;
                 for (int o = 0; o < run.nb_out; ++o) m = std::max(m, output_time(*run.record(current, o)->out));
             }
-            segment_start = m;
             chapter_starts[static_cast<size_t>(current)] = m;
             previous = current;
             if (!open_input_for_run(s.inputs[current]) || !open_input_decoders(run, current) ||
@@ -694,17 +688,11 @@ int transcode(RunContext* context, bool* nothing_written) {
         }
 
         InputFile& input = s.inputs[current];
-        if (input.duration_limit_us > 0) {
-            const double limit = input.duration_limit_us / 1e6;
-            if (m - segment_start >= limit) {
-                for (int o = 0; o + 1 < run.nb_out; ++o)
-                    gap = std::max(gap, std::fabs(output_time(*run.ost[o]) - output_time(*run.ost[o + 1])));
-                overshoot = static_cast<int64_t>(m - segment_start - limit + overshoot);
-                if (gap < 0.09 * overshoot || gap > 1.5) {
-                    input.eof_reached = 1;
-                    continue;
-                }
-            }
+        // A trimmed input ends once all its streams have read past the trim end; what
+        // the decoders still hold of the kept part comes out when they are drained.
+        if (kept_part_read(run, input)) {
+            input.eof_reached = 1;
+            continue;
         }
 
         if (s.settings.size_limit && run.oc->pb && avio_tell(run.oc->pb) > s.settings.size_limit) break;
@@ -756,6 +744,11 @@ int transcode(RunContext* context, bool* nothing_written) {
                 pkt->dts -= d;
                 if (pkt->pts != AV_NOPTS_VALUE) pkt->pts -= d;
             }
+        }
+
+        if (past_kept_end(input, ist, pkt.get())) {
+            av_packet_unref(pkt.get());
+            continue;
         }
 
         const int r = process_packet(run, ist, pkt.get());
