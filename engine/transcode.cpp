@@ -857,14 +857,20 @@ int engine_run(RunContext* context) {
     int result;
     bool nothing_written = false;
     std::string output_path;
+    bool mp3_output = false;
+    const std::string comment = s.meta_set ? s.meta_comment : std::string();
     if (!s.output) {
         log_error(nullptr, "No output file was opened\n");
         result = 1;
     } else {
         if (!(s.output->oformat->flags & AVFMT_NOFILE) && s.output->url) output_path = s.output->url;
+        mp3_output = !std::strcmp(s.output->oformat->name, "mp3");
         result = transcode(context, &nothing_written);
     }
     engine_reset();
+    // Once the file is closed and complete (a stopped run's file is complete too).
+    if (mp3_output && result != 1 && !comment.empty() && !output_path.empty() && !nothing_written)
+        write_mp3_comment(output_path, comment);
     // A file without a single picture or sound (a stop in the first moments, or a
     // source nothing could be decoded from) is removed rather than left looking like
     // a conversion. The engine created it, as a new file, for this job.
