@@ -32,6 +32,7 @@ struct Input {
     Source source;
     const char* start = "0.000";
     const char* end = nullptr;
+    int system_decoders = 0;  // decoded through the "directshow" path, which the front end runs without sync
 };
 
 // A clip whose sound is silent except from `loud_from` to `loud_until` seconds, where a
@@ -64,9 +65,12 @@ const QString& flac_burst() {
 int convert(const std::vector<Input>& inputs, Target target, const QString& output) {
     engine_probe_close();
     const bool music = target != Target::Video;
+    bool scripted = false;
     for (size_t i = 0; i < inputs.size(); ++i) {
         const QString& path = inputs[i].source();
-        if (!engine_add_input(path.toUtf8().constData(), inputs[i].start, inputs[i].end, 0)) return -1;
+        if (!engine_add_input(path.toUtf8().constData(), inputs[i].start, inputs[i].end, inputs[i].system_decoders))
+            return -1;
+        scripted = scripted || inputs[i].system_decoders;
         const std::string n = std::to_string(i);
         if (music) {
             engine_add_stream_map((n + (path.endsWith(".flac") ? ".0:0" : ".1:0")).c_str());
@@ -85,14 +89,14 @@ int convert(const std::vector<Input>& inputs, Target target, const QString& outp
         engine_set_frame_rate("29.97");
         engine_set_frame_size("160x120");
         engine_set_video_codec("libx264");
-        engine_set_video_sync(1);
+        if (!scripted) engine_set_video_sync(1);
         engine_set_output_format("ipod");
     }
     engine_set_audio_codec(target == Target::MusicMp3 ? "libmp3lame" : "aac");
     engine_set_bitrate("ab", "128000");
     engine_set_audio_rate(music ? "44100" : "48000");
     engine_set_audio_channels("2");
-    engine_set_audio_sync(100);
+    if (!scripted) engine_set_audio_sync(100);
     QFile::remove(output);
     if (!engine_open_output(output.toUtf8().constData())) return -1;
     RunContext context;
@@ -157,6 +161,8 @@ const std::vector<Case>& cases() {
         {"TrimBetweenFramesAndBlocks", {{clip_3s, "0.530", "2.170"}}, Target::Video, 1.64, {}},
         {"MusicAacFromTrimmedFlac", {{flac_burst, "1.000", "2.000"}}, Target::MusicM4a, 1.0, {}, true},
         {"MusicMp3FromTrimmedFlac", {{flac_burst, "1.000", "2.000"}}, Target::MusicMp3, 1.0, {}, true},
+        // The system decoders' path, run without sync as the front end runs it.
+        {"MusicAacThroughSystemDecoders", {{flac_burst, "1.000", "2.000", 1}}, Target::MusicM4a, 1.0, {}, true},
     };
     return table;
 }
