@@ -21,8 +21,10 @@ namespace {
 
 // A stream that never reaches the trim end (its track stops earlier, or its packets
 // carry no times) must not keep the rest of a long file being read: once another
-// stream of the input is this far past the end, the input ends anyway.
-constexpr int64_t kEndSlack_us = 1500000;
+// stream of the input is this far past the end, the input ends anyway. Generous, so
+// that a file whose sound is stored well ahead of its pictures still gives all of them
+// (packets past the end are only read, not decoded).
+constexpr int64_t kEndSlack_us = 5000000;
 
 int64_t kept_start_us(const InputFile& input) {
     return input.seek ? state().run_start_time_us : INT64_MIN;
