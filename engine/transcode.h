@@ -80,6 +80,16 @@ struct OutputRecord {
 
 struct Run;
 
+// The kept part of a trimmed input (kept_range.cpp). keep_in_range decides for one
+// decoded picture or audio block: a block across the start or the end is narrowed to
+// the samples inside (ist.pts_us then gives its new start); false: nothing is kept.
+bool keep_in_range(const InputFile& input, InputStream& ist, AVFrame* frame, AVMediaType type);
+// Whether a packet read lies past the trim end (it is then not decoded); remembers it
+// for the stream.
+bool past_kept_end(const InputFile& input, InputStream& ist, const AVPacket* pkt);
+// Whether every stream the run reads from the input has passed the trim end.
+bool kept_part_read(const Run& run, const InputFile& input);
+
 // Video path: letterbox set-up and one decoded picture into every record it feeds.
 struct Letterbox {
     int top = 0, bottom = 0, left = 0, right = 0;
@@ -92,16 +102,6 @@ void maybe_preview(Run& run, InputStream& ist, AVFrame* decoded);
 // Audio path: sync, resampling, volume, FIFO framing.
 int write_audio(Run& run, OutputRecord& rec, InputStream& ist, AVFrame* block);
 int flush_audio(Run& run, OutputStreamState& out);
-
-// The kept part of a trimmed input (kept_range.cpp). keep_in_range decides for one
-// decoded picture or audio block: a block across the start or the end is narrowed to
-// the samples inside (ist.pts_us then gives its new start); false: nothing is kept.
-bool keep_in_range(const InputFile& input, InputStream& ist, AVFrame* frame, AVMediaType type);
-// Whether a packet read lies past the trim end (it is then not decoded); remembers it
-// for the stream.
-bool past_kept_end(const InputFile& input, InputStream& ist, const AVPacket* pkt);
-// Whether every stream the run reads from the input has passed the trim end.
-bool kept_part_read(const Run& run, const InputFile& input);
 
 // Shared by both paths.
 int encode_and_write(Run& run, OutputStreamState& out, AVFrame* frame);
