@@ -209,6 +209,10 @@ void close_output_file(AVFormatContext* oc);
 // the packet to write once it is; null when the output gets no cover.
 AVPacket* add_cover_stream(AVFormatContext* oc, bool video_output);
 
+// Writes the comment of a finished MP3 file as the ID3v2 comments frame (COMM) the
+// players read, in place of the user text frame libavformat writes for it.
+bool write_mp3_comment(const std::string& path, const std::string& comment);
+
 // Closes the probe context (used by engine_add_input and the job reset).
 void probe_close();
 

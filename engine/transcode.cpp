@@ -286,11 +286,9 @@ int process_packet(Run& run, InputStream& ist, AVPacket* pkt) {
             if (wait > 0) sleep_unless_stopped(wait);
         }
 
-        // The decoder's own delay can hand out pictures past the end of a trimmed
-        // input after reading stopped; they are not part of the chosen range.
-        const bool beyond_end = input.duration_limit_us > 0 &&
-                                ist.pts_us - s.run_start_time_us > input.duration_limit_us;
-        if (!beyond_end && (s.run_start_time_us == 0 || ist.pts_us >= s.run_start_time_us)) {
+        // Only the kept part of a trimmed input goes on, to the picture and the sample.
+        const bool kept = keep_in_range(input, ist, frame.get(), dec->codec_type);
+        if (kept && (s.run_start_time_us == 0 || ist.pts_us >= s.run_start_time_us)) {
             for (auto& rec : run.records) {
                 if (rec.source != src || rec.out->copy) continue;
                 int r = 0;
@@ -637,10 +635,7 @@ int transcode(RunContext* context, bool* nothing_written) {
     int no_packet_count = 0;
     int current = 0;
     int previous = -1;
-    double segment_start = 0; // output time where the current input began
     std::vector<double> chapter_starts(static_cast<size_t>(s.input_count), -1.0);  // -1: never reached
-    double gap = 0;           // largest gap seen between consecutive output streams at a trimmed end
-    int64_t overshoot = 1;    // counter that loosens the gap test the longer a trimmed end overruns
     bool failed = false;
 
     while (!s.stop) {
@@ -692,7 +687,6 @@ int transcode(RunContext* context, bool* nothing_written) {
                 m = 0;
                 for (int o = 0; o < run.nb_out; ++o) m = std::max(m, output_time(*run.record(current, o)->out));
             }
-            segment_start = m;
             chapter_starts[static_cast<size_t>(current)] = m;
             previous = current;
             if (!open_input_for_run(s.inputs[current]) || !open_input_decoders(run, current) ||
@@ -703,17 +697,11 @@ int transcode(RunContext* context, bool* nothing_written) {
         }
 
         InputFile& input = s.inputs[current];
-        if (input.duration_limit_us > 0) {
-            const double limit = input.duration_limit_us / 1e6;
-            if (m - segment_start >= limit) {
-                for (int o = 0; o + 1 < run.nb_out; ++o)
-                    gap = std::max(gap, std::fabs(output_time(*run.ost[o]) - output_time(*run.ost[o + 1])));
-                overshoot = static_cast<int64_t>(m - segment_start - limit + overshoot);
-                if (gap < 0.09 * overshoot || gap > 1.5) {
-                    input.eof_reached = 1;
-                    continue;
-                }
-            }
+        // A trimmed input ends once all its streams have read past the trim end; what
+        // the decoders still hold of the kept part comes out when they are drained.
+        if (kept_part_read(run, input)) {
+            input.eof_reached = 1;
+            continue;
         }
 
         if (s.settings.size_limit && run.stage->bytes_written() > s.settings.size_limit) break;
@@ -765,6 +753,11 @@ int transcode(RunContext* context, bool* nothing_written) {
                 pkt->dts -= d;
                 if (pkt->pts != AV_NOPTS_VALUE) pkt->pts -= d;
             }
+        }
+
+        if (past_kept_end(input, ist, pkt.get())) {
+            av_packet_unref(pkt.get());
+            continue;
         }
 
         const int r = process_packet(run, ist, pkt.get());
@@ -856,14 +849,20 @@ int engine_run(RunContext* context) {
     int result;
     bool nothing_written = false;
     std::string output_path;
+    bool mp3_output = false;
+    const std::string comment = s.meta_set ? s.meta_comment : std::string();
     if (!s.output) {
         log_error(nullptr, "No output file was opened\n");
         result = 1;
     } else {
         if (!(s.output->oformat->flags & AVFMT_NOFILE) && s.output->url) output_path = s.output->url;
+        mp3_output = !std::strcmp(s.output->oformat->name, "mp3");
         result = transcode(context, &nothing_written);
     }
     engine_reset();
+    // Once the file is closed and complete (a stopped run's file is complete too).
+    if (mp3_output && result != 1 && !comment.empty() && !output_path.empty() && !nothing_written)
+        write_mp3_comment(output_path, comment);
     // A file without a single picture or sound (a stop in the first moments, or a
     // source nothing could be decoded from) is removed rather than left looking like
     // a conversion. The engine created it, as a new file, for this job.

@@ -36,6 +36,8 @@ struct InputStream {
     bool is_start = true;      // audio not yet aligned
     bool saw_key = false;      // stream copy starts at a key frame
     bool jump_reported = false;  // an implausible timestamp jump was logged for this stream
+    bool past_end = false;       // a packet at or after its input's trim end was read
+    bool past_end_far = false;   // ... and one well past it
 };
 
 struct OutputStreamState {
@@ -81,6 +83,16 @@ struct OutputRecord {
 };
 
 struct Run;
+
+// The kept part of a trimmed input (kept_range.cpp). keep_in_range decides for one
+// decoded picture or audio block: a block across the start or the end is narrowed to
+// the samples inside (ist.pts_us then gives its new start); false: nothing is kept.
+bool keep_in_range(const InputFile& input, InputStream& ist, AVFrame* frame, AVMediaType type);
+// Whether a packet read lies past the trim end (it is then not decoded); remembers it
+// for the stream.
+bool past_kept_end(const InputFile& input, InputStream& ist, const AVPacket* pkt);
+// Whether every stream the run reads from the input has passed the trim end.
+bool kept_part_read(const Run& run, const InputFile& input);
 
 // Video path: letterbox set-up and one decoded picture into every record it feeds.
 struct Letterbox {

@@ -3,7 +3,6 @@
 // catalogue is listed in its order.
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -45,7 +44,8 @@ double frame_rate(const QJsonObject& stream) {
 }
 
 TEST(CliProfiles, EveryDevicesDefaultProfileMakesAFileTheDevicePlays) {
-    QFile limits_file(QFileInfo(QStringLiteral(__FILE__)).absolutePath() + "/../profiles/device_limits.json");
+    // From the source tree's root: __FILE__ is relative when a compiler cache rewrites paths.
+    QFile limits_file(QStringLiteral(CLIPVANE_SOURCE_DIR "/profiles/device_limits.json"));
     ASSERT_TRUE(limits_file.open(QIODevice::ReadOnly));
     const QJsonObject devices = QJsonDocument::fromJson(limits_file.readAll()).object()["devices"].toObject();
     const QString source = fixtures::clip(QStringLiteral("device_source.mkv"), 1.0, 640, 360, 25);

@@ -66,6 +66,24 @@ QStringList top_level_atoms(const QString& path) {
     return atoms;
 }
 
+// The frame ids of an MP3 file's ID3v2.4 tag, in order (sizes are sync-safe in 2.4).
+QStringList id3_frame_ids(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return {};
+    const QByteArray head = file.read(10);
+    if (head.size() < 10 || !head.startsWith("ID3\x04")) return {};
+    const auto syncsafe = [](const QByteArray& b, int at) {
+        int size = 0;
+        for (int i = 0; i < 4; ++i) size = size << 7 | (static_cast<unsigned char>(b[at + i]) & 0x7f);
+        return size;
+    };
+    const QByteArray tag = file.read(syncsafe(head, 6));
+    QStringList ids;
+    for (int at = 0; at + 10 <= tag.size() && tag[at] != '\0'; at += 10 + syncsafe(tag, at + 4))
+        ids << QString::fromLatin1(tag.mid(at, 4));
+    return ids;
+}
+
 const QString& cover_png() {  // wider than a cover may be, and not a JPEG
     static const QString path = fixtures::make(QStringLiteral("tags_cover.png"),
                                                {"-f", "lavfi", "-i", "testsrc2=size=800x800", "-frames:v", "1"});
@@ -236,6 +254,8 @@ TEST(CliTags, MusicOutputsCarryID3v24TagsAndOnlyTheSourcesOwnCover) {
                                                          "artist=Ångström",
                                                          "-metadata",
                                                          "genre=Pop",
+                                                         "-metadata",
+                                                         "comment=Für Öl ✓",
                                                          "-shortest"});
     ASSERT_FALSE(with_cover.isEmpty());
     const QString video = fixtures::clip(QStringLiteral("tags_music_video.mp4"), 2.0, 320, 240, 25);
@@ -267,6 +287,12 @@ TEST(CliTags, MusicOutputsCarryID3v24TagsAndOnlyTheSourcesOwnCover) {
             EXPECT_EQ(tag(probed, "artist"), QStringLiteral("Ångström"));
             EXPECT_EQ(tag(probed, "genre"), QStringLiteral("Pop"));
             EXPECT_EQ(covers(probed)[0]["width"].toInt(), 300);
+            // iTunes reads the comment from a comments frame, not from a user text frame.
+            EXPECT_EQ(tag(probed, "comment"), QStringLiteral("Für Öl ✓"));
+            const QStringList ids = id3_frame_ids(output);
+            EXPECT_EQ(ids.count(QStringLiteral("COMM")), 1) << ids.join(' ').toStdString();
+            EXPECT_FALSE(ids.contains(QStringLiteral("TXXX"))) << ids.join(' ').toStdString();
+            EXPECT_TRUE(ids.contains(QStringLiteral("APIC"))) << ids.join(' ').toStdString();
         }
     }
 }

@@ -1,5 +1,6 @@
 // Chapters of joined outputs: one per input, where its kept part starts in the output,
-// written as the QuickTime chapter track of the iPod MP4 file; checked with ffprobe.
+// written as the QuickTime chapter track of the iPod MP4 file; checked with ffprobe and
+// MediaInfo.
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -102,6 +103,32 @@ TEST_F(EngineChapters, JoinedOutputHasOneChapterPerInputAtItsKeptStart) {
         EXPECT_NEAR(found[i].start, expected[i].start, 0.1);
         EXPECT_NEAR(found[i].end, expected[i].end, 0.1);
         EXPECT_EQ(found[i].title, expected[i].title);
+    }
+
+    // MediaInfo, which many users check files with, reads the same from the chapter track
+    // (a "Timed Text" menu whose entries are keyed by their start, _hh_mm_ss_mmm).
+    QString info;
+    ASSERT_EQ(fixtures::run("mediainfo", {"--Output=JSON", output}, &info), 0) << info.toStdString();
+    std::vector<Chapter> menu;
+    bool has_cover = false;
+    for (const auto& item : QJsonDocument::fromJson(info.toUtf8()).object()["media"].toObject()["track"].toArray()) {
+        const QJsonObject track = item.toObject();
+        if (track["@type"].toString() == "General") has_cover = track["Cover"].toString() == "Yes";
+        if (track["@type"].toString() != "Menu" || track["Format"].toString() != "Timed Text") continue;
+        const QJsonObject entries = track["extra"].toObject();
+        for (auto entry = entries.begin(); entry != entries.end(); ++entry) {
+            const QStringList hms = entry.key().split('_', Qt::SkipEmptyParts);
+            if (hms.size() != 4) continue;
+            const double start = hms[0].toInt() * 3600 + hms[1].toInt() * 60 + hms[2].toInt() + hms[3].toInt() / 1000.0;
+            menu.push_back({start, 0, entry.value().toString()});
+        }
+    }
+    EXPECT_TRUE(has_cover);
+    ASSERT_EQ(menu.size(), 3u) << info.toStdString();
+    for (size_t i = 0; i < menu.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_NEAR(menu[i].start, expected[i].start, 0.1);
+        EXPECT_EQ(menu[i].title, expected[i].title);
     }
 
     // The players navigate the QuickTime chapter track (a text track the others refer to),

@@ -4,7 +4,6 @@
 // for H.264, fit the level the builder signals for the frame width.
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -37,8 +36,8 @@ struct NoQuestions : JobQuestions {
 };
 
 QJsonObject device_limits() {
-    const QString path =
-        QFileInfo(QString::fromUtf8(__FILE__)).dir().filePath(QStringLiteral("../profiles/device_limits.json"));
+    // From the source tree's root: __FILE__ is relative when a compiler cache rewrites paths.
+    const QString path = QStringLiteral(CLIPVANE_SOURCE_DIR "/profiles/device_limits.json");
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         ADD_FAILURE() << "cannot read " << path.toStdString();
