@@ -75,8 +75,6 @@ int main(int argc, char** argv) {
     QWidget window;
     window.setWindowTitle(QStringLiteral("Clipvane Pro"));
     window.show();
-    // As the main window is when its user clicks Start.
-    window.activateWindow();
     NoPowerOff power_off;
     const BatchOutcome outcome = RunDesktopBatch(&window, options, {item.job_source()}, power_off);
     engine_shutdown();
