@@ -3,7 +3,6 @@
 // catalogue is listed in its order.
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -18,11 +17,10 @@
 
 namespace {
 
-using fixtures::CliRun;
 using fixtures::cli_program;
+using fixtures::CliRun;
 using fixtures::run_cli;
 using fixtures::run_program;
-
 
 const QString kProgram = QStringLiteral(CLIPVANE_BIN_DIR "/clipvane-cli");
 const QString kProfileData = QStringLiteral(CLIPVANE_BIN_DIR "/ipodprof.dat");
@@ -45,7 +43,7 @@ double frame_rate(const QJsonObject& stream) {
 }
 
 TEST(CliProfiles, EveryDevicesDefaultProfileMakesAFileTheDevicePlays) {
-    QFile limits_file(QFileInfo(QStringLiteral(__FILE__)).absolutePath() + "/../profiles/device_limits.json");
+    QFile limits_file(QStringLiteral(CLIPVANE_SOURCE_DIR "/profiles/device_limits.json"));
     ASSERT_TRUE(limits_file.open(QIODevice::ReadOnly));
     const QJsonObject devices = QJsonDocument::fromJson(limits_file.readAll()).object()["devices"].toObject();
     const QString source = fixtures::clip(QStringLiteral("device_source.mkv"), 1.0, 640, 360, 25);

@@ -2,9 +2,7 @@
 // devices' playback limits (profiles/device_limits.json): every combination of choices a
 // profile offers must play on its device, use only words the argument builder knows, and,
 // for H.264, fit the level the builder signals for the frame width.
-#include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -37,8 +35,7 @@ struct NoQuestions : JobQuestions {
 };
 
 QJsonObject device_limits() {
-    const QString path =
-        QFileInfo(QString::fromUtf8(__FILE__)).dir().filePath(QStringLiteral("../profiles/device_limits.json"));
+    const QString path = QStringLiteral(CLIPVANE_SOURCE_DIR "/profiles/device_limits.json");
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         ADD_FAILURE() << "cannot read " << path.toStdString();
