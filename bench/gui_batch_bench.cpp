@@ -6,6 +6,7 @@
 // Options as the command line's defaults for the iPod H.264 profile. Settings live in
 // a temporary folder; the output folder is not opened and nothing is powered off.
 #include <QApplication>
+#include <QEvent>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSettings>
@@ -25,7 +26,20 @@ public:
     bool RequestPowerOff(QString*) override { return false; }
 };
 
-} // namespace
+// Clicks OK on every message box once its event loop runs.
+class MessageAnswerer final : public QObject {
+public:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Show)
+            if (auto* box = qobject_cast<QMessageBox*>(watched))
+                QTimer::singleShot(0, box, [box] {
+                    if (QAbstractButton* ok = box->button(QMessageBox::Ok)) ok->click();
+                });
+        return false;
+    }
+};
+
+}  // namespace
 
 int main(int argc, char** argv) {
     QTemporaryDir settings_dir;
@@ -53,13 +67,10 @@ int main(int argc, char** argv) {
         return 1;
     }
 
-    // The message at the end is answered at once.
-    QTimer answer;
-    QObject::connect(&answer, &QTimer::timeout, [] {
-        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()))
-            if (QAbstractButton* ok = box->button(QMessageBox::Ok)) ok->click();
-    });
-    answer.start(50);
+    // The message at the end is answered as soon as it shows; nothing polls for it
+    // while the job runs, so the GUI thread does only the dialog's own work.
+    MessageAnswerer answerer;
+    app.installEventFilter(&answerer);
 
     QWidget window;
     window.setWindowTitle(QStringLiteral("Clipvane Pro"));

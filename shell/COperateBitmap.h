@@ -18,6 +18,7 @@ public:
     // The picture a packed bitmap holds; a null image for no input or a block that
     // does not describe a bitmap.
     static QImage DibToBitmap(const QByteArray& packed_dib);
-    // Both steps at once, as every preview takes them.
+    // The picture both steps together give, made straight from the pixels: previews
+    // arrive twice a second, and the packed form would only be written to be read back.
     static QImage RgbToImage(int width, int height, const unsigned char* pixels);
 };

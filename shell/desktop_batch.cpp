@@ -1,14 +1,12 @@
 #include "desktop_batch.h"
 
-#include <QThread>
-#include <algorithm>
-
 #include "DesktopAfterConversion.h"
 #include "DesktopBatchProgress.h"
 #include "DesktopQuestions.h"
 #include "LogindPowerOff.h"
 #include "engine.h"
 #include "engine_calls.h"
+#include "engine_threads.h"
 
 BatchOutcome RunDesktopBatch(QWidget* parent, const OutputSettings& settings, const std::vector<JobSource>& sources) {
     LogindPowerOff power_off;
@@ -17,9 +15,8 @@ BatchOutcome RunDesktopBatch(QWidget* parent, const OutputSettings& settings, co
 
 BatchOutcome RunDesktopBatch(QWidget* parent, const OutputSettings& settings, const std::vector<JobSource>& sources,
                              SystemPowerOff& power_off) {
-    // As many encoder and decoder threads as the command line uses by default; the
-    // engine itself starts with one.
-    engine_set_threads(std::max(1, QThread::idealThreadCount()));
+    // The thread count both front ends start from; the engine itself starts with one.
+    engine_set_threads(DefaultEngineThreads());
     LiveEngineCalls engine;
     DesktopQuestions questions(parent);
     DesktopBatchProgress progress(parent);

@@ -6,8 +6,10 @@
 #include <QTemporaryDir>
 #include <deque>
 #include <gtest/gtest.h>
+#include <sched.h>
 
 #include "batch_run.h"
+#include "engine_threads.h"
 #include "recording_engine_calls.h"
 #include "string_table.h"
 
@@ -377,3 +379,21 @@ TEST(BatchRun, SourcesWithoutVideoAreRefusedForVideoFormatsBeforeAnyJob) {
 }
 
 }  // namespace
+
+TEST(BatchRun, DefaultThreadsCountOnlyTheProcessorsThisProcessMayUse) {
+    // The thread that asks is held to one processor, as a cpuset or taskset would hold
+    // the process; the machine may have more, and they must not be counted.
+    cpu_set_t saved;
+    ASSERT_EQ(sched_getaffinity(0, sizeof(saved), &saved), 0);
+    int first = 0;
+    while (first < CPU_SETSIZE && !CPU_ISSET(first, &saved)) ++first;
+    ASSERT_LT(first, CPU_SETSIZE);
+    cpu_set_t one;
+    CPU_ZERO(&one);
+    CPU_SET(first, &one);
+    ASSERT_EQ(sched_setaffinity(0, sizeof(one), &one), 0);
+    const int held = DefaultEngineThreads();
+    ASSERT_EQ(sched_setaffinity(0, sizeof(saved), &saved), 0);
+    EXPECT_EQ(held, 1);
+    EXPECT_EQ(DefaultEngineThreads(), CPU_COUNT(&saved));
+}

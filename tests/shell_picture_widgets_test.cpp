@@ -80,6 +80,23 @@ TEST(OperateBitmap, RoundTripGivesThePixelsBack) {
         }
 }
 
+TEST(OperateBitmap, DirectPictureMatchesThePackedRoute) {
+    // Odd widths pad the packed rows; the direct picture must not see the padding.
+    for (const QSize size : {QSize(1, 1), QSize(5, 3), QSize(7, 2), QSize(224, 168)}) {
+        SCOPED_TRACE(testing::Message() << size.width() << "x" << size.height());
+        const auto rgb = gradient(size.width(), size.height());
+        const QImage direct = COperateBitmap::RgbToImage(size.width(), size.height(), rgb.data());
+        const QImage packed =
+            COperateBitmap::DibToBitmap(COperateBitmap::RgbToDib(size.width(), size.height(), rgb.data()));
+        ASSERT_FALSE(direct.isNull());
+        EXPECT_EQ(direct.format(), packed.format());
+        EXPECT_EQ(direct, packed);
+    }
+    const unsigned char one[3] = {1, 2, 3};
+    EXPECT_TRUE(COperateBitmap::RgbToImage(0, 1, one).isNull());
+    EXPECT_TRUE(COperateBitmap::RgbToImage(1, 1, nullptr).isNull());
+}
+
 TEST(DibStatic, CentresThePictureOnBlack) {
     CDibStatic control;
     control.resize(200, 150);

@@ -80,6 +80,30 @@ TEST(TxtProgressCtrl, PrintsItsPositionAsPercent) {
     EXPECT_NE(with_text, plain.grab().toImage());
 }
 
+TEST(TxtProgressCtrl, EveryNewPercentageIsPaintedAtOnce) {
+    // The bar moves by one percent at a time, less than the style's chunk on a narrow
+    // bar; the printed figure must follow all the same.
+    struct PaintCounter : QObject {
+        int paints = 0;
+        bool eventFilter(QObject*, QEvent* event) override {
+            if (event->type() == QEvent::Paint) ++paints;
+            return false;
+        }
+    } counter;
+    CTxtProgressCtrl bar;
+    bar.resize(300, 20);
+    bar.installEventFilter(&counter);
+    bar.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&bar));
+    for (int value = 40; value <= 45; ++value) {
+        SCOPED_TRACE(value);
+        const int before = counter.paints;
+        bar.setValue(value);
+        QCoreApplication::processEvents();
+        EXPECT_GT(counter.paints, before);
+    }
+}
+
 TEST(MySliderCtrl, SelectionBandSitsInsideTheShrunkenChannel) {
     const QRect channel(10, 5, 200, 20);  // shrunken: x 16..203 (width 188), y 8..21
     struct Case {
