@@ -129,6 +129,7 @@ struct Run {
     int64_t throttle_mark_ms = 0;
     int current_input = -1;
     bool preview_scaled = false; // after 6 scaled pictures the preview shows the scaled one
+    ScalerPtr preview_scaler;
     int scaled_count = 0;
     std::unique_ptr<EncodeStage> stage; // encoders and muxer, from the header on
     OutputRecord* record(int file, int out) { return &records[static_cast<size_t>(file) * nb_out + out]; }

@@ -335,16 +335,16 @@ void maybe_preview(Run& run, InputStream& ist, AVFrame* decoded) {
                 picture = rec.pad && rec.final_pic ? rec.final_pic.get() : rec.scaled.get();
                 break;
             }
-    FramePtr rgb = alloc_picture(target->width, target->height, AV_PIX_FMT_RGB24);
-    if (!rgb) return;
-    ScalerPtr scaler(sws_getContext(picture->width, picture->height, static_cast<AVPixelFormat>(picture->format),
-                                    target->width, target->height, AV_PIX_FMT_RGB24, SWS_BICUBIC, nullptr, nullptr,
-                                    nullptr));
-    if (!scaler) return;
-    sws_scale(scaler.get(), picture->data, picture->linesize, 0, picture->height, rgb->data, rgb->linesize);
-    const size_t row = static_cast<size_t>(target->width) * 3;
-    for (int y = 0; y < target->height; ++y)
-        std::memcpy(target->data + row * y, rgb->data[0] + static_cast<ptrdiff_t>(y) * rgb->linesize[0], row);
+    // One scaler for the run, remade only when the picture's size or format changes;
+    // it writes straight into the target's rows.
+    run.preview_scaler.reset(sws_getCachedContext(run.preview_scaler.release(), picture->width, picture->height,
+                                                  static_cast<AVPixelFormat>(picture->format), target->width,
+                                                  target->height, AV_PIX_FMT_RGB24, SWS_BICUBIC, nullptr, nullptr,
+                                                  nullptr));
+    if (!run.preview_scaler) return;
+    uint8_t* rows[4] = {target->data, nullptr, nullptr, nullptr};
+    const int stride[4] = {target->width * 3, 0, 0, 0};
+    sws_scale(run.preview_scaler.get(), picture->data, picture->linesize, 0, picture->height, rows, stride);
     s.preview_ready = 1;
 }
 
