@@ -446,6 +446,36 @@ TEST_F(EngineSetup, OpenOutputCreatesOnlyTheEnabledStreams) {
     EXPECT_EQ(state().input_count, 0);
 }
 
+// The rate-control buffer starts three quarters full unless an initial fill is given,
+// whatever an encoder's own defaults say (libx264's is -1, "not given").
+TEST_F(EngineSetup, VideoEncoderStartsWithItsBufferThreeQuartersFull) {
+    const struct {
+        const char* encoder;
+        const char* initial_fill;  // null: not given
+        int expected;
+    } cases[] = {
+        {"libx264", nullptr, 1500000},
+        {"mpeg4", nullptr, 1500000},
+        {"libx264", "1000000", 1000000},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.encoder << " " << (c.initial_fill ? c.initial_fill : "-"));
+        engine_reset();
+        ASSERT_EQ(engine_add_input(short_clip().toUtf8().constData(), "0.000", nullptr, 0), 1);
+        engine_set_disabled_streams(0, 1, 1);
+        ASSERT_EQ(engine_set_video_codec(c.encoder), 1);
+        ASSERT_EQ(engine_set_option("bufsize", "2000000"), 0);
+        if (c.initial_fill) {
+            ASSERT_EQ(engine_set_option("rc_init_occupancy", c.initial_fill), 0);
+        }
+        QFile::remove(out_path("initial_fill.mp4"));
+        ASSERT_EQ(engine_open_output(out_path("initial_fill.mp4").toUtf8().constData()), 1) << engine_last_error();
+        ASSERT_EQ(state().out_slots.size(), 1u);
+        ASSERT_NE(state().out_slots[0].enc, nullptr);
+        EXPECT_EQ(state().out_slots[0].enc->rc_initial_buffer_occupancy, c.expected);
+    }
+}
+
 TEST_F(EngineSetup, OutputFailureLeavesNoOutputAndNamesThePath) {
     struct Case {
         const char* name;
