@@ -6,8 +6,8 @@
 // All state is process-global: there is exactly one job and one probe context.
 //
 // Calling order for one job:
-//   engine_probe_close();
-//   for each source: engine_add_input(...), then engine_add_stream_map(...) per output stream;
+//   for each source: engine_add_input(...), then engine_add_stream_map(...) per output stream
+//     (the first registration closes the probe, or takes it over when it holds that source);
 //   the settings calls (inputs first: adding an input overwrites size, rates and formats);
 //   engine_open_output(path);
 //   engine_set_cpu_usage(), engine_set_preview_target(), engine_run() on the worker.
