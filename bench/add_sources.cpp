@@ -1,8 +1,9 @@
 // Adding sources to the queue, in process: for each file the queue's first look
 // (probe open and description), the source item's inspection (probe, description,
 // first-picture grab, the thumbnail's picture) and, in the second measurement, the
-// row's widgets as the desktop program shows them. Prints the time per source.
-// Not a test: it never fails on timing.
+// row's widgets as the desktop program shows them. Prints the time and the grabs per
+// source, and what registering a source as a job's input costs right after its
+// inspection and without it. Not a test: it never fails on timing.
 //
 //   bench_add_sources [--rounds N] FILE...
 #include <QApplication>
@@ -35,9 +36,30 @@ double median(std::vector<double> values) {
     return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
 }
 
+// The engine's probe, with its grabs counted.
+class CountingProbe final : public SourceProbe {
+public:
+    int open(const char* path, int use_directshow) override { return live_.open(path, use_directshow); }
+    int close() override { return live_.close(); }
+    int info_estimate(MediaInfo* info) override { return live_.info_estimate(info); }
+    int grab_frame(const char* time_text, PreviewImage* picture, int64_t* position_us) override {
+        ++grabs;
+        return live_.grab_frame(time_text, picture, position_us);
+    }
+    int grab_cover(PreviewImage* picture) override {
+        ++grabs;
+        return live_.grab_cover(picture);
+    }
+    int video_decoder() override { return live_.video_decoder(); }
+    int grabs = 0;
+
+private:
+    LiveSourceProbe live_;
+};
+
 // The queue without widgets; the thumbnail's picture is made as the row makes it.
-double add_to_queue(const QStringList& files) {
-    LiveSourceProbe probe;
+double add_to_queue(const QStringList& files, int* grabs) {
+    CountingProbe probe;
     SourceQueue queue(probe, 1360);
     QElapsedTimer clock;
     clock.start();
@@ -53,6 +75,25 @@ double add_to_queue(const QStringList& files) {
     }
     const double ms = clock.nsecsElapsed() / 1e6;
     probe.close();
+    *grabs = probe.grabs;
+    return ms;
+}
+
+// A job's registration of a source: right after the source's inspection, which hands
+// the probe's open file over, and with the probe closed, which reads the file afresh.
+double register_inputs(const QStringList& files, bool after_inspection) {
+    double ms = 0;
+    for (const QString& file : files) {
+        const QByteArray path = file.toUtf8();
+        engine_probe_close();
+        if (after_inspection) engine_probe_open(path.constData(), 0);
+        QElapsedTimer clock;
+        clock.start();
+        if (!engine_add_input(path.constData(), "0.000", nullptr, 0))
+            std::fprintf(stderr, "not registered: %s\n", engine_last_error());
+        ms += clock.nsecsElapsed() / 1e6;
+        engine_reset();
+    }
     return ms;
 }
 
@@ -97,11 +138,14 @@ int main(int argc, char** argv) {
     }
 
     engine_init();
-    std::vector<double> queue_ms, view_ms, queue_cpu_ms, view_cpu_ms;
+    std::vector<double> queue_ms, view_ms, queue_cpu_ms, view_cpu_ms, handed_ms, fresh_ms;
+    int grabs = 0;
     for (int round = 0; round < rounds; ++round) {
         double cpu = processor_ms();
-        queue_ms.push_back(add_to_queue(files));
+        queue_ms.push_back(add_to_queue(files, &grabs));
         queue_cpu_ms.push_back(processor_ms() - cpu);
+        handed_ms.push_back(register_inputs(files, true));
+        fresh_ms.push_back(register_inputs(files, false));
         cpu = processor_ms();
         view_ms.push_back(add_to_view(files));
         view_cpu_ms.push_back(processor_ms() - cpu);
@@ -117,5 +161,8 @@ int main(int argc, char** argv) {
                 *std::min_element(queue_ms.begin(), queue_ms.end()) / n, median(queue_cpu_ms) / n);
     std::printf("  view (the same and the row's widgets): %.2f / %.2f ms (%.2f ms)\n", median(view_ms) / n,
                 *std::min_element(view_ms.begin(), view_ms.end()) / n, median(view_cpu_ms) / n);
+    std::printf("  grabs in the queue: %.2f per source\n", grabs / n);
+    std::printf("  a job's registration, after the inspection / afresh: %.2f / %.2f ms\n", median(handed_ms) / n,
+                median(fresh_ms) / n);
     return 0;
 }

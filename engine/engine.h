@@ -6,8 +6,8 @@
 // All state is process-global: there is exactly one job and one probe context.
 //
 // Calling order for one job:
-//   engine_probe_close();
-//   for each source: engine_add_input(...), then engine_add_stream_map(...) per output stream;
+//   for each source: engine_add_input(...), then engine_add_stream_map(...) per output stream
+//     (the first registration closes the probe, or takes it over when it holds that source);
 //   the settings calls (inputs first: adding an input overwrites size, rates and formats);
 //   engine_open_output(path);
 //   engine_set_cpu_usage(), engine_set_preview_target(), engine_run() on the worker.
@@ -209,6 +209,11 @@ int engine_probe_close();
 int engine_probe_info(MediaInfo* info);
 int engine_probe_info_estimate(MediaInfo* info);
 int engine_grab_frame(const char* time_text, PreviewImage* picture, int64_t* position_us);
+// Whether engine_grab_frame would find a decoder for the probe context's video, found
+// without reading or decoding anything: 1 the decoder opens, 3 no decoder (the DirectShow
+// path may have one), 0 no video stream or the decoder does not open. Fails with the
+// messages engine_grab_frame gives for the same causes.
+int engine_probe_video_decoder();
 // The probe context's cover art (its first attached picture), scaled into the picture.
 // 1 picture written, 0 none (no cover art, or it cannot be decoded). No seek and no
 // error message: a source without cover art is no failure.

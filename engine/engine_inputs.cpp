@@ -9,6 +9,7 @@ extern "C" {
 #include <libavutil/pixdesc.h>
 }
 
+#include "av_ptr.h"
 #include "engine_state.h"
 
 using engine::log_error;
@@ -136,7 +137,10 @@ void release_input(InputFile& input) {
 int engine_add_input(const char* path, const char* start, const char* end, int use_directshow) {
     auto& s = state();
     auto& st = s.settings;
-    engine::probe_close();
+    // When the probe holds this source as it would be opened here, its streams are
+    // already found: the inspection's context is taken over rather than the file read
+    // again. Otherwise the probe is closed, so that it never competes with the run.
+    engine::InputContextPtr probed(engine::take_probe(path, use_directshow));
     if (!path || !engine::path_fits(path)) return 0;
     if (s.input_count >= engine::kMaxInputs) {
         log_error(nullptr, "Too many input files (at most %d)\n", engine::kMaxInputs);
@@ -150,43 +154,43 @@ int engine_add_input(const char* path, const char* start, const char* end, int u
         }
     }
 
-    AVFormatContext* ic = avformat_alloc_context();
-    AVDictionary* opts = engine::open_parameters();
     if (!check_forced_decoder(st.video_decoder, AVMEDIA_TYPE_VIDEO, path) ||
-        !check_forced_decoder(st.audio_decoder, AVMEDIA_TYPE_AUDIO, path)) {
-        av_dict_free(&opts);
-        avformat_free_context(ic);
+        !check_forced_decoder(st.audio_decoder, AVMEDIA_TYPE_AUDIO, path))
         return 0;
-    }
-    engine::apply_format_options(ic, AV_OPT_FLAG_DECODING_PARAM);
 
     const AVInputFormat* fmt = st.input_format;
     if (use_directshow) {
         fmt = engine::directshow_format();
         if (!fmt) log_error(nullptr, "Unknown input or output format: %s\n", "directshow");
     }
-    ic->flags |= AVFMT_FLAG_NONBLOCK;
-    AVDictionary* kept_options = nullptr;
-    av_dict_copy(&kept_options, opts, 0);
-    const uint64_t messages_before = engine::error_message_count();
-    const int opened = avformat_open_input(&ic, path, fmt, &opts);
-    av_dict_free(&opts);
-    if (opened < 0) {
-        av_dict_free(&kept_options);
-        // The libraries often say nothing about a file they cannot open; without this
-        // line the caller would show whatever older message the buffer still holds.
-        // Through the system decoders their own reason, when they gave one, is kept.
-        if (use_directshow && engine::error_message_count() != messages_before) return 0;
-        char reason[AV_ERROR_MAX_STRING_SIZE];
-        av_strerror(opened, reason, sizeof reason);
-        log_error(nullptr, "%s: %s\n", path, reason);
-        return 0;  // avformat_open_input freed the context
-    }
-    if (avformat_find_stream_info(ic, nullptr) < 0) {
-        log_error(nullptr, "%s: could not find codec parameters\n", path);
-        av_dict_free(&kept_options);
-        avformat_close_input(&ic);
-        return 0;
+    AVDictionary* kept_options = engine::open_parameters();
+    AVFormatContext* ic = probed.release();
+    if (!ic) {
+        ic = avformat_alloc_context();
+        engine::apply_format_options(ic, AV_OPT_FLAG_DECODING_PARAM);
+        ic->flags |= AVFMT_FLAG_NONBLOCK;
+        AVDictionary* opts = nullptr;
+        av_dict_copy(&opts, kept_options, 0);
+        const uint64_t messages_before = engine::error_message_count();
+        const int opened = avformat_open_input(&ic, path, fmt, &opts);
+        av_dict_free(&opts);
+        if (opened < 0) {
+            av_dict_free(&kept_options);
+            // The libraries often say nothing about a file they cannot open; without this
+            // line the caller would show whatever older message the buffer still holds.
+            // Through the system decoders their own reason, when they gave one, is kept.
+            if (use_directshow && engine::error_message_count() != messages_before) return 0;
+            char reason[AV_ERROR_MAX_STRING_SIZE];
+            av_strerror(opened, reason, sizeof reason);
+            log_error(nullptr, "%s: %s\n", path, reason);
+            return 0;  // avformat_open_input freed the context
+        }
+        if (avformat_find_stream_info(ic, nullptr) < 0) {
+            log_error(nullptr, "%s: could not find codec parameters\n", path);
+            av_dict_free(&kept_options);
+            avformat_close_input(&ic);
+            return 0;
+        }
     }
 
     const int64_t file_start = ic->start_time != AV_NOPTS_VALUE ? ic->start_time : 0;

@@ -108,7 +108,8 @@ bool create_video_stream(AVFormatContext* oc, const char* path) {
             enc->global_quality = FF_QP2LAMBDA * (st.qscale ? st.qscale : 1);
         }
         enc->max_qdiff = st.qdiff;
-        if (!enc->rc_initial_buffer_occupancy) enc->rc_initial_buffer_occupancy = enc->rc_buffer_size * 3 / 4;
+        // Not given is 0, or -1 for libx264, whose own defaults say so.
+        if (enc->rc_initial_buffer_occupancy <= 0) enc->rc_initial_buffer_occupancy = enc->rc_buffer_size * 3 / 4;
         if (st.pass == 1) enc->flags |= AV_CODEC_FLAG_PASS1;
         if (st.pass == 2) enc->flags |= AV_CODEC_FLAG_PASS2;
         slot.enc = enc;

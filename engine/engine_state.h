@@ -215,6 +215,13 @@ bool write_mp3_comment(const std::string& path, const std::string& comment);
 
 // Closes the probe context (used by engine_add_input and the job reset).
 void probe_close();
+// The open parameters and demuxer options an input would be opened with now, as text.
+std::string input_open_key();
+// Registration's side of the probe: the probe context when it holds this very source,
+// opened as the registration would open it and unchanged on disk (its stream
+// information then need not be found again); the caller owns it. Otherwise the probe is
+// closed and null returned. Either way the probe is closed afterwards.
+AVFormatContext* take_probe(const char* path, int use_directshow);
 
 // Opens a registered input for reading (the run calls it when it reaches the input):
 // the streams must be those registration found, and the start is sought again.

@@ -1,13 +1,16 @@
 // The probe context: one source opened for inspection only. The queue, the media
 // information panel and the trim dialog read its stream information and grab single
-// pictures from it; adding an input or resetting the job closes it, so it never
-// competes with a run for the same file.
+// pictures from it; resetting the job closes it, and adding an input closes it or,
+// when it holds that very source, takes it over, so it never competes with a run for
+// the same file and a source's streams are looked for once per job.
 #include <algorithm>
 #include <cctype>
 #include <climits>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <memory>
+#include <string>
 
 extern "C" {
 #include <libavutil/imgutils.h>
@@ -32,6 +35,38 @@ struct OpenParameters {
     OpenParameters& operator=(const OpenParameters&) = delete;
     ~OpenParameters() { av_dict_free(&dict); }
 };
+// Size and modification time: a file that was written to since it was probed is read again.
+struct FileStamp {
+    std::uintmax_t size = 0;
+    std::filesystem::file_time_type modified{};
+    bool known = false;
+    bool operator==(const FileStamp&) const = default;
+};
+
+FileStamp file_stamp(const char* path) {
+    std::error_code error;
+    const std::filesystem::path file(std::u8string(reinterpret_cast<const char8_t*>(path)));
+    FileStamp stamp;
+    stamp.size = std::filesystem::file_size(file, error);
+    if (error) return stamp;
+    stamp.modified = std::filesystem::last_write_time(file, error);
+    stamp.known = !error;
+    return stamp;
+}
+
+// How the probe context was opened, beyond its path and flag: what a registration of the
+// same source must match to be handed the context instead of opening the file again.
+struct ProbeOrigin {
+    std::string open_key;  // engine::input_open_key() at the open
+    FileStamp file;
+    bool forced_decoders = false;
+    unsigned stream_count = 0;  // after the stream probe
+};
+ProbeOrigin& probe_origin() {
+    static ProbeOrigin origin;
+    return origin;
+}
+
 using FormatContextPtr = engine::InputContextPtr;
 using CodecContextPtr = engine::CodecPtr;
 using engine::FramePtr;
@@ -203,6 +238,34 @@ int decode_first_picture(AVFormatContext* ic, int stream_index, AVCodecContext* 
     }
 }
 
+// Opens the decoder of the first video stream: 1 opened (*index is the stream),
+// 3 no decoder for it, 0 no video stream or the decoder does not open.
+int open_video_decoder(const AVFormatContext* ic, int* index, CodecContextPtr& decoder) {
+    *index = first_video_stream(ic);
+    if (*index < 0) {
+        log_error(nullptr, "Didn't find a video stream\n");
+        return 0;
+    }
+    const AVStream* stream = ic->streams[*index];
+    const AVCodec* codec = avcodec_find_decoder(stream->codecpar->codec_id);
+    if (!codec) {
+        log_error(nullptr, "Unsupport decoder.\n");
+        return 3;
+    }
+    decoder.reset(avcodec_alloc_context3(codec));
+    if (!decoder || avcodec_parameters_to_context(decoder.get(), stream->codecpar) < 0) {
+        log_error(nullptr, "Open decoder error.\n");
+        return 0;
+    }
+    decoder->thread_count = state().threads;
+    decoder->pkt_timebase = stream->time_base;
+    if (avcodec_open2(decoder.get(), codec, nullptr) < 0) {
+        log_error(nullptr, "Open decoder error.\n");
+        return 0;
+    }
+    return 1;
+}
+
 }  // namespace
 
 namespace engine {
@@ -212,6 +275,46 @@ void probe_close() {
     avformat_close_input(&s.probe);
     s.probe_path.clear();
     s.probe_directshow = 0;
+    probe_origin() = ProbeOrigin{};
+}
+
+std::string input_open_key() {
+    auto& s = state();
+    std::string key;
+    char* text = nullptr;
+    AVDictionary* parameters = open_parameters();
+    if (av_dict_get_string(parameters, &text, '=', ',') >= 0 && text) key = text;
+    av_dict_free(&parameters);
+    av_freep(&text);
+    key += '|';
+    if (s.format_defaults &&
+        av_opt_serialize(s.format_defaults, AV_OPT_FLAG_DECODING_PARAM, AV_OPT_SERIALIZE_SKIP_DEFAULTS, &text, '=',
+                         ',') >= 0 &&
+        text)
+        key += text;
+    av_freep(&text);
+    return key;
+}
+
+AVFormatContext* take_probe(const char* path, int use_directshow) {
+    auto& s = state();
+    const ProbeOrigin& origin = probe_origin();
+    const int directshow = use_directshow ? 1 : 0;
+    // Only a file that still is what was probed, opened in the same way; and only when
+    // reading cannot have changed its streams (containers without a header add streams
+    // as they find them, so what a grab read could show up in the registration).
+    const bool same = s.probe && path && s.probe_path == path && s.probe_directshow == directshow &&
+                      !origin.forced_decoders && (directshow || !s.settings.input_format) &&
+                      !(s.probe->ctx_flags & AVFMTCTX_NOHEADER) && s.probe->nb_streams == origin.stream_count &&
+                      origin.open_key == input_open_key() && origin.file.known && file_stamp(path) == origin.file;
+    if (!same) {
+        probe_close();
+        return nullptr;
+    }
+    AVFormatContext* taken = s.probe;
+    s.probe = nullptr;
+    probe_close();
+    return taken;
 }
 
 void estimate_unknown_duration(MediaInfo* info) {
@@ -265,6 +368,8 @@ int engine_probe_open(const char* path, int use_directshow) {
     ctx->flags |= AVFMT_FLAG_NONBLOCK;
 
     AVFormatContext* raw = ctx.release();
+    // Taken first: a change while the file is read makes it differ from any later stamp.
+    const FileStamp stamp_before_open = file_stamp(path);
     const uint64_t messages_before = engine::error_message_count();
     const int opened = avformat_open_input(&raw, path, format, &options.dict);
     ctx.reset(raw);  // null when the open failed: the library freed the context
@@ -279,11 +384,17 @@ int engine_probe_open(const char* path, int use_directshow) {
         return 0;
     }
 
+    ProbeOrigin origin;
+    origin.open_key = engine::input_open_key();
+    origin.file = stamp_before_open;
+    origin.forced_decoders = !settings.video_decoder.empty() || !settings.audio_decoder.empty();
+    origin.stream_count = ctx->nb_streams;
     settings.video_decoder.clear();
     settings.audio_decoder.clear();
     s.probe = ctx.release();
     s.probe_path = path;
     s.probe_directshow = directshow;
+    probe_origin() = origin;
     return 1;
 }
 
@@ -326,30 +437,11 @@ int engine_grab_frame(const char* time_text, PreviewImage* picture, int64_t* pos
         log_error(nullptr, "Invalid time: %s\n", time_text);
         return 0;
     }
-    const int index = first_video_stream(ic);
-    if (index < 0) {
-        log_error(nullptr, "Didn't find a video stream\n");
-        return 0;
-    }
+    int index = -1;
+    CodecContextPtr decoder;
+    if (const int opened = open_video_decoder(ic, &index, decoder); opened != 1) return opened;
     AVStream* stream = ic->streams[index];
     const int64_t target = position + (ic->start_time != AV_NOPTS_VALUE ? ic->start_time : 0);
-
-    const AVCodec* codec = avcodec_find_decoder(stream->codecpar->codec_id);
-    if (!codec) {
-        log_error(nullptr, "Unsupport decoder.\n");
-        return 3;
-    }
-    CodecContextPtr decoder(avcodec_alloc_context3(codec));
-    if (!decoder || avcodec_parameters_to_context(decoder.get(), stream->codecpar) < 0) {
-        log_error(nullptr, "Open decoder error.\n");
-        return 0;
-    }
-    decoder->thread_count = state().threads;
-    decoder->pkt_timebase = stream->time_base;
-    if (avcodec_open2(decoder.get(), codec, nullptr) < 0) {
-        log_error(nullptr, "Open decoder error.\n");
-        return 0;
-    }
 
     if (av_seek_frame(ic, index, av_rescale_q(target, AV_TIME_BASE_Q, stream->time_base), AVSEEK_FLAG_BACKWARD) < 0) {
         log_error(nullptr, "Could not seek to position %0.3f\n", position / 1e6);
@@ -382,6 +474,14 @@ int engine_grab_frame(const char* time_text, PreviewImage* picture, int64_t* pos
     const int result = decode_first_picture(ic, index, decoder.get(), scaler, rgb.get(), picture);
     if ((result == 1 || result == 4) && position_us) *position_us = position;
     return result;
+}
+
+int engine_probe_video_decoder() {
+    const AVFormatContext* ic = state().probe;
+    if (!ic) return 0;
+    int index = -1;
+    CodecContextPtr decoder;
+    return open_video_decoder(ic, &index, decoder);
 }
 
 int engine_grab_cover(PreviewImage* picture) {

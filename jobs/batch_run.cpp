@@ -24,8 +24,8 @@ BatchOutcome BatchRun::RunBatch(const OutputSettings& settings, const std::vecto
     const std::vector<JobSource> convertible = sources_with_output(settings, sources);
     shutdown_requested_ = false;
     open_folder_requested_ = false;
-    // The jobs open the sources themselves; the inspection's probe must not hold one.
-    engine_.probe_close();
+    // The probe is not closed here: registering a job's first input closes it, or takes
+    // it over when it holds that source, whose streams are then not looked for again.
 
     // Every file of the run, queued or not and registered or not: a source that failed
     // to register is still the user's file.

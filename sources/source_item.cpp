@@ -97,8 +97,9 @@ bool CheckSourceForQueue(SourceProbe& probe, const QString& path, bool* use_dire
     return probe.info_estimate(scratch.get()) != 0;
 }
 
-SourceItem::SourceItem(SourceProbe& probe, int output_bitrate_kbps, bool use_directshow)
+SourceItem::SourceItem(SourceProbe& probe, int output_bitrate_kbps, bool use_directshow, SourcePictures pictures)
     : probe_(probe),
+      pictures_(pictures),
       use_directshow_(use_directshow),
       output_bitrate_(output_bitrate_kbps),
       preview_buffer_(static_cast<std::size_t>(kPreviewWidth * kPreviewHeight * 3)) {
@@ -149,18 +150,37 @@ int SourceItem::InspectSource(const QString& path, bool join_mode) {
     audio_only_ = std::none_of(info->streams, info->streams + stream_count, is_moving_video);
 
     const char* first_time = kFirstPicture;
+    // The inspection's own grab is the row's first thumbnail when it is the picture at
+    // the slider's first position (sized for the row before it was grabbed).
+    bool picture_at_slider = false;
     if (audio_only_) {
         // Music is converted, never looked through: no grab, only its cover art once.
         const bool has_audio =
             std::any_of(info->streams, info->streams + stream_count,
                         [](const MediaStreamInfo& stream) { return stream.media_type == kMediaAudio; });
         if (!has_audio) return refuse(true);
-        show_cover_art(*info, stream_count);
+        if (pictures_ == SourcePictures::Shown) show_cover_art(*info, stream_count);
+    } else if (pictures_ == SourcePictures::None) {
+        first_time = first_grab_time(info->duration);
+        // With no picture to show, the video need only have a decoder; without one the
+        // system's decoders get the source, as when a grab finds none.
+        const int decoder = probe_.video_decoder();
+        if (decoder == 3 && !use_directshow_) {
+            use_directshow_ = true;
+            if (!probe_.open(source_path_.constData(), 1) || !describe()) return refuse(false);
+            stream_count = std::clamp(info->stream_count, 0, static_cast<int>(kMediaInfoMaxStreams));
+        } else if (decoder != 1) {
+            return refuse(true);
+        }
     } else {
         first_time = first_grab_time(info->duration);
-        int grabbed = probe_.grab_frame(first_time, &preview_, nullptr);
-        if (grabbed == 0)
-            grabbed = probe_.grab_frame(first_time == kFirstSecond ? kFirstPicture : kFirstSecond, &preview_, nullptr);
+        fit_preview_to_video(*info, stream_count);
+        const char* grabbed_time = first_time;
+        int grabbed = probe_.grab_frame(grabbed_time, &preview_, nullptr);
+        if (grabbed == 0) {
+            grabbed_time = first_time == kFirstSecond ? kFirstPicture : kFirstSecond;
+            grabbed = probe_.grab_frame(grabbed_time, &preview_, nullptr);
+        }
         if (grabbed == 4) {
             seek_unreliable_ = true;
         } else if (grabbed == 3 && !use_directshow_) {
@@ -168,16 +188,15 @@ int SourceItem::InspectSource(const QString& path, bool join_mode) {
             use_directshow_ = true;
             if (!probe_.open(source_path_.constData(), 1) || !describe()) return refuse(false);
             stream_count = std::clamp(info->stream_count, 0, static_cast<int>(kMediaInfoMaxStreams));
-            if (probe_.grab_frame(first_grab_time(info->duration), &preview_, nullptr) == 4) seek_unreliable_ = true;
+            fit_preview_to_video(*info, stream_count);
+            grabbed_time = first_grab_time(info->duration);
+            grabbed = probe_.grab_frame(grabbed_time, &preview_, nullptr);
+            if (grabbed == 4) seek_unreliable_ = true;
         } else if (grabbed != 1) {
             return refuse(true);
         }
-
-        // The thumbnail keeps the picture's shape inside 120 x 90; the last video stream decides.
-        for (int i = 0; i < stream_count; ++i) {
-            const MediaStreamInfo& stream = info->streams[i];
-            if (is_moving_video(stream)) fit_preview(stream);
-        }
+        // Position 0 shows nothing until the slider moves; position 1 is one second in.
+        picture_at_slider = first_time == kFirstSecond && grabbed_time == first_time && grabbed != 0;
     }
 
     duration_ = info->duration;
@@ -236,8 +255,22 @@ int SourceItem::InspectSource(const QString& path, bool join_mode) {
     audio_stream_ = audio_entries_.empty() ? -1 : audio_entries_.front().stream_index;
     dvd.reset();
 
-    ShowPreviewAt(slider_position_);
+    if (picture_at_slider) {
+        last_position_ = slider_position_;
+        has_picture_ = true;
+    } else {
+        ShowPreviewAt(slider_position_);
+    }
     return 1;
+}
+
+void SourceItem::fit_preview_to_video(const MediaInfo& info, int stream_count) {
+    preview_.width = kPreviewWidth;
+    preview_.height = kPreviewHeight;
+    for (int i = 0; i < stream_count; ++i) {
+        const MediaStreamInfo& stream = info.streams[i];
+        if (stream.media_type == kMediaVideo && !stream.attached_picture) fit_preview(stream);
+    }
 }
 
 void SourceItem::fit_preview(const MediaStreamInfo& stream) {
@@ -276,8 +309,8 @@ void SourceItem::SetOutputBitrate(int kbps) {
 bool SourceItem::ShowPreviewAt(int position_s) {
     slider_position_ = position_s;
     if (position_s == last_position_) return false;
-    if (audio_only_) {
-        // The music picture stays; a grab would only fail.
+    if (audio_only_ || pictures_ == SourcePictures::None) {
+        // The music picture stays (a grab would only fail), or nothing shows pictures.
         last_position_ = position_s;
         return false;
     }
@@ -307,7 +340,8 @@ bool SourceItem::ApplyTrim(int64_t start_us, int64_t end_us) {
     // the position shown before the trim must grab again.
     last_position_ = 0;
     const QByteArray time = engine_time_text(start_us).toLatin1();
-    const bool shown = !audio_only_ && probe_.grab_frame(time.constData(), &preview_, nullptr) != 0;
+    const bool shown = !audio_only_ && pictures_ == SourcePictures::Shown &&
+                       probe_.grab_frame(time.constData(), &preview_, nullptr) != 0;
     SetOutputBitrate(output_bitrate_);
     has_picture_ = has_picture_ || shown;
     return shown;

@@ -17,6 +17,11 @@
 #include "job_forming.h"
 #include "source_probe.h"
 
+// Whether the front end shows its sources' pictures. The desktop program gives every
+// row a thumbnail; the command line shows none, so it grabs none: its inspection only
+// makes sure the video has a decoder, and a trim or a slider move grabs nothing.
+enum class SourcePictures { Shown, None };
+
 class SourceItem {
 public:
     static constexpr int kPreviewWidth = 120;
@@ -28,7 +33,8 @@ public:
         QString language;  // ISO 639-2 terminology code ("fra") the output carries; empty when unknown
     };
 
-    SourceItem(SourceProbe& probe, int output_bitrate_kbps, bool use_directshow);
+    SourceItem(SourceProbe& probe, int output_bitrate_kbps, bool use_directshow,
+               SourcePictures pictures = SourcePictures::Shown);
     SourceItem(const SourceItem&) = delete;
     SourceItem& operator=(const SourceItem&) = delete;
 
@@ -107,9 +113,12 @@ private:
     void update_target_size();
     // The preview keeps the stream's picture shape inside 120 x 90.
     void fit_preview(const MediaStreamInfo& stream);
+    // The thumbnail's size for the source's video: the last video stream decides.
+    void fit_preview_to_video(const MediaInfo& info, int stream_count);
     void show_cover_art(const MediaInfo& info, int stream_count);
 
     SourceProbe& probe_;
+    SourcePictures pictures_;
     QByteArray source_path_;  // UTF-8, at most kMaxSourcePathBytes
     int64_t trim_start_ = 0;
     int64_t trim_end_ = 0;

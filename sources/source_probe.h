@@ -17,6 +17,9 @@ public:
     virtual int grab_frame(const char* time_text, PreviewImage* picture, int64_t* position_us) = 0;
     // A probe that cannot show cover art has none to give.
     virtual int grab_cover(PreviewImage*) { return 0; }
+    // What grab_frame would answer about the video's decoder (1, 3 or 0), decoding
+    // nothing; a probe that cannot tell takes the decoder to be there.
+    virtual int video_decoder() { return 1; }
 };
 
 class LiveSourceProbe final : public SourceProbe {
@@ -30,4 +33,5 @@ public:
         return engine_grab_frame(time_text, picture, position_us);
     }
     int grab_cover(PreviewImage* picture) override { return engine_grab_cover(picture); }
+    int video_decoder() override { return engine_probe_video_decoder(); }
 };

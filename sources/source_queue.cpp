@@ -22,8 +22,8 @@ QString total_text(int64_t kb, int mb_id, int gb_id) {
 
 }  // namespace
 
-SourceQueue::SourceQueue(SourceProbe& probe, int output_bitrate_kbps)
-    : probe_(probe), output_bitrate_(output_bitrate_kbps) {}
+SourceQueue::SourceQueue(SourceProbe& probe, int output_bitrate_kbps, SourcePictures pictures)
+    : probe_(probe), pictures_(pictures), output_bitrate_(output_bitrate_kbps) {}
 
 int SourceQueue::AddSource(const QString& path, bool use_directshow, bool join_mode, QString* refusal) {
     const QByteArray error_before = engine_last_error();
@@ -43,7 +43,7 @@ int SourceQueue::AddSource(const QString& path, bool use_directshow, bool join_m
 
 int SourceQueue::InsertSourceRow(int index, const QString& path, bool use_directshow, bool join_mode,
                                  int output_bitrate_kbps, QString* refusal) {
-    auto item = std::make_unique<SourceItem>(probe_, output_bitrate_kbps, use_directshow);
+    auto item = std::make_unique<SourceItem>(probe_, output_bitrate_kbps, use_directshow, pictures_);
     if (!item->InspectSource(path, join_mode)) {
         *refusal = item->refusal_message();
         return -1;

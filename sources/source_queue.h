@@ -20,7 +20,8 @@
 class SourceQueue {
 public:
     // output_bitrate_kbps: the total output bit rate (video + audio) new rows start with.
-    SourceQueue(SourceProbe& probe, int output_bitrate_kbps);
+    // pictures: whether the front end shows the rows' thumbnails.
+    SourceQueue(SourceProbe& probe, int output_bitrate_kbps, SourcePictures pictures = SourcePictures::Shown);
     SourceQueue(const SourceQueue&) = delete;
     SourceQueue& operator=(const SourceQueue&) = delete;
 
@@ -81,6 +82,7 @@ private:
     };
 
     SourceProbe& probe_;
+    SourcePictures pictures_;
     std::vector<Row> rows_;
     int selected_ = -1;
     int output_bitrate_;

@@ -335,6 +335,8 @@ TEST(DirectShowProbe, OpensAndGrabsWhatTheBuiltInDecodersCannot) {
         engine_probe_close();
         ASSERT_EQ(engine_probe_open(path.constData(), 0), c.plain_open);
         if (c.plain_grab >= 0) {
+            // Asked without a grab, the decoder's answer is the grab's.
+            EXPECT_EQ(engine_probe_video_decoder(), c.plain_grab);
             EXPECT_EQ(engine_grab_frame("00:00:01.000", &picture, nullptr), c.plain_grab);
         }
 

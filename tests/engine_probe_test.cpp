@@ -285,6 +285,11 @@ TEST(EngineGrabFrame, Results) {
         std::vector<unsigned char> buffer(120 * 90 * 3);
         PreviewImage picture{buffer.data(), 120, 90};
         int64_t position = -7;
+        // Whether there is a decoder is known before any picture is decoded.
+        EXPECT_EQ(engine_probe_video_decoder(), c.expected == 0 ? 0 : 1);
+        if (c.error) {
+            EXPECT_STREQ(engine_last_error(), c.error);
+        }
         EXPECT_EQ(engine_grab_frame(c.time, &picture, &position), c.expected);
         if (c.error) {
             EXPECT_STREQ(engine_last_error(), c.error);

@@ -2,6 +2,8 @@
 // stream maps, inputs, output creation, the job reset and the letterbox rule.
 #include <QFile>
 #include <QString>
+#include <atomic>
+#include <cstdarg>
 #include <cstdio>
 #include <cstring>
 #include <gtest/gtest.h>
@@ -262,6 +264,94 @@ TEST_F(EngineSetup, InputSeeksOnlyForANonZeroStartAndRecordsTheLimit) {
     }
 }
 
+// Counts the stream probes the libraries make (each one logs this line at debug level).
+std::atomic<int> stream_probes{0};
+void count_stream_probes(void*, int, const char* fmt, va_list) {
+    if (fmt && std::strstr(fmt, "After avformat_find_stream_info()")) ++stream_probes;
+}
+
+// What a registration learnt, for comparing two of them.
+std::string registration_record() {
+    const auto& s = state();
+    const engine::InputFile& input = s.inputs[0];
+    std::string text = std::string(input.format ? input.format->name : "-") + " " + std::to_string(input.stream_count) +
+                       " " + std::to_string(input.duration_us) + " " + std::to_string(input.seek_target_us) + " " +
+                       std::to_string(input.ts_offset_us) + " " + std::to_string(s.run_start_time_us) + " " +
+                       std::to_string(s.settings.frame_width) + "x" + std::to_string(s.settings.frame_height) + " " +
+                       std::to_string(s.settings.frame_rate.num) + "/" + std::to_string(s.settings.frame_rate.den) +
+                       " " + std::to_string(s.settings.audio_rate) + " " + std::to_string(s.settings.audio_channels);
+    for (unsigned i = 0; i < input.streams->nb_streams; ++i) {
+        const AVStream* st = input.streams->streams[i];
+        const AVCodecParameters* par = st->codecpar;
+        text += " [" + std::to_string(par->codec_id) + " " + std::to_string(par->format) + " " +
+                std::to_string(par->width) + "x" + std::to_string(par->height) + " " +
+                std::to_string(par->sample_rate) + " " + std::to_string(st->time_base.den) + " " +
+                std::to_string(st->r_frame_rate.num) + "/" + std::to_string(st->r_frame_rate.den) + " " +
+                std::to_string(st->duration) + " " + std::to_string(par->extradata_size) + "]";
+    }
+    return text;
+}
+
+// Registering the source the probe holds takes the probe's context over: its streams
+// are not looked for again, and the registration learns what a fresh one would. A
+// source opened otherwise, or changed on disk since, is read afresh.
+TEST_F(EngineSetup, RegistrationTakesOverTheProbedSource) {
+    const QString sound = fixtures::make("setup_sound.m4a", {"-f", "lavfi", "-i", "sine=duration=1", "-c:a", "aac"});
+    const QString rewritten = out_path("setup_rewritten.mp4");
+    ASSERT_FALSE(long_clip().isEmpty());
+    ASSERT_FALSE(sound.isEmpty());
+    struct Case {
+        const char* name;
+        QString probed;
+        QString registered;
+        const char* start;
+        int probes_at_registration;
+        bool rewrite_after_probe;  // the registered file gets the sound's content
+        bool setting_after_probe;  // a setting that goes into the open changes
+    };
+    const Case cases[] = {
+        {"the probed source", long_clip(), long_clip(), "0.000", 0, false, false},
+        {"the probed source, trimmed", long_clip(), long_clip(), "12.500", 0, false, false},
+        {"another source", sound, long_clip(), "0.000", 1, false, false},
+        {"changed on disk since", rewritten, rewritten, "0.000", 1, true, false},
+        {"opened with other parameters", long_clip(), long_clip(), "0.000", 1, false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        engine_reset();
+        if (c.probed == rewritten) {
+            QFile::remove(rewritten);
+            ASSERT_TRUE(QFile::copy(long_clip(), rewritten));
+        }
+        ASSERT_EQ(engine_probe_open(c.probed.toUtf8().constData(), 0), 1) << engine_last_error();
+        if (c.rewrite_after_probe) {
+            QFile::remove(rewritten);
+            ASSERT_TRUE(QFile::copy(sound, rewritten));
+        }
+        if (c.setting_after_probe) {
+            ASSERT_EQ(engine_set_audio_rate("22050"), 1);
+        }
+
+        stream_probes = 0;
+        av_log_set_callback(count_stream_probes);
+        const int added = engine_add_input(c.registered.toUtf8().constData(), c.start, nullptr, 0);
+        engine::install_log_callback();
+        ASSERT_EQ(added, 1);
+        EXPECT_EQ(stream_probes.load(), c.probes_at_registration);
+        EXPECT_EQ(state().probe, nullptr) << "the probe never stays open beside a job";
+        EXPECT_EQ(state().inputs[0].stream_count, c.rewrite_after_probe ? 1 : 2);
+
+        // A registration without the probe learns the same.
+        const std::string taken_over = registration_record();
+        engine_reset();
+        if (c.setting_after_probe) {
+            ASSERT_EQ(engine_set_audio_rate("22050"), 1);
+        }
+        ASSERT_EQ(engine_add_input(c.registered.toUtf8().constData(), c.start, nullptr, 0), 1);
+        EXPECT_EQ(registration_record(), taken_over);
+    }
+}
+
 TEST_F(EngineSetup, AddedInputSetsOutputSizeRatesAndChannels) {
     ASSERT_EQ(engine_set_frame_size("320x240"), 1);
     ASSERT_EQ(engine_add_input(short_clip().toUtf8().constData(), "0.000", nullptr, 0), 1);
@@ -354,6 +444,36 @@ TEST_F(EngineSetup, OpenOutputCreatesOnlyTheEnabledStreams) {
     EXPECT_EQ(engine_run(nullptr), 1);
     EXPECT_STREQ(engine_last_error(), "Output file does not contain any stream\n");
     EXPECT_EQ(state().input_count, 0);
+}
+
+// The rate-control buffer starts three quarters full unless an initial fill is given,
+// whatever an encoder's own defaults say (libx264's is -1, "not given").
+TEST_F(EngineSetup, VideoEncoderStartsWithItsBufferThreeQuartersFull) {
+    const struct {
+        const char* encoder;
+        const char* initial_fill;  // null: not given
+        int expected;
+    } cases[] = {
+        {"libx264", nullptr, 1500000},
+        {"mpeg4", nullptr, 1500000},
+        {"libx264", "1000000", 1000000},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.encoder << " " << (c.initial_fill ? c.initial_fill : "-"));
+        engine_reset();
+        ASSERT_EQ(engine_add_input(short_clip().toUtf8().constData(), "0.000", nullptr, 0), 1);
+        engine_set_disabled_streams(0, 1, 1);
+        ASSERT_EQ(engine_set_video_codec(c.encoder), 1);
+        ASSERT_EQ(engine_set_option("bufsize", "2000000"), 0);
+        if (c.initial_fill) {
+            ASSERT_EQ(engine_set_option("rc_init_occupancy", c.initial_fill), 0);
+        }
+        QFile::remove(out_path("initial_fill.mp4"));
+        ASSERT_EQ(engine_open_output(out_path("initial_fill.mp4").toUtf8().constData()), 1) << engine_last_error();
+        ASSERT_EQ(state().out_slots.size(), 1u);
+        ASSERT_NE(state().out_slots[0].enc, nullptr);
+        EXPECT_EQ(state().out_slots[0].enc->rc_initial_buffer_occupancy, c.expected);
+    }
 }
 
 TEST_F(EngineSetup, OutputFailureLeavesNoOutputAndNamesThePath) {

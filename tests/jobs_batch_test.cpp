@@ -219,7 +219,9 @@ TEST(BatchRun, RunResultsDecideWhatFollows) {
         EXPECT_EQ(outcome.run_status, c.run_status);
         EXPECT_EQ(outcome.all_succeeded, c.all_succeeded);
         ASSERT_FALSE(engine.calls.isEmpty());
-        EXPECT_EQ(engine.calls.first(), QStringLiteral("probe_close()"));
+        // Registration takes the probe over (or closes it); closing it first would
+        // make the job read the inspected source's streams once more.
+        EXPECT_FALSE(engine.calls.contains(QStringLiteral("probe_close()")));
     }
 }
 

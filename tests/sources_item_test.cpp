@@ -11,6 +11,7 @@
 #include "dvd_audio.h"
 #include "media_fixtures.h"
 #include "source_item.h"
+#include "source_queue.h"
 #include "string_table.h"
 
 // Readable QString values in failure messages.
@@ -40,6 +41,12 @@ MediaStreamInfo audio(const char* codec, const char* language, int channels, int
     s.channels = channels;
     s.bit_rate = bit_rate;
     s.sample_rate = sample_rate;
+    return s;
+}
+
+MediaStreamInfo cover_art(const char* codec, int width, int height) {
+    MediaStreamInfo s = stream(kMediaVideo, codec, width, height);
+    s.attached_picture = 1;
     return s;
 }
 
@@ -86,8 +93,13 @@ public:
         calls << QStringLiteral("cover(%1x%2)").arg(picture->width).arg(picture->height);
         return cover_result;
     }
+    int video_decoder() override {
+        calls << QStringLiteral("decoder()");
+        return next(decoder_results);
+    }
     QStringList grabs() const { return calls.filter(QStringLiteral("grab(")); }
     int cover_result = 0;
+    std::deque<int> decoder_results{1};
 
 private:
     static int next(std::deque<int>& results) {
@@ -117,16 +129,7 @@ TEST(SourceItemInspection, OpenAndGrabFallbacks) {
         int refusal;        // 0 none, 1 open failure, 2 grab failure
     };
     const Case cases[] = {
-        {"plain",
-         false,
-         {1},
-         {1},
-         1,
-         false,
-         false,
-         {"open(/videos/holiday.mkv,0)", "grab(00:00:01.000,120x90)", "open(/videos/holiday.mkv,0)",
-          "grab(1.000,120x67)"},
-         0},
+        {"plain", false, {1}, {1}, 1, false, false, {"open(/videos/holiday.mkv,0)", "grab(00:00:01.000,120x67)"}, 0},
         {"open falls back to DirectShow",
          false,
          {0, 1},
@@ -134,8 +137,7 @@ TEST(SourceItemInspection, OpenAndGrabFallbacks) {
          1,
          true,
          false,
-         {"open(/videos/holiday.mkv,0)", "open(/videos/holiday.mkv,1)", "grab(00:00:01.000,120x90)",
-          "open(/videos/holiday.mkv,1)", "grab(1.000,120x67)"},
+         {"open(/videos/holiday.mkv,0)", "open(/videos/holiday.mkv,1)", "grab(00:00:01.000,120x67)"},
          0},
         {"neither path opens",
          false,
@@ -154,7 +156,8 @@ TEST(SourceItemInspection, OpenAndGrabFallbacks) {
          1,
          false,
          false,
-         {"open(/videos/holiday.mkv,0)", "grab(00:00:01.000,120x90)", "grab(00:00:00.000,120x90)",
+         // The picture at 0 is not the slider's: the slider's own is grabbed.
+         {"open(/videos/holiday.mkv,0)", "grab(00:00:01.000,120x67)", "grab(00:00:00.000,120x67)",
           "open(/videos/holiday.mkv,0)", "grab(1.000,120x67)"},
          0},
         {"no picture at all",
@@ -164,7 +167,7 @@ TEST(SourceItemInspection, OpenAndGrabFallbacks) {
          0,
          false,
          false,
-         {"open(/videos/holiday.mkv,0)", "grab(00:00:01.000,120x90)", "grab(00:00:00.000,120x90)"},
+         {"open(/videos/holiday.mkv,0)", "grab(00:00:01.000,120x67)", "grab(00:00:00.000,120x67)"},
          2},
         {"seek misses the key frame",
          false,
@@ -173,8 +176,7 @@ TEST(SourceItemInspection, OpenAndGrabFallbacks) {
          1,
          false,
          true,
-         {"open(/videos/holiday.mkv,0)", "grab(00:00:01.000,120x90)", "open(/videos/holiday.mkv,0)",
-          "grab(1.000,120x67)"},
+         {"open(/videos/holiday.mkv,0)", "grab(00:00:01.000,120x67)"},
          0},
         {"no decoder: DirectShow, whatever the grab says then",
          false,
@@ -183,8 +185,18 @@ TEST(SourceItemInspection, OpenAndGrabFallbacks) {
          1,
          true,
          false,
-         {"open(/videos/holiday.mkv,0)", "grab(00:00:01.000,120x90)", "open(/videos/holiday.mkv,1)",
-          "grab(00:00:01.000,120x90)", "open(/videos/holiday.mkv,1)", "grab(1.000,120x67)"},
+         {"open(/videos/holiday.mkv,0)", "grab(00:00:01.000,120x67)", "open(/videos/holiday.mkv,1)",
+          "grab(00:00:01.000,120x67)", "open(/videos/holiday.mkv,1)", "grab(1.000,120x67)"},
+         0},
+        {"no decoder: the DirectShow path's picture is the thumbnail",
+         false,
+         {1},
+         {3, 1},
+         1,
+         true,
+         false,
+         {"open(/videos/holiday.mkv,0)", "grab(00:00:01.000,120x67)", "open(/videos/holiday.mkv,1)",
+          "grab(00:00:01.000,120x67)"},
          0},
         {"no decoder on the DirectShow path",
          true,
@@ -193,7 +205,7 @@ TEST(SourceItemInspection, OpenAndGrabFallbacks) {
          0,
          true,
          false,
-         {"open(/videos/holiday.mkv,1)", "grab(00:00:01.000,120x90)"},
+         {"open(/videos/holiday.mkv,1)", "grab(00:00:01.000,120x67)"},
          2},
         {"no decoder, DirectShow cannot open",
          false,
@@ -202,7 +214,7 @@ TEST(SourceItemInspection, OpenAndGrabFallbacks) {
          0,
          true,
          false,
-         {"open(/videos/holiday.mkv,0)", "grab(00:00:01.000,120x90)", "open(/videos/holiday.mkv,1)"},
+         {"open(/videos/holiday.mkv,0)", "grab(00:00:01.000,120x67)", "open(/videos/holiday.mkv,1)"},
          1},
     };
     for (const Case& c : cases) {
@@ -220,6 +232,69 @@ TEST(SourceItemInspection, OpenAndGrabFallbacks) {
             EXPECT_TRUE(item.TakeSeekWarning());
             EXPECT_FALSE(item.TakeSeekWarning()) << "the warning shows once per inspection";
         }
+    }
+}
+
+// A new source costs one grab: the preview is sized before it, and the picture at the
+// slider's first position is the thumbnail. Later moves grab as before.
+TEST(SourceItemInspection, OneGrabPerNewSource) {
+    ScriptedProbe probe;
+    SourceItem item(probe, 1360, false);
+    ASSERT_EQ(item.InspectSource(kPath, false), 1);
+    EXPECT_EQ(probe.grabs(), QStringList{"grab(00:00:01.000,120x67)"});
+    EXPECT_TRUE(item.has_picture());
+    EXPECT_EQ(item.slider_position(), 1);
+    EXPECT_EQ(item.last_position(), 1);
+    EXPECT_FALSE(item.ShowPreviewAt(1)) << "the slider's picture is already there";
+    EXPECT_TRUE(item.ShowPreviewAt(0));
+    EXPECT_TRUE(item.ShowPreviewAt(1));
+    EXPECT_EQ(probe.grabs(), (QStringList{"grab(00:00:01.000,120x67)", "grab(0.000,120x67)", "grab(1.000,120x67)"}));
+}
+
+// A front end that shows no pictures (the command line) grabs none: the inspection asks
+// only whether the video has a decoder, with the same fallbacks and refusals as a grab;
+// neither the slider nor a trim grabs, and music gets no cover art.
+TEST(SourceItemInspection, WithoutPicturesNothingIsGrabbed) {
+    struct Case {
+        const char* name;
+        std::vector<MediaStreamInfo> streams;
+        std::deque<int> opens;
+        std::deque<int> decoders;
+        int accepted;
+        bool directshow_after;
+        QStringList calls;
+        int refusal;  // 0 none, 1 open failure, 2 grab failure
+    };
+    const Description video;
+    const std::vector<MediaStreamInfo> song = {audio("flac", "", 2, 0, 44100), cover_art("png", 600, 600)};
+    const QString open0 = QStringLiteral("open(/videos/holiday.mkv,0)");
+    const QString open1 = QStringLiteral("open(/videos/holiday.mkv,1)");
+    const Case cases[] = {
+        {"decoder found", video.streams, {1}, {1}, 1, false, {open0, "decoder()"}, 0},
+        {"no decoder: DirectShow", video.streams, {1}, {3}, 1, true, {open0, "decoder()", open1}, 0},
+        {"no decoder, DirectShow cannot open", video.streams, {1, 0}, {3}, 0, true, {open0, "decoder()", open1}, 1},
+        {"decoder does not open", video.streams, {1}, {0}, 0, false, {open0, "decoder()"}, 2},
+        {"music with cover art", song, {1}, {1}, 1, false, {open0}, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ScriptedProbe probe;
+        probe.description.streams = c.streams;
+        probe.open_results = c.opens;
+        probe.decoder_results = c.decoders;
+        probe.cover_result = 1;
+        SourceItem item(probe, 1360, false, SourcePictures::None);
+        EXPECT_EQ(item.InspectSource(kPath, false), c.accepted);
+        EXPECT_EQ(item.use_directshow(), c.directshow_after);
+        EXPECT_EQ(item.refusal_message(), c.refusal == 0 ? QString() : refused(c.refusal == 2));
+        if (c.accepted) {
+            EXPECT_FALSE(item.has_picture());
+            EXPECT_FALSE(item.ShowPreviewAt(30));
+            EXPECT_FALSE(item.ShowPreviewAt(0));
+            EXPECT_FALSE(item.ApplyTrim(10 * kSecond, 40 * kSecond));
+            EXPECT_EQ(item.selected_seconds(), 30);
+        }
+        EXPECT_EQ(probe.calls, c.calls);
     }
 }
 
@@ -270,7 +345,7 @@ TEST(SourceItemInspection, ShortSourceShowsNoThumbnailUntilTheSliderMoves) {
     probe.description.duration_us = 800000;
     SourceItem item(probe, 1360, false);
     ASSERT_EQ(item.InspectSource(kPath, false), 1);
-    EXPECT_EQ(probe.grabs(), QStringList{"grab(00:00:00.000,120x90)"});
+    EXPECT_EQ(probe.grabs(), QStringList{"grab(00:00:00.000,120x67)"});
     EXPECT_EQ(item.slider_position(), 0);
     EXPECT_EQ(item.information_line().left(25), QStringLiteral("12.34 MB, 00:00:00.800, 1"));
     EXPECT_FALSE(item.ShowPreviewAt(0));
@@ -336,12 +411,6 @@ TEST(SourceItemInspection, ThumbnailKeepsThePictureShape) {
     }
 }
 
-MediaStreamInfo cover_art(const char* codec, int width, int height) {
-    MediaStreamInfo s = stream(kMediaVideo, codec, width, height);
-    s.attached_picture = 1;
-    return s;
-}
-
 // A source without moving pictures is music: queued without any grab (only its cover
 // art, once), "None" for video, no video stream for the job. Cover art beside a video
 // is never taken for the video. Neither sound nor pictures: refused.
@@ -384,7 +453,7 @@ TEST(SourceItemInspection, SourcesWithoutVideoAreMusic) {
          1,
          false,
          true,
-         {open, "grab(00:00:01.000,120x90)", open, "grab(1.000,120x67)"},
+         {open, "grab(00:00:01.000,120x67)"},
          "640X360, 25.000 fps, H264",
          0},
         {"neither sound nor pictures",
@@ -655,6 +724,56 @@ TEST(SourceItemMedia, RealSources) {
             colours.insert(rgb[3 * i] << 16 | rgb[3 * i + 1] << 8 | rgb[3 * i + 2]);
         EXPECT_GT(colours.size(), 10u);
     }
+    probe.close();
+}
+
+// The engine's probe, with its grabs counted.
+class CountingProbe final : public SourceProbe {
+public:
+    int open(const char* path, int use_directshow) override { return live.open(path, use_directshow); }
+    int close() override { return live.close(); }
+    int info_estimate(MediaInfo* info) override { return live.info_estimate(info); }
+    int grab_frame(const char* time_text, PreviewImage* picture, int64_t* position_us) override {
+        ++grabs;
+        return live.grab_frame(time_text, picture, position_us);
+    }
+    int grab_cover(PreviewImage* picture) override {
+        ++grabs;
+        return live.grab_cover(picture);
+    }
+    int video_decoder() override { return live.video_decoder(); }
+    LiveSourceProbe live;
+    int grabs = 0;
+};
+
+// Adding a 640x360 H.264 source grabs one picture, and it is the picture the slider's
+// position shows; the command line's queue grabs none and queues the same source.
+TEST(SourceItemMedia, OneGrabPerNewSourceAndNoneWithoutPictures) {
+    const QString clip = fixtures::clip(QStringLiteral("wide_h264.mp4"), 3, 640, 360, 25, 2, {"-c:v", "libx264"});
+    ASSERT_FALSE(clip.isEmpty());
+    CountingProbe probe;
+    SourceQueue shown(probe, 1360);
+    QString refusal;
+    const int row = shown.AddSource(clip, false, false, &refusal);
+    ASSERT_EQ(row, 0) << refusal.toStdString();
+    const SourceItem& item = shown.item(row);
+    EXPECT_EQ(probe.grabs, 1);
+    ASSERT_TRUE(item.has_picture());
+    ASSERT_EQ(item.preview().width, 120);
+    ASSERT_EQ(item.preview().height, 67);
+    std::vector<unsigned char> again(120 * 67 * 3);
+    PreviewImage picture{again.data(), 120, 67};
+    ASSERT_EQ(engine_grab_frame("1.000", &picture, nullptr), 1);
+    EXPECT_EQ(std::memcmp(again.data(), item.preview().data, again.size()), 0)
+        << "the thumbnail is the slider's picture";
+
+    probe.grabs = 0;
+    SourceQueue hidden(probe, 1360, SourcePictures::None);
+    ASSERT_EQ(hidden.AddSource(clip, false, false, &refusal), 0) << refusal.toStdString();
+    EXPECT_EQ(probe.grabs, 0);
+    EXPECT_EQ(hidden.item(0).video_line(), item.video_line());
+    EXPECT_EQ(hidden.item(0).information_line(), item.information_line());
+    EXPECT_FALSE(hidden.item(0).use_directshow());
     probe.close();
 }
 
