@@ -3,13 +3,13 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QStringList>
-#include <thread>
 
 #include "app_settings.h"
 #include "batch_driver.h"
 #include "cli_options.h"
 #include "cli_questions.h"
 #include "engine.h"
+#include "engine_threads.h"
 #include "output_options_model.h"
 #include "profile_store.h"
 #include "stop_request.h"
@@ -47,7 +47,7 @@ int main(int argc, char** argv) {
     QCoreApplication::setOrganizationName(QString::fromLatin1(app_settings::kOrganization));
     QCoreApplication::setApplicationName(QString::fromLatin1(app_settings::kApplication));
 
-    const int cores = static_cast<int>(std::thread::hardware_concurrency());
+    const int cores = DefaultEngineThreads();
     CliParse parse = parse_cli_arguments(QCoreApplication::arguments(), QDir::currentPath(), cores);
     if (!parse.ok) {
         print_error(QStringLiteral("clipvane-cli: %1").arg(parse.error));
