@@ -506,12 +506,6 @@ void drain_resamplers(Run& run, int file) {
 // picture and no sound, and no player can use it.
 int transcode(RunContext* context, bool* nothing_written) {
     auto& s = state();
-#ifdef __GLIBC__
-    // What inspecting the sources freed (their decoders, full-size pictures) goes back
-    // to the system now: the encoders' thread allocates from an arena of its own and
-    // would not reuse it, so the run's peak would carry both.
-    malloc_trim(0);
-#endif
     *nothing_written = true;
     Run run;
     run.context = context;
@@ -620,6 +614,13 @@ int transcode(RunContext* context, bool* nothing_written) {
                 log_error(nullptr, "Could not write header for output file (incorrect codec parameters ?)\n");
             }
         } else {
+#ifdef __GLIBC__
+            // What inspecting the sources and taking the cover picture freed (decoders,
+            // full-size pictures) goes back to the system now: the encoders' thread
+            // allocates from an arena of its own and would not reuse it, so the run's
+            // peak would carry both.
+            malloc_trim(0);
+#endif
             run.run_start_us = now_us();
             run.stage = std::make_unique<EncodeStage>(run.oc, pipelined());
             result = 0;
