@@ -365,8 +365,11 @@ TEST_F(EngineRun, StopDuringTheSecondOfThreeInputsKeepsAValidFile) {
     engine_set_rate_emulation(1);
 
     RunLog log;
-    log.on_line = [](const std::string& line) {
-        if (std::stoi(line) > 35) engine_request_stop(1); // the first input gives 30 frames
+    int frames_at_stop = 0;
+    log.on_line = [&frames_at_stop](const std::string& line) {
+        if (frames_at_stop || std::stoi(line) <= 35) return; // the first input gives 30 frames
+        frames_at_stop = std::stoi(line);
+        engine_request_stop(1);
     };
     ASSERT_EQ(run_on_worker(log), 3) << engine_last_error();
     EXPECT_EQ(log.posts, 1);
@@ -377,7 +380,9 @@ TEST_F(EngineRun, StopDuringTheSecondOfThreeInputsKeepsAValidFile) {
     const double duration = number(probed["format"].toObject(), "duration");
     EXPECT_GT(duration, 1.2);
     EXPECT_LT(duration, 3.0);
-    EXPECT_GT(fixtures::count_video_frames(output), 36);
+    // Every picture the progress line had counted when the stop came is in the file,
+    // including those still on their way through the encoder.
+    EXPECT_GE(fixtures::count_video_frames(output), frames_at_stop);
 }
 
 // One line per packet as the muxer received it (stream, timestamps, size, MD5 of the data).
