@@ -14,6 +14,11 @@
 namespace {
 
 constexpr int64_t kMicrosecondsPerSecond = 1000000;
+
+// A video stream that moves, as opposed to cover art stored as a picture stream.
+bool is_moving_video(const MediaStreamInfo& stream) {
+    return stream.media_type == kMediaVideo && !stream.attached_picture;
+}
 constexpr char kFirstSecond[] = "00:00:01.000";
 constexpr char kFirstPicture[] = "00:00:00.000";
 constexpr double kBytesPerMB = 1048576.0;
@@ -134,19 +139,22 @@ int SourceItem::InspectSource(const QString& path, bool join_mode) {
     }
 
     const auto info = std::make_unique<MediaInfo>();
+    int stream_count = 0;
     const auto describe = [&]() {
         std::memset(info.get(), 0, sizeof(MediaInfo));
         if (!probe_.info_estimate(info.get())) return false;
         duration_known_ = info->duration != -1;
         if (!duration_known_) info->duration = 0;
+        stream_count = std::clamp(info->stream_count, 0, static_cast<int>(kMediaInfoMaxStreams));
         return true;
+    };
+    // No built-in decoder for the video: the system's decoders get the source.
+    const auto reopen_through_directshow = [&]() {
+        use_directshow_ = true;
+        return probe_.open(source_path_.constData(), 1) && describe();
     };
     if (!describe()) return refuse(false);
 
-    int stream_count = std::clamp(info->stream_count, 0, static_cast<int>(kMediaInfoMaxStreams));
-    const auto is_moving_video = [](const MediaStreamInfo& stream) {
-        return stream.media_type == kMediaVideo && !stream.attached_picture;
-    };
     audio_only_ = std::none_of(info->streams, info->streams + stream_count, is_moving_video);
 
     const char* first_time = kFirstPicture;
@@ -166,9 +174,7 @@ int SourceItem::InspectSource(const QString& path, bool join_mode) {
         // system's decoders get the source, as when a grab finds none.
         const int decoder = probe_.video_decoder();
         if (decoder == 3 && !use_directshow_) {
-            use_directshow_ = true;
-            if (!probe_.open(source_path_.constData(), 1) || !describe()) return refuse(false);
-            stream_count = std::clamp(info->stream_count, 0, static_cast<int>(kMediaInfoMaxStreams));
+            if (!reopen_through_directshow()) return refuse(false);
         } else if (decoder != 1) {
             return refuse(true);
         }
@@ -184,10 +190,7 @@ int SourceItem::InspectSource(const QString& path, bool join_mode) {
         if (grabbed == 4) {
             seek_unreliable_ = true;
         } else if (grabbed == 3 && !use_directshow_) {
-            // No built-in decoder for the video: the system's decoders get the source.
-            use_directshow_ = true;
-            if (!probe_.open(source_path_.constData(), 1) || !describe()) return refuse(false);
-            stream_count = std::clamp(info->stream_count, 0, static_cast<int>(kMediaInfoMaxStreams));
+            if (!reopen_through_directshow()) return refuse(false);
             fit_preview_to_video(*info, stream_count);
             grabbed_time = first_grab_time(info->duration);
             grabbed = probe_.grab_frame(grabbed_time, &preview_, nullptr);
@@ -238,7 +241,7 @@ int SourceItem::InspectSource(const QString& path, bool join_mode) {
     for (int i = 0; i < stream_count; ++i) {
         const MediaStreamInfo& stream = info->streams[i];
         // Cover art is a picture of the file, not its video.
-        if (stream.media_type == kMediaVideo && !stream.attached_picture) {
+        if (is_moving_video(stream)) {
             video_line_ =
                 QString::asprintf("%ldX%ld, ", static_cast<long>(stream.width), static_cast<long>(stream.height)) +
                 probe_text(stream.frame_rate) + QStringLiteral(", ") + shown_codec_name(probe_text(stream.codec_name));
@@ -269,7 +272,7 @@ void SourceItem::fit_preview_to_video(const MediaInfo& info, int stream_count) {
     preview_.height = kPreviewHeight;
     for (int i = 0; i < stream_count; ++i) {
         const MediaStreamInfo& stream = info.streams[i];
-        if (stream.media_type == kMediaVideo && !stream.attached_picture) fit_preview(stream);
+        if (is_moving_video(stream)) fit_preview(stream);
     }
 }
 
