@@ -186,16 +186,28 @@ void engine_add_stream_map(const char* map);
 // cut at a character boundary to 255 bytes. Without one, the chapter takes the input's
 // file name without its extension. The job reset clears the titles.
 int engine_set_input_title(int input, const char* title_utf8);
-// The output normally becomes a new file and is never created through a symbolic
-// link; with overwrite set (the user agreed to replace an existing file) whatever is at
-// the path is removed first. Reset value 0.
+// The output normally becomes a new file and is never written through a symbolic
+// link; with overwrite set (the user agreed to replace an existing file) the file or
+// link at the path is replaced when the run gives the output its name. Reset value 0.
 int engine_set_output_overwrite(int overwrite);
+// The name a stopped run's file is given (UTF-8): it is playable, but holds only part
+// of the conversion, so it does not take the finished file's name. Nothing at that name
+// is ever replaced: a taken name gives the first free numbered one. Reset: none, the
+// stopped file takes the output's name.
+int engine_set_stopped_output_path(const char* path_utf8);
+// Creates the output: it is written under a hidden working name in the output's folder
+// (leftovers of killed runs there are removed first) and named by engine_run once it is
+// complete. Fails when something is at the path and overwrite is not set.
 int engine_open_output(const char* path_utf8);
 int engine_add_subtitle_stream();
 
 // ---- Run ------------------------------------------------------------------------
 // A run that wrote no picture and no sound removes its output file: it fails (1)
-// unless it was stopped (3).
+// unless it was stopped (3). A run converts (0) or stops (3) only with its file at its
+// name when it ends: a file that cannot be named (its folder or the file itself was
+// deleted or moved meanwhile) fails the run with the file's name and the reason. When a
+// file appeared at the name during the run and may not be replaced, the output takes
+// the first free numbered name.
 int engine_run(RunContext* context);
 // Honoured from engine_open_output on, however early in the run it comes.
 void engine_request_stop(int flag);

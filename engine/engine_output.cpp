@@ -7,7 +7,7 @@
 #include <cmath>
 #include <cstring>
 #include <ctime>
-#include <fcntl.h>
+#include <memory>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -16,6 +16,7 @@ extern "C" {
 }
 
 #include "engine_state.h"
+#include "output_file.h"
 
 using engine::log_error;
 using engine::state;
@@ -208,15 +209,12 @@ void discard_output(AVFormatContext*& oc) {
     oc = nullptr;
 }
 
-// The output file is written through a descriptor the engine opened itself, so that
-// it is created the way it must be (see create_output_file); libavformat gets it
-// through these callbacks.
-struct OutputFile {
-    int fd = -1;
-};
+// The output file is written through a descriptor the engine opened itself, the
+// working file of output_file.h; libavformat gets it through these callbacks.
+using engine::OutputFile;
 
 int write_output(void* opaque, uint8_t* data, int size) {
-    const int fd = static_cast<OutputFile*>(opaque)->fd;
+    const int fd = static_cast<OutputFile*>(opaque)->fd();
     int done = 0;
     while (done < size) {
         const ssize_t n = ::write(fd, data + done, static_cast<size_t>(size - done));
@@ -230,7 +228,7 @@ int write_output(void* opaque, uint8_t* data, int size) {
 }
 
 int64_t seek_output(void* opaque, int64_t offset, int whence) {
-    const int fd = static_cast<OutputFile*>(opaque)->fd;
+    const int fd = static_cast<OutputFile*>(opaque)->fd();
     if (whence == AVSEEK_SIZE) {
         struct stat st;
         return fstat(fd, &st) == 0 ? static_cast<int64_t>(st.st_size) : AVERROR(errno);
@@ -286,7 +284,7 @@ int open_read_back(AVFormatContext* oc, AVIOContext** pb, const char* url, int f
     if (!oc->pb || !oc->url || !url || std::strcmp(url, oc->url) != 0 || (flags & AVIO_FLAG_WRITE))
         return AVERROR(EPERM);
     constexpr int kBufferSize = 32768;
-    auto* back = new ReadBack{static_cast<OutputFile*>(oc->pb->opaque)->fd, 0};
+    auto* back = new ReadBack{static_cast<OutputFile*>(oc->pb->opaque)->fd(), 0};
     auto* buffer = static_cast<unsigned char*>(av_malloc(kBufferSize));
     *pb = buffer ? avio_alloc_context(buffer, kBufferSize, 0, back, read_back, nullptr, seek_back) : nullptr;
     if (!*pb) {
@@ -305,40 +303,18 @@ int close_read_back(AVFormatContext*, AVIOContext* pb) {
     return 0;
 }
 
-// Creates the output file. It is always a new file, never reached through a symbolic
-// link: in a folder others can write to, a link planted between the check for an
-// existing file and this call would otherwise send the output over the link's target.
-// With overwrite (the user agreed to replace the file) the file or link standing at
-// the path is removed first rather than written through; anything else there (a
-// device, a folder) is never removed.
-int create_output_file(const char* path, bool overwrite) {
-    struct stat st;
-    if (overwrite && ::lstat(path, &st) == 0) {
-        if (!S_ISREG(st.st_mode) && !S_ISLNK(st.st_mode)) return -1;
-        if (::unlink(path) != 0 && errno != ENOENT) return -1;
-    }
-    int fd;
-    do {
-        fd = ::open(path, O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
-    } while (fd < 0 && errno == EINTR);
-    return fd;
-}
-
 bool open_output_file(AVFormatContext* oc, const char* path, bool overwrite) {
-    const int fd = create_output_file(path, overwrite);
-    if (fd < 0) return false;
+    std::unique_ptr<OutputFile> file = OutputFile::create(path, overwrite);
+    if (!file) return false;
     constexpr int kBufferSize = 32768;
-    auto* file = new OutputFile{fd};
     auto* buffer = static_cast<unsigned char*>(av_malloc(kBufferSize));
     AVIOContext* pb =
-        buffer ? avio_alloc_context(buffer, kBufferSize, 1, file, nullptr, write_output, seek_output) : nullptr;
+        buffer ? avio_alloc_context(buffer, kBufferSize, 1, file.get(), nullptr, write_output, seek_output) : nullptr;
     if (!pb) {
         av_free(buffer);
-        ::close(fd);
-        delete file;
-        ::unlink(path);
         return false;
     }
+    file.release();
     oc->pb = pb;
     oc->io_open = open_read_back;
     oc->io_close2 = close_read_back;
@@ -353,13 +329,15 @@ void close_output_file(AVFormatContext* oc) {
     if (!oc || !oc->pb || (oc->oformat->flags & AVFMT_NOFILE)) return;
     AVIOContext* pb = oc->pb;
     avio_flush(pb);
-    auto* file = static_cast<OutputFile*>(pb->opaque);
+    // Removes the working file unless the run gave it its name.
+    delete static_cast<OutputFile*>(pb->opaque);
     av_freep(&pb->buffer);
     avio_context_free(&oc->pb);
-    if (file) {
-        ::close(file->fd);
-        delete file;
-    }
+}
+
+OutputFile* output_file(AVFormatContext* oc) {
+    if (!oc || !oc->pb || (oc->oformat->flags & AVFMT_NOFILE)) return nullptr;
+    return static_cast<OutputFile*>(oc->pb->opaque);
 }
 
 }  // namespace engine

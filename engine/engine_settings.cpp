@@ -143,6 +143,12 @@ int engine_set_output_overwrite(int overwrite) {
     return 1;
 }
 
+int engine_set_stopped_output_path(const char* path) {
+    if (!path || !engine::path_fits(path)) return 0;
+    state().settings.stopped_output_path = path;
+    return 1;
+}
+
 int engine_set_output_format(const char* name) {
     const AVOutputFormat* fmt = name ? av_guess_format(name, nullptr, nullptr) : nullptr;
     if (!fmt) {

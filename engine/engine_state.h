@@ -123,6 +123,7 @@ struct Settings {
     const AVOutputFormat* output_format = nullptr;
     int scaler_flags = kScalerBicubic;
     int output_overwrite = 0;  // the output may replace a file at its path
+    std::string stopped_output_path;  // a stopped run's file is given this name; empty: the output's
 };
 
 struct State {
@@ -202,8 +203,12 @@ inline bool is_full_range_format(AVPixelFormat fmt) {
     return fmt == AV_PIX_FMT_YUVJ420P || fmt == AV_PIX_FMT_YUVJ422P || fmt == AV_PIX_FMT_YUVJ444P ||
            fmt == AV_PIX_FMT_YUVJ440P || fmt == AV_PIX_FMT_YUVJ411P;
 }
-// Closes the output's file (the job reset, or an output that could not be set up).
+// Closes the output's file (the job reset, or an output that could not be set up);
+// a file the run did not give its name is removed.
 void close_output_file(AVFormatContext* oc);
+class OutputFile;
+// The output's working file (output_file.h); null for outputs without a file.
+OutputFile* output_file(AVFormatContext* oc);
 
 // Adds the output's cover picture stream (before the header is written) and returns
 // the packet to write once it is; null when the output gets no cover.

@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "transcode.h"
+#include "output_file.h"
 
 namespace engine {
 
@@ -849,25 +850,29 @@ int engine_run(RunContext* context) {
     }
     int result;
     bool nothing_written = false;
-    std::string output_path;
-    bool mp3_output = false;
     const std::string comment = s.meta_set ? s.meta_comment : std::string();
     if (!s.output) {
         log_error(nullptr, "No output file was opened\n");
         result = 1;
     } else {
-        if (!(s.output->oformat->flags & AVFMT_NOFILE) && s.output->url) output_path = s.output->url;
-        mp3_output = !std::strcmp(s.output->oformat->name, "mp3");
         result = transcode(context, &nothing_written);
+        // The file is complete (a stopped run's too: its trailer is written) and is given
+        // its name now; only a file at its name when the run ends counts. A file without
+        // a single picture or sound (a stop in the first moments, or a source nothing
+        // could be decoded from) is not named: the job reset removes it with the rest of
+        // a failed run's file.
+        OutputFile* file = output_file(s.output);
+        if (file && result != 1 && !nothing_written) {
+            avio_flush(s.output->pb);
+            if (!std::strcmp(s.output->oformat->name, "mp3") && !comment.empty())
+                write_mp3_comment(file->working_path(), comment);
+            const std::string& stopped_name = s.settings.stopped_output_path;
+            const std::string& target = result == 3 && !stopped_name.empty() ? stopped_name : file->final_path();
+            std::string published;
+            if (!file->publish(target, &published)) result = 1;
+        }
     }
     engine_reset();
-    // Once the file is closed and complete (a stopped run's file is complete too).
-    if (mp3_output && result != 1 && !comment.empty() && !output_path.empty() && !nothing_written)
-        write_mp3_comment(output_path, comment);
-    // A file without a single picture or sound (a stop in the first moments, or a
-    // source nothing could be decoded from) is removed rather than left looking like
-    // a conversion. The engine created it, as a new file, for this job.
-    if (nothing_written && !output_path.empty()) ::unlink(output_path.c_str());
     if (context && context->target.post) context->target.post(context->target.receiver, kEngineRunEnded);
     return result;
 }

@@ -1,7 +1,5 @@
 #include "batch_run.h"
 
-#include <QFile>
-
 #include "app_settings.h"
 #include "engine_job_builder.h"
 #include "frame_rate_choice.h"
@@ -136,10 +134,9 @@ bool BatchRun::run_job(const OutputSettings& settings, const std::vector<JobSour
     if (result.run_result != 0) {
         show_error(QString::fromUtf8(engine_.last_error()));
         outcome.run_status = result.run_result;
-        // A failed run leaves a file without its index (or cut short by a full disk)
-        // under the name of a finished one; no player can use it. Never a source: the
-        // builder does not write over any file of the run.
-        QFile::remove(builder.output_path());
+        // A failed run's file was never given its name; the engine has removed it. What
+        // stands at the name is someone else's (a file the user agreed to replace stays
+        // until a finished one replaces it).
     }
     return true;
 }

@@ -35,6 +35,9 @@ int LiveEngineCalls::set_audio_language(const char* code) {
 int LiveEngineCalls::set_output_overwrite(int overwrite) {
     return engine_set_output_overwrite(overwrite);
 }
+int LiveEngineCalls::set_stopped_output_path(const char* path_utf8) {
+    return engine_set_stopped_output_path(path_utf8);
+}
 int LiveEngineCalls::open_output(const char* path_utf8) { return engine_open_output(path_utf8); }
 
 int LiveEngineCalls::add_input(const char* path_utf8, const char* start, const char* end, int use_directshow) {

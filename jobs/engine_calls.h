@@ -33,6 +33,7 @@ public:
     virtual int set_volume(int volume_256) = 0;
     virtual int set_audio_language(const char* code) = 0;
     virtual int set_output_overwrite(int overwrite) = 0;
+    virtual int set_stopped_output_path(const char* path_utf8) = 0;
     virtual int open_output(const char* path_utf8) = 0;
 
     virtual int add_input(const char* path_utf8, const char* start, const char* end,
@@ -68,6 +69,7 @@ public:
     int set_volume(int volume_256) override;
     int set_audio_language(const char* code) override;
     int set_output_overwrite(int overwrite) override;
+    int set_stopped_output_path(const char* path_utf8) override;
     int open_output(const char* path_utf8) override;
 
     int add_input(const char* path_utf8, const char* start, const char* end,

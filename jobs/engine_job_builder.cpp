@@ -144,13 +144,18 @@ int EngineJobBuilder::ConfigureEngineJob(const OutputSettings& settings, const Q
     set_audio(settings, scripted_source);
     if (!settings.audio_only() || music_as_m4a(settings)) engine_.set_output_format("ipod");
 
+    bool replace = false;
     if (output_path_taken(output_path_)) {
         const QString asked = output_path_;
         if (!resolve_existing_output(source_paths)) return 0;
         // Only a file the user agreed to replace may be replaced; any other output is
         // created as a new file.
-        if (output_path_ == asked) engine_.set_output_overwrite(1);
+        replace = output_path_ == asked;
     }
+    // A stopped job's file holds only part of the conversion: under the finished name the
+    // next run would ask about it as if it were finished.
+    engine_.set_stopped_output_path(stopped_output_path(output_path_).toUtf8().constData());
+    if (replace) engine_.set_output_overwrite(1);
     return engine_.open_output(output_path_.toUtf8().constData());
 }
 

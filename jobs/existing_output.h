@@ -1,5 +1,6 @@
 // What happens when the output file of a job already exists: the free-name rule
-// ("%s_%d.%s") and the question whether to overwrite or take the free name.
+// ("%s_%d.%s") and the question whether to overwrite or take the free name; and the
+// name a stopped job's file is given instead of the finished file's.
 #pragma once
 
 #include <QString>
@@ -21,3 +22,9 @@ QString ResolveExistingOutput(const QString& path, JobQuestions& questions, bool
 
 // Whether a file (or anything else) is at path, as the free-name search sees it.
 bool output_path_taken(const QString& path);
+
+// The name a stopped job's file takes, beside the finished file's: "clip (stopped).mp4"
+// for /out/clip.mp4 (the words come from the string table). The file name is kept to
+// what one folder entry holds by shortening the name before the words. The engine gives
+// a taken name the free-name rule when it names the file.
+QString stopped_output_path(const QString& path);

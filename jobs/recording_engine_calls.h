@@ -76,6 +76,9 @@ public:
     int set_output_overwrite(int overwrite) override {
         return record("set_output_overwrite", {QString::number(overwrite)});
     }
+    int set_stopped_output_path(const char* path_utf8) override {
+        return record("set_stopped_output_path", {text(path_utf8)});
+    }
     int open_output(const char* path_utf8) override {
         record("open_output", {text(path_utf8)});
         return open_output_result;

@@ -80,6 +80,9 @@ constexpr StringEntry kStringTable[] = {
     // Converting from the desktop.
     {4100, QT_TRANSLATE_NOOP("Clipvane",
                              "The computer was not powered off. The system refused the request:")},
+    // Output files: the name of a stopped conversion's file, %1 the finished file's name
+    // without its extension.
+    {4200, QT_TRANSLATE_NOOP("Clipvane", "%1 (stopped)")},
     {57344, QT_TRANSLATE_NOOP("Clipvane", "Clipvane Pro")},
     // ---- The main window: menus, command prompts, skins, dialogs of the shell ----
     // Menu and label texts of the shell take the block 5100-5199.

@@ -41,6 +41,8 @@ enum : int {
     kMusicSourceNeedsMusicFormat = 4012,
     // Converting from the desktop.
     kPowerOffRefused = 4100,
+    // Output files.
+    kStoppedFileName = 4200,
     kProgramName = 57344,
 };
 

@@ -266,32 +266,117 @@ TEST(CliConvert, JoinsTheTrimmedPartsOfEverySourceIntoOneFile) {
     EXPECT_EQ(settings.value(QStringLiteral("Settings/Batch Convert Folder")).toString(), folder);
 }
 
+// Starts the program and returns once the conversion is under way (its first progress
+// report), with what it wrote to stderr so far; false when it ended before.
+bool start_until_progress(QProcess& process, const QStringList& arguments, QByteArray* err) {
+    process.start(cli_program(), arguments);
+    if (!process.waitForStarted()) return false;
+    while (!err->contains("progress") && process.state() == QProcess::Running) {
+        process.waitForReadyRead(1000);
+        *err += process.readAllStandardError();
+    }
+    return err->contains("progress");
+}
+
+// A clip that converts for many seconds at a low CPU share, made once per process.
+const QString& slow_clip() {
+    static const QString path = fixtures::clip(QStringLiteral("slow.mp4"), 20.0, 320, 240, 25);
+    return path;
+}
+
+// Everything in a folder, hidden entries included.
+QStringList all_entries(const QString& folder) {
+    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+}
+
+// A stop keeps what was converted, playable, but not under the finished file's name:
+// the next run must not take it for a finished file.
 TEST(CliConvert, InterruptStopsTheBatchAndLeavesAPlayableFile) {
     const QString first = fixtures::clip(QStringLiteral("stop_first.mp4"), 20.0, 640, 480, 30);
     const QString second = fixtures::clip(QStringLiteral("stop_second.mp4"), 1.0, 320, 240, 25);
     const QString folder = fresh_folder(QStringLiteral("stopped"));
 
     QProcess process;
-    process.start(cli_program(), {"convert", "--cpu", "10", "--output-dir", folder, first, second});
-    ASSERT_TRUE(process.waitForStarted());
-    // Stop once the conversion is under way (its first progress report).
     QByteArray err;
-    while (!err.contains("progress") && process.state() == QProcess::Running) {
-        process.waitForReadyRead(1000);
-        err += process.readAllStandardError();
-    }
-    ASSERT_TRUE(err.contains("progress")) << err.toStdString();
+    ASSERT_TRUE(start_until_progress(process, {"convert", "--cpu", "10", "--output-dir", folder, first, second}, &err))
+        << err.toStdString();
     ::kill(static_cast<pid_t>(process.processId()), SIGINT);
     ASSERT_TRUE(process.waitForFinished(120000));
     err += process.readAllStandardError();
 
     EXPECT_EQ(process.exitCode(), 3);
     EXPECT_TRUE(QString::fromLocal8Bit(err).contains(clipvane_string(strings::kCancelledByUser)));
-    EXPECT_EQ(QDir(folder).entryList(QDir::Files), QStringList{"stop_first.mp4"});
-    const QJsonObject probed = fixtures::probe(folder + "/stop_first.mp4");
+    EXPECT_EQ(all_entries(folder), QStringList{"stop_first (stopped).mp4"});
+    const QJsonObject probed = fixtures::probe(folder + "/stop_first (stopped).mp4");
     const double kept = duration_of(fixtures::stream(probed, QStringLiteral("video")));
     EXPECT_GT(kept, 0.0);
     EXPECT_LT(kept, 20.0);
+    EXPECT_GT(probed["format"].toObject()["duration"].toString().toDouble(), 0.0);
+}
+
+// A killed run (or a power cut) leaves nothing under the output's name; the next run on
+// the folder removes what it left and writes the name itself, not a numbered one.
+TEST(CliConvert, KilledRunLeavesNoFileUnderTheNameAndTheNextRunCleansUp) {
+    const QString& source = slow_clip();
+    const QString folder = fresh_folder(QStringLiteral("killed"));
+    QProcess process;
+    QByteArray err;
+    ASSERT_TRUE(start_until_progress(process, {"convert", "--cpu", "10", "--output-dir", folder, source}, &err))
+        << err.toStdString();
+    ::kill(static_cast<pid_t>(process.processId()), SIGKILL);
+    ASSERT_TRUE(process.waitForFinished(60000));
+    EXPECT_EQ(process.exitStatus(), QProcess::CrashExit);
+
+    const QStringList left = all_entries(folder);
+    ASSERT_EQ(left.size(), 1) << left.join(' ').toStdString();
+    EXPECT_TRUE(left.first().startsWith(".slow.mp4.clipvane-")) << left.first().toStdString();
+
+    const CliRun run = run_cli({"convert", "--output-dir", folder, source + "@0-1"});
+    ASSERT_EQ(run.exit_code, 0) << run.err.toStdString();
+    EXPECT_FALSE(run.err.contains(QLatin1String("exists"))) << run.err.toStdString();
+    EXPECT_EQ(all_entries(folder), QStringList{"slow.mp4"});
+    EXPECT_NEAR(duration_of(fixtures::stream(fixtures::probe(folder + "/slow.mp4"), QStringLiteral("video"))), 1.0,
+                0.2);
+}
+
+// Another conversion's working file in the same folder is left alone while it runs.
+TEST(CliConvert, ARunBesideAnotherLeavesItsFileAlone) {
+    const QString& slow = slow_clip();
+    const QString quick = fixtures::clip(QStringLiteral("beside_quick.mp4"), 1.0, 320, 240, 25);
+    const QString folder = fresh_folder(QStringLiteral("beside"));
+    QProcess process;
+    QByteArray err;
+    ASSERT_TRUE(start_until_progress(process, {"convert", "--cpu", "10", "--output-dir", folder, slow}, &err))
+        << err.toStdString();
+    const CliRun run = run_cli({"convert", "--output-dir", folder, quick});
+    EXPECT_EQ(run.exit_code, 0) << run.err.toStdString();
+    ::kill(static_cast<pid_t>(process.processId()), SIGINT);
+    ASSERT_TRUE(process.waitForFinished(120000));
+    EXPECT_EQ(process.exitCode(), 3) << process.readAllStandardError().toStdString();
+    EXPECT_EQ(all_entries(folder), (QStringList{"beside_quick.mp4", "slow (stopped).mp4"}));
+    EXPECT_GT(duration_of(fixtures::stream(fixtures::probe(folder + "/slow (stopped).mp4"), QStringLiteral("video"))),
+              0.0);
+}
+
+// The output folder deleted during the run: a failure that names the file and says
+// why, never the success message.
+TEST(CliConvert, FolderDeletedDuringTheRunFailsAndSaysSo) {
+    const QString source = fixtures::clip(QStringLiteral("gone_folder.mp4"), 4.0, 320, 240, 25);
+    const QString folder = fresh_folder(QStringLiteral("gone"));
+    QProcess process;
+    QByteArray err;
+    ASSERT_TRUE(start_until_progress(process, {"convert", "--cpu", "10", "--output-dir", folder, source}, &err))
+        << err.toStdString();
+    ASSERT_TRUE(QDir(folder).removeRecursively());
+    ASSERT_TRUE(process.waitForFinished(120000));
+    err += process.readAllStandardError();
+    const QString out = QString::fromLocal8Bit(process.readAllStandardOutput());
+    EXPECT_EQ(process.exitCode(), 1) << err.toStdString();
+    EXPECT_TRUE(QString::fromLocal8Bit(err).contains("Could not save '" + folder + "/gone_folder.mp4'"))
+        << err.toStdString();
+    EXPECT_TRUE(err.contains("No such file or directory")) << err.toStdString();
+    EXPECT_FALSE(out.contains(clipvane_string(strings::kFinishedSuccessfully))) << out.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(folder));
 }
 
 // A job that writes nothing usable is a failure that names the source and says why,

@@ -314,7 +314,7 @@ TEST(CliTags, StoppedRunLeavesAPlayableFileWithItsIndex) {
     ::kill(static_cast<pid_t>(process.processId()), SIGINT);
     ASSERT_TRUE(process.waitForFinished(120000));
     EXPECT_EQ(process.exitCode(), 3);
-    const QString output = folder + "/tags_stop.mp4";
+    const QString output = folder + "/tags_stop (stopped).mp4";
     const QStringList atoms = top_level_atoms(output);
     EXPECT_TRUE(atoms.contains("moov")) << atoms.join(' ').toStdString();
     QString decoded;

@@ -1,14 +1,18 @@
 // Sources and situations that must not hurt a run: damaged files, a stop in the first
-// moments, long joins, links planted at the output path, long paths. Each job is set up
+// moments, long joins, links planted at the output path, an output folder or file that
+// goes away or a name taken during the run, leftovers of killed runs, long paths. Each job is set up
 // the way the front end does it and checked on disk and with ffprobe.
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonObject>
 #include <QString>
+#include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <gtest/gtest.h>
 #include <string>
+#include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -219,6 +223,180 @@ TEST_F(EngineBadSources, OutputNeverWritesThroughALink) {
     EXPECT_EQ(configure({short_clip()}, pipe, 1), 0);
     EXPECT_FALSE(QFileInfo(pipe).isFile());
     EXPECT_TRUE(QFileInfo(pipe).exists());
+}
+
+// ---- The output's name: given only to a finished file ---------------------------------------
+
+// A fresh folder for one case.
+QString fresh_folder(const QString& name) {
+    const QString path = out_path(name);
+    QDir(path).removeRecursively();
+    EXPECT_TRUE(QDir().mkpath(path));
+    return path;
+}
+
+// Everything in a folder, hidden entries included.
+QStringList entries(const QString& folder) {
+    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+}
+
+// Runs the configured job in real time (so that progress lines come) and calls act
+// once, on the worker, from the first progress line that counts a few pictures written.
+int run_acting_once(const std::function<void()>& act) {
+    engine_set_rate_emulation(1);
+    struct Once {
+        const std::function<void()>& act;
+        bool done = false;
+    } once{act};
+    const int result = run(
+        [](void* r) {
+            auto* o = static_cast<Once*>(r);
+            if (o->done || std::atoi(engine_progress_text()) < 5) return;
+            o->act();
+            o->done = true;
+        },
+        &once);
+    EXPECT_TRUE(once.done) << "the run ended before it could be acted on";
+    return result;
+}
+
+// The working file the run writes: hidden, beside the output, never under its name.
+QString working_file(const QString& folder) {
+    const QStringList hidden =
+        QDir(folder).entryList({QStringLiteral(".*.clipvane-*.part")}, QDir::Files | QDir::Hidden);
+    EXPECT_EQ(hidden.size(), 1) << hidden.join(' ').toStdString();
+    return hidden.isEmpty() ? QString() : folder + "/" + hidden.first();
+}
+
+// A run converts only with its file at its name when it ends: the folder or the file
+// going away while it is written fails the run with the file's name and the reason.
+TEST_F(EngineBadSources, RunSucceedsOnlyWithItsFileAtItsName) {
+    struct Case {
+        const char* name;
+        std::function<void(const QString& folder)> act;
+        int result;
+        bool folder_stays;
+        QStringList left;  // the folder's entries afterwards
+        const char* error;
+    };
+    const Case cases[] = {
+        {"untouched",
+         [](const QString& folder) { EXPECT_FALSE(QFileInfo::exists(folder + "/out.mp4")); },
+         0,
+         true,
+         {"out.mp4"},
+         ""},
+        {"folder deleted",
+         [](const QString& folder) { QDir(folder).removeRecursively(); },
+         1,
+         false,
+         {},
+         "its folder was deleted or moved during the conversion (No such file or directory)"},
+        {"file deleted",
+         [](const QString& folder) { QFile::remove(working_file(folder)); },
+         1,
+         true,
+         {},
+         "the file being written was deleted or moved during the conversion (No such file or directory)"},
+        {"file moved",
+         [](const QString& folder) { EXPECT_TRUE(QFile::rename(working_file(folder), folder + "/moved.mp4")); },
+         1,
+         true,
+         {"moved.mp4"},
+         "the file being written was deleted or moved"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString folder = fresh_folder(QStringLiteral("named_at_end"));
+        const QString output = folder + "/out.mp4";
+        ASSERT_EQ(configure({short_clip()}, output), 1) << engine_last_error();
+        EXPECT_EQ(entries(folder).size(), 1);
+        EXPECT_EQ(run_acting_once([&] { c.act(folder); }), c.result) << engine_last_error();
+        if (c.result != 0) {
+            EXPECT_EQ(std::string(engine_last_error()).rfind("Could not save '" + u8(output) + "': ", 0), 0u)
+                << engine_last_error();
+            EXPECT_NE(std::string(engine_last_error()).find(c.error), std::string::npos) << engine_last_error();
+        }
+        EXPECT_EQ(QFileInfo::exists(folder), c.folder_stays);
+        EXPECT_EQ(entries(folder), c.left);
+        if (c.result == 0) {
+            EXPECT_NEAR(stream_duration(output, "video"), 1.0, 0.2);
+        }
+    }
+}
+
+// A name taken while the file was written is not the user's to lose: the finished file
+// takes the first free name; a file the user agreed to replace stays whole until the
+// finished one replaces it; a stopped run's file takes the stopped name, free-named too.
+TEST_F(EngineBadSources, NamingReplacesOnlyWhatTheUserAgreedTo) {
+    const QByteArray theirs("someone else's file\n");
+    struct Case {
+        const char* name;
+        bool overwrite;
+        bool stop;
+        const char* present;  // at the start: the output's name, "" none
+        const char* appears;  // during the run
+        int result;
+        const char* video;  // where the finished or stopped file is
+        QStringList kept;   // files that keep their bytes
+    };
+    const Case cases[] = {
+        {"name taken meanwhile", false, false, "", "out.mp4", 0, "out_0.mp4", {"out.mp4"}},
+        {"replacing the user's file", true, false, "out.mp4", "", 0, "out.mp4", {}},
+        {"stopped", false, true, "", "out (stopped).mp4", 3, "out (stopped)_0.mp4", {"out (stopped).mp4"}},
+        {"stopped while replacing", true, true, "out.mp4", "", 3, "out (stopped).mp4", {"out.mp4"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString folder = fresh_folder(QStringLiteral("named_safely"));
+        if (*c.present) {
+            ASSERT_TRUE(write_all(folder + "/" + c.present, theirs));
+        }
+        ASSERT_EQ(configure({short_clip()}, folder + "/out.mp4", c.overwrite), 1) << engine_last_error();
+        ASSERT_EQ(engine_set_stopped_output_path(u8(folder + "/out (stopped).mp4").c_str()), 1);
+        const int result = run_acting_once([&] {
+            if (*c.appears) {
+                EXPECT_TRUE(write_all(folder + "/" + c.appears, theirs));
+            }
+            if (*c.present) {
+                EXPECT_EQ(read_all(folder + "/" + c.present), theirs);
+            }
+            if (c.stop) engine_request_stop(1);
+        });
+        EXPECT_EQ(result, c.result) << engine_last_error();
+        for (const QString& name : c.kept) EXPECT_EQ(read_all(folder + "/" + name), theirs) << name.toStdString();
+        const double seconds = stream_duration(folder + "/" + c.video, "video");
+        EXPECT_GT(seconds, 0.0);
+        EXPECT_LE(seconds, 1.2);
+        QStringList expected = c.kept;
+        expected << QString::fromUtf8(c.video);
+        expected.sort();
+        EXPECT_EQ(entries(folder), expected);
+    }
+}
+
+// Working files of killed runs are removed by the next job on their folder; one that
+// a running conversion holds (locked), and anything else, stays.
+TEST_F(EngineBadSources, LeftoversOfKilledRunsAreRemoved) {
+    const QString folder = fresh_folder(QStringLiteral("leftovers"));
+    const QStringList kept = {".held.mp4.clipvane-Held01.part", ".x.clipvane-short.part", "clip.mp4", "notes.part",
+                              ".clip.mp4.clipvane-Ab3dE5.partial"};
+    const QStringList removed = {".clip.mp4.clipvane-Ab3dE5.part", ".clip_0.mp4.clipvane-zz99ZZ.part"};
+    for (const QString& name : kept + removed) ASSERT_TRUE(write_all(folder + "/" + name, "x"));
+    QFile held(folder + "/" + kept.first());
+    ASSERT_TRUE(held.open(QIODevice::ReadWrite));
+    ASSERT_EQ(flock(held.handle(), LOCK_EX | LOCK_NB), 0);
+
+    ASSERT_EQ(configure({short_clip()}, folder + "/clip_1.mp4"), 1) << engine_last_error();
+    QStringList now = entries(folder);
+    for (const QString& name : kept) EXPECT_TRUE(now.removeOne(name)) << name.toStdString();
+    ASSERT_EQ(now.size(), 1) << now.join(' ').toStdString();  // the job's own working file
+    EXPECT_TRUE(now.first().startsWith(".clip_1.mp4.clipvane-")) << now.first().toStdString();
+    // A job that does not run leaves nothing of its own either.
+    engine_reset();
+    QStringList expected = kept;
+    expected.sort();
+    EXPECT_EQ(entries(folder), expected);
 }
 
 // Any path the system accepts is a path; only a longer one is refused, as too long.

@@ -81,6 +81,7 @@ TEST_F(BuilderTest, DefaultVideoJobMakesTheSettingCallsInOrder) {
         QStringLiteral("set_audio_sync(100)"),
         QStringLiteral("set_volume(256)"),
         QStringLiteral("set_output_format(ipod)"),
+        QStringLiteral("set_stopped_output_path(") + out(QStringLiteral("clip (stopped).mp4")) + QLatin1Char(')'),
         QStringLiteral("open_output(") + path + QLatin1Char(')'),
     };
     EXPECT_EQ(engine.calls, expected);

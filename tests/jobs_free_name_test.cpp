@@ -1,4 +1,5 @@
-// The free-name rule for an output file that already exists.
+// The free-name rule for an output file that already exists, and the name of a stopped
+// job's file.
 #include <QSet>
 #include <QStringList>
 #include <gtest/gtest.h>
@@ -36,6 +37,32 @@ TEST(FreeOutputName, CountsOnFromTheNameAndSkipsTakenNames) {
         const QSet<QString> taken(c.taken.begin(), c.taken.end());
         const auto exists = [&](const QString& path) { return taken.contains(path); };
         EXPECT_EQ(free_output_name(QString::fromUtf8(c.path), exists), QString::fromUtf8(c.expected));
+    }
+}
+
+TEST(StoppedOutputPath, SaysStoppedBesideTheFinishedNameAndFitsAFolderEntry) {
+    const QString long_stem(250, QLatin1Char('a'));
+    const QString wide_stem = QString(84, QChar(0x65e5));                // 252 bytes of three-byte characters
+    const QString far_stem = QStringLiteral("\U0001F3AC").repeated(63);  // 252 bytes of four-byte characters
+    struct Case {
+        QString path;
+        QString expected;
+    };
+    const Case cases[] = {
+        {"/out/clip.mp4", "/out/clip (stopped).mp4"},
+        {"/out/clip_3.m4a", "/out/clip_3 (stopped).m4a"},
+        {"/out/v1.2/clip", "/out/v1.2/clip (stopped)"},
+        {"clip.final.mp3", "clip.final (stopped).mp3"},
+        {"/out/" + long_stem + ".mp4", "/out/" + long_stem.left(241) + " (stopped).mp4"},
+        {"/out/" + wide_stem + ".mp4", "/out/" + wide_stem.left(80) + " (stopped).mp4"},
+        // Four-byte characters are never cut in half.
+        {"/out/" + far_stem + ".mp4", "/out/" + far_stem.left(2 * 60) + " (stopped).mp4"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path.toStdString());
+        const QString stopped = stopped_output_path(c.path);
+        EXPECT_EQ(stopped, c.expected);
+        EXPECT_LE(stopped.section(QLatin1Char('/'), -1).toUtf8().size(), 255);
     }
 }
 

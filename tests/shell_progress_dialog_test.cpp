@@ -326,12 +326,15 @@ TEST_F(DesktopBatch, CancelAnsweredNoChangesNothingAndYesStopsWithAPlayableFile)
         EXPECT_EQ(outcome.run_status, 3);
         EXPECT_FALSE(outcome.all_succeeded);
         EXPECT_EQ(answerer.messages, QStringList{clipvane_string(strings::kCancelledByUser)});
-        // Stopped, not broken: the file plays up to where it stopped.
-        const QJsonObject probed = fixtures::probe(out);
+        // Stopped, not broken: the file plays up to where it stopped. It is not left under
+        // the finished file's name, which the next run would ask about as if finished.
+        EXPECT_FALSE(QFileInfo::exists(out));
+        const QString stopped = settings_.output_folder + "/" + name + " (stopped).mp4";
+        const QJsonObject probed = fixtures::probe(stopped);
         const double seconds = probed["format"].toObject()["duration"].toString().toDouble();
         EXPECT_GT(seconds, 0.0);
         EXPECT_LT(seconds, 29.0);
-        EXPECT_GT(fixtures::count_video_frames(out), 0);
+        EXPECT_GT(fixtures::count_video_frames(stopped), 0);
     }
 }
 
