@@ -1,5 +1,6 @@
 // Whole conversions through the engine, configured the way the front end does it,
 // checked with ffprobe as a player would see the result.
+#include <QDir>
 #include <QFile>
 #include <QJsonArray>
 #include <QRegularExpression>
@@ -456,6 +457,9 @@ TEST_F(EngineRun, WriteErrorDuringTheRunFailsIt) {
     EXPECT_NE(std::string(engine_last_error()).find("Error writing output file"), std::string::npos)
         << engine_last_error();
     EXPECT_EQ(log.posts, 1);
+    // Nothing of the cut-short file is left, under its name or its working name.
+    EXPECT_FALSE(QFile::exists(output));
+    EXPECT_TRUE(QDir(fixtures::work_dir()).entryList({".too_big.mp4.*"}, QDir::Files | QDir::Hidden).isEmpty());
 }
 
 } // namespace

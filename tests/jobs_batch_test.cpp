@@ -30,7 +30,10 @@ struct Sides final : JobQuestions, BatchProgress, AfterConversion {
     bool shutdown_after = false;
     bool open_folder_after = false;
     std::optional<QString> joined_path = QStringLiteral("/picked/joined.mp4");
-    bool write_partial_output = false;  // the run leaves a file behind, as the engine does
+    // A file stands at the output's name when the run ends: after a failed run it is not
+    // the run's (the engine names only a finished file), but a file the user agreed to
+    // replace, or one that appeared meanwhile.
+    bool write_partial_output = false;
 
     std::optional<QString> ask_joined_output_path(const SaveRequest&) override {
         events << QStringLiteral("save dialog");
@@ -255,7 +258,9 @@ TEST(BatchRun, CpuShareIsSetBeforeTheJobRuns) {
     EXPECT_EQ(engine.calls.last(), QStringLiteral("set_cpu_usage(40)"));
 }
 
-TEST(BatchRun, FailedRunLeavesNoBrokenOutputStoppedRunKeepsItsFile) {
+// The engine removes a failed run's own file; the batch removes nothing at the output's
+// name, which after a failure is someone else's file.
+TEST(BatchRun, WhatStandsAtTheOutputNameAfterARunIsLeftAlone) {
     QTemporaryDir out;
     const QString written = out.path() + QStringLiteral("/a.mp4");
     for (const int result : {1, 3}) {
@@ -268,7 +273,7 @@ TEST(BatchRun, FailedRunLeavesNoBrokenOutputStoppedRunKeepsItsFile) {
         s.output_folder = out.path();
         BatchRun batch(engine, sides, sides, sides);
         batch.RunBatch(s, {row("/v/a.mp4", 0, 2 * kSecond, 2 * kSecond)});
-        EXPECT_EQ(QFile::exists(written), result == 3) << "a stopped run keeps what it wrote, a failed one nothing";
+        EXPECT_TRUE(QFile::exists(written));
         QFile::remove(written);
     }
 }
