@@ -2,7 +2,9 @@
 //
 // engine_open_output creates the muxer context, one stream per output type that
 // is not disabled, and a configured encoder context for each; the encoders are
-// opened by the run, once the first input stream tells what they receive.
+// opened by the run, once the first input stream tells what they receive. The file
+// is written under a working name (output_file.h) that engine_run turns into the
+// output's name once the file is complete.
 #include <cerrno>
 #include <cmath>
 #include <cstring>
@@ -329,10 +331,11 @@ void close_output_file(AVFormatContext* oc) {
     if (!oc || !oc->pb || (oc->oformat->flags & AVFMT_NOFILE)) return;
     AVIOContext* pb = oc->pb;
     avio_flush(pb);
-    // Removes the working file unless the run gave it its name.
-    delete static_cast<OutputFile*>(pb->opaque);
+    auto* file = static_cast<OutputFile*>(pb->opaque);
     av_freep(&pb->buffer);
     avio_context_free(&oc->pb);
+    // Removes the working file unless the run gave it its name.
+    delete file;
 }
 
 OutputFile* output_file(AVFormatContext* oc) {
