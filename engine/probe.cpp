@@ -19,6 +19,7 @@ extern "C" {
 
 #include "av_ptr.h"
 #include "engine_state.h"
+#include "picture_graph.h"
 #include "probe_estimate.h"
 
 using engine::copy_text;
@@ -137,6 +138,8 @@ void describe_stream(const AVStream* st, MediaStreamInfo* out) {
     out->duration = static_cast<int>(static_cast<uint32_t>(st->duration));
     out->width = par->width;
     out->height = par->height;
+    // The size of the picture as it is shown: a quarter turn trades width and height.
+    if (engine::orientation_of(st).quarter_turn) std::swap(out->width, out->height);
     out->sample_rate = par->sample_rate;
     out->channels = par->ch_layout.nb_channels;
     out->frame_size = par->frame_size;
@@ -178,8 +181,26 @@ int first_video_stream(const AVFormatContext* ic) {
     return -1;
 }
 
-// Scales one decoded picture into the caller's packed RGB24 buffer.
-bool copy_picture(const AVFrame* frame, ScalerPtr& scaler, AVFrame* rgb, PreviewImage* picture) {
+// Turns one decoded picture upright and scales it into the caller's RGB24 buffer.
+bool copy_turned_picture(const AVFrame* frame, const std::string& turn, PreviewImage* picture) {
+    engine::PictureGraph graph;
+    char scale[96];
+    std::snprintf(scale, sizeof scale, ",scale=w=%d:h=%d:flags=bicubic", picture->width, picture->height);
+    const engine::PictureShape shape{frame->width, frame->height, static_cast<AVPixelFormat>(frame->format),
+                                     frame->sample_aspect_ratio};
+    FramePtr turned(av_frame_alloc());
+    if (!turned || !graph.build(shape, AV_TIME_BASE_Q, turn + scale, AV_PIX_FMT_RGB24, 1) ||
+        graph.push(const_cast<AVFrame*>(frame)) < 0 || graph.push(nullptr) < 0 || graph.pull(turned.get()) < 0)
+        return false;
+    return av_image_copy_to_buffer(picture->data, picture->width * picture->height * 3, turned->data,
+                                   turned->linesize, AV_PIX_FMT_RGB24, picture->width, picture->height, 1) >= 0;
+}
+
+// Scales one decoded picture into the caller's packed RGB24 buffer; a picture whose
+// stream is shown turned or mirrored is turned first (`turn`, filters).
+bool copy_picture(const AVFrame* frame, ScalerPtr& scaler, AVFrame* rgb, PreviewImage* picture,
+                  const std::string& turn = {}) {
+    if (!turn.empty()) return copy_turned_picture(frame, turn, picture);
     // The stream may change size or format after the seek; the scaler follows the picture.
     scaler.reset(sws_getCachedContext(scaler.release(), frame->width, frame->height,
                                       static_cast<AVPixelFormat>(frame->format), picture->width, picture->height,
@@ -234,7 +255,9 @@ int decode_first_picture(AVFormatContext* ic, int stream_index, AVCodecContext* 
             return 4;
         }
         if (!frame->key_frame) return 4;
-        return copy_picture(frame.get(), scaler, rgb, picture) ? 1 : 0;
+        return copy_picture(frame.get(), scaler, rgb, picture, engine::orientation_of(ic->streams[stream_index]).filters)
+                   ? 1
+                   : 0;
     }
 }
 

@@ -302,6 +302,7 @@ int process_packet(Run& run, InputStream& ist, AVPacket* pkt) {
         }
         av_frame_unref(frame.get());
     }
+    if (!pkt && dec->codec_type == AVMEDIA_TYPE_VIDEO) return flush_video(run, ist);
     return 0;
 }
 
@@ -349,6 +350,7 @@ bool open_encoders(Run& run) {
         }
         out.encoder_open = true;
         avcodec_parameters_from_context(out.stream->codecpar, slot.enc);
+        if (slot.type == AVMEDIA_TYPE_VIDEO) declare_colour_in_headers(out.stream);
         out.stream->time_base = slot.enc->time_base;
         if (slot.type == AVMEDIA_TYPE_VIDEO) {
             out.stream->avg_frame_rate = slot.enc->framerate;
@@ -418,9 +420,8 @@ void release_input(Run& run, int file) {
         if (ist.file == file) ist.dec.reset();
     for (int o = 0; o < run.nb_out; ++o) {
         OutputRecord* rec = run.record(file, o);
-        rec->scaler.reset();
+        rec->graph.reset();
         rec->scaled.reset();
-        rec->final_pic.reset();
         rec->swr.reset();
     }
     close_input_for_run(state().inputs[file]);
