@@ -8,11 +8,92 @@ extern "C" {
 #include <libavfilter/buffersrc.h>
 #include <libavutil/display.h>
 #include <libavutil/opt.h>
+#include <libavutil/pixdesc.h>
 }
 
 #include "engine_state.h"
 
 namespace engine {
+
+namespace {
+
+const char* zscale_transfer(AVColorTransferCharacteristic t) {
+    return t == AVCOL_TRC_ARIB_STD_B67 ? "arib-std-b67" : "smpte2084";
+}
+const char* zscale_primaries(AVColorPrimaries p) {
+    switch (p) {
+        case AVCOL_PRI_BT709:
+            return "709";
+        case AVCOL_PRI_SMPTE170M:
+            return "170m";
+        case AVCOL_PRI_BT470BG:
+            return "bt470bg";
+        case AVCOL_PRI_SMPTE432:
+            return "smpte432";
+        default:
+            return "2020";
+    }
+}
+const char* zscale_matrix(AVColorSpace m) {
+    switch (m) {
+        case AVCOL_SPC_BT709:
+            return "709";
+        case AVCOL_SPC_SMPTE170M:
+        case AVCOL_SPC_BT470BG:
+            return "170m";
+        case AVCOL_SPC_BT2020_CL:
+            return "2020_cl";
+        default:
+            return "2020_ncl";
+    }
+}
+
+} // namespace
+
+bool is_hdr(AVColorTransferCharacteristic transfer) {
+    return transfer == AVCOL_TRC_SMPTE2084 || transfer == AVCOL_TRC_ARIB_STD_B67;
+}
+
+std::string tone_map_filters(AVColorTransferCharacteristic in_transfer, AVColorPrimaries in_primaries,
+                             AVColorSpace in_matrix, bool in_full, int width, int height, AVColorSpace out_matrix,
+                             bool out_full, AVPixelFormat out_format) {
+    char size[48] = "";
+    if (width > 0 && height > 0) std::snprintf(size, sizeof size, "w=%d:h=%d:filter=bicubic:", width, height);
+    const char* format = av_get_pix_fmt_name(out_format);
+    char chain[512];
+    std::snprintf(chain, sizeof chain,
+                  "zscale=%stin=%s:pin=%s:min=%s:rin=%s:t=linear:npl=100,format=gbrpf32le,zscale=p=709,"
+                  "tonemap=tonemap=hable:desat=0,zscale=t=709:m=%s:r=%s,format=%s",
+                  size, zscale_transfer(in_transfer), zscale_primaries(in_primaries), zscale_matrix(in_matrix),
+                  in_full ? "full" : "limited", zscale_matrix(out_matrix), out_full ? "full" : "limited",
+                  format ? format : "yuv420p");
+    return chain;
+}
+
+std::string shown_picture_filters(const AVStream* stream) {
+    if (!stream) return {};
+    std::string chain = orientation_of(stream).filters;
+    const AVCodecParameters* par = stream->codecpar;
+    if (is_hdr(par->color_trc)) {
+        const AVColorSpace matrix = par->color_space == AVCOL_SPC_UNSPECIFIED ? AVCOL_SPC_BT2020_NCL : par->color_space;
+        const std::string tone_map =
+            tone_map_filters(par->color_trc, par->color_primaries, matrix, par->color_range == AVCOL_RANGE_JPEG, 0,
+                             0, AVCOL_SPC_BT709, false, AV_PIX_FMT_YUV420P);
+        chain = chain.empty() ? tone_map : tone_map + "," + chain;
+    }
+    return chain;
+}
+
+FramePtr filter_picture(const AVFrame* picture, const std::string& chain, AVPixelFormat out_format) {
+    PictureGraph graph;
+    const PictureShape shape{picture->width, picture->height, static_cast<AVPixelFormat>(picture->format),
+                             picture->sample_aspect_ratio};
+    FramePtr out(av_frame_alloc());
+    if (!out || !graph.build(shape, AV_TIME_BASE_Q, chain, out_format, 1) ||
+        graph.push(const_cast<AVFrame*>(picture)) < 0 || graph.push(nullptr) < 0 || graph.pull(out.get()) < 0)
+        return nullptr;
+    return out;
+}
 
 Orientation orientation_of(const int32_t* m) {
     Orientation o;

@@ -17,6 +17,8 @@ extern "C" {
 #include <libavformat/avformat.h>
 }
 
+#include "av_ptr.h"
+
 namespace engine {
 
 // How the display matrix of a stream turns its stored pictures into the displayed ones.
@@ -28,7 +30,21 @@ struct Orientation {
 Orientation orientation_of(const int32_t* display_matrix);
 Orientation orientation_of(const AVStream* stream);
 
-// What the buffer source declares about the pictures going in.
+// Perceptual quantiser (HDR10, and Dolby Vision's compatible base layers) and hybrid log-gamma.
+bool is_hdr(AVColorTransferCharacteristic transfer);
+
+// HDR to SDR: linear light in float, BT.2020 to BT.709 primaries, Hable's curve, then the
+// output's transfer (BT.709), matrix and range in `out_format`. A size (width, height
+// above 0) is scaled to on the way, in linear light.
+std::string tone_map_filters(AVColorTransferCharacteristic in_transfer, AVColorPrimaries in_primaries,
+                             AVColorSpace in_matrix, bool in_full, int width, int height, AVColorSpace out_matrix,
+                             bool out_full, AVPixelFormat out_format);
+
+// The filters that make a stream's decoded picture what a viewer is shown (upright, and
+// SDR for an HDR stream), for single pictures: thumbnails, previews, the cover.
+std::string shown_picture_filters(const AVStream* stream);
+
+
 struct PictureShape {
     int width = 0;
     int height = 0;
@@ -63,5 +79,8 @@ private:
     AVFilterContext* sink_ = nullptr;
     PictureShape in_;
 };
+
+// One picture through `chain` into `out_format`; null when libavfilter refuses (logged).
+FramePtr filter_picture(const AVFrame* picture, const std::string& chain, AVPixelFormat out_format);
 
 }  // namespace engine

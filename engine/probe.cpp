@@ -181,26 +181,21 @@ int first_video_stream(const AVFormatContext* ic) {
     return -1;
 }
 
-// Turns one decoded picture upright and scales it into the caller's RGB24 buffer.
-bool copy_turned_picture(const AVFrame* frame, const std::string& turn, PreviewImage* picture) {
-    engine::PictureGraph graph;
+// Makes one decoded picture what the viewer is shown (`shown`, filters) and scales it
+// into the caller's RGB24 buffer.
+bool copy_shown_picture(const AVFrame* frame, const std::string& shown, PreviewImage* picture) {
     char scale[96];
     std::snprintf(scale, sizeof scale, ",scale=w=%d:h=%d:flags=bicubic", picture->width, picture->height);
-    const engine::PictureShape shape{frame->width, frame->height, static_cast<AVPixelFormat>(frame->format),
-                                     frame->sample_aspect_ratio};
-    FramePtr turned(av_frame_alloc());
-    if (!turned || !graph.build(shape, AV_TIME_BASE_Q, turn + scale, AV_PIX_FMT_RGB24, 1) ||
-        graph.push(const_cast<AVFrame*>(frame)) < 0 || graph.push(nullptr) < 0 || graph.pull(turned.get()) < 0)
-        return false;
-    return av_image_copy_to_buffer(picture->data, picture->width * picture->height * 3, turned->data,
-                                   turned->linesize, AV_PIX_FMT_RGB24, picture->width, picture->height, 1) >= 0;
+    const FramePtr rgb = engine::filter_picture(frame, shown + scale, AV_PIX_FMT_RGB24);
+    return rgb && av_image_copy_to_buffer(picture->data, picture->width * picture->height * 3, rgb->data,
+                                          rgb->linesize, AV_PIX_FMT_RGB24, picture->width, picture->height, 1) >= 0;
 }
 
-// Scales one decoded picture into the caller's packed RGB24 buffer; a picture whose
-// stream is shown turned or mirrored is turned first (`turn`, filters).
+// Scales one decoded picture into the caller's packed RGB24 buffer; the picture of a
+// stream shown turned, or in HDR, is made what the viewer is shown first (`shown`).
 bool copy_picture(const AVFrame* frame, ScalerPtr& scaler, AVFrame* rgb, PreviewImage* picture,
-                  const std::string& turn = {}) {
-    if (!turn.empty()) return copy_turned_picture(frame, turn, picture);
+                  const std::string& shown = {}) {
+    if (!shown.empty()) return copy_shown_picture(frame, shown, picture);
     // The stream may change size or format after the seek; the scaler follows the picture.
     scaler.reset(sws_getCachedContext(scaler.release(), frame->width, frame->height,
                                       static_cast<AVPixelFormat>(frame->format), picture->width, picture->height,
@@ -255,7 +250,7 @@ int decode_first_picture(AVFormatContext* ic, int stream_index, AVCodecContext* 
             return 4;
         }
         if (!frame->key_frame) return 4;
-        return copy_picture(frame.get(), scaler, rgb, picture, engine::orientation_of(ic->streams[stream_index]).filters)
+        return copy_picture(frame.get(), scaler, rgb, picture, engine::shown_picture_filters(ic->streams[stream_index]))
                    ? 1
                    : 0;
     }

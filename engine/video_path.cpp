@@ -66,11 +66,6 @@ bool is_hd(int width, int height) {
     return width >= 1280 || height >= 720;
 }
 
-// Perceptual quantiser (HDR10, Dolby Vision's compatible base layers) and hybrid log-gamma.
-bool is_hdr(AVColorTransferCharacteristic transfer) {
-    return transfer == AVCOL_TRC_SMPTE2084 || transfer == AVCOL_TRC_ARIB_STD_B67;
-}
-
 bool is_interlaced(AVFieldOrder order) {
     return order == AV_FIELD_TT || order == AV_FIELD_BB || order == AV_FIELD_TB || order == AV_FIELD_BT;
 }
@@ -134,37 +129,6 @@ void declare_output_colour(AVCodecContext* enc, const OutputRecord* rec) {
     enc->color_range = is_full_range_format(enc->pix_fmt) ? AVCOL_RANGE_JPEG : AVCOL_RANGE_MPEG;
 }
 
-const char* zscale_transfer(AVColorTransferCharacteristic t) {
-    return t == AVCOL_TRC_ARIB_STD_B67 ? "arib-std-b67" : "smpte2084";
-}
-const char* zscale_primaries(AVColorPrimaries p) {
-    switch (p) {
-        case AVCOL_PRI_BT709:
-            return "709";
-        case AVCOL_PRI_SMPTE170M:
-            return "170m";
-        case AVCOL_PRI_BT470BG:
-            return "bt470bg";
-        case AVCOL_PRI_SMPTE432:
-            return "smpte432";
-        default:
-            return "2020";
-    }
-}
-const char* zscale_matrix(AVColorSpace m) {
-    switch (m) {
-        case AVCOL_SPC_BT709:
-            return "709";
-        case AVCOL_SPC_SMPTE170M:
-        case AVCOL_SPC_BT470BG:
-            return "170m";
-        case AVCOL_SPC_BT2020_CL:
-            return "2020_cl";
-        default:
-            return "2020_ncl";
-    }
-}
-
 // The pad colour is kept as Y, Cb, Cr; the pad filter takes it as RGB and converts it
 // back with the BT.601 TV-range matrix.
 std::string pad_colour_text(const int yuv[3]) {
@@ -205,18 +169,9 @@ std::string picture_chain(const OutputRecord& rec, const PictureShape& in, bool 
     const int scaled_w = rec.orientation.quarter_turn ? inner_h : inner_w;
     const int scaled_h = rec.orientation.quarter_turn ? inner_w : inner_h;
     const bool out_full = is_full_range_output(enc);
-    const char* out_format = av_get_pix_fmt_name(enc->pix_fmt);
     if (is_hdr(rec.source_transfer)) {
-        // Linear light in float, BT.2020 to BT.709 primaries, Hable's curve to SDR, then
-        // the output's transfer, matrix and range.
-        std::snprintf(step, sizeof step,
-                      "zscale=w=%d:h=%d:filter=bicubic:tin=%s:pin=%s:min=%s:rin=%s:t=linear:npl=100,"
-                      "format=gbrpf32le,zscale=p=709,tonemap=tonemap=hable:desat=0,"
-                      "zscale=t=709:m=%s:r=%s,format=%s",
-                      scaled_w, scaled_h, zscale_transfer(rec.source_transfer), zscale_primaries(rec.source_primaries),
-                      zscale_matrix(rec.source_matrix), in_full ? "full" : "limited", zscale_matrix(enc->colorspace),
-                      out_full ? "full" : "limited", out_format ? out_format : "yuv420p");
-        steps.emplace_back(step);
+        steps.push_back(tone_map_filters(rec.source_transfer, rec.source_primaries, rec.source_matrix, in_full,
+                                         scaled_w, scaled_h, enc->colorspace, out_full, enc->pix_fmt));
     } else {
         const bool yuv = is_yuv(in.format);
         const char* from = matrix_family(rec.source_matrix);
