@@ -48,7 +48,7 @@ const char* zscale_matrix(AVColorSpace m) {
     }
 }
 
-} // namespace
+}  // namespace
 
 bool is_hdr(AVColorTransferCharacteristic transfer) {
     return transfer == AVCOL_TRC_SMPTE2084 || transfer == AVCOL_TRC_ARIB_STD_B67;
@@ -77,8 +77,8 @@ std::string shown_picture_filters(const AVStream* stream) {
     if (is_hdr(par->color_trc)) {
         const AVColorSpace matrix = par->color_space == AVCOL_SPC_UNSPECIFIED ? AVCOL_SPC_BT2020_NCL : par->color_space;
         const std::string tone_map =
-            tone_map_filters(par->color_trc, par->color_primaries, matrix, par->color_range == AVCOL_RANGE_JPEG, 0,
-                             0, AVCOL_SPC_BT709, false, AV_PIX_FMT_YUV420P);
+            tone_map_filters(par->color_trc, par->color_primaries, matrix, par->color_range == AVCOL_RANGE_JPEG, 0, 0,
+                             AVCOL_SPC_BT709, false, AV_PIX_FMT_YUV420P);
         chain = chain.empty() ? tone_map : tone_map + "," + chain;
     }
     return chain;

@@ -44,7 +44,6 @@ std::string tone_map_filters(AVColorTransferCharacteristic in_transfer, AVColorP
 // SDR for an HDR stream), for single pictures: thumbnails, previews, the cover.
 std::string shown_picture_filters(const AVStream* stream);
 
-
 struct PictureShape {
     int width = 0;
     int height = 0;

@@ -187,8 +187,8 @@ bool copy_shown_picture(const AVFrame* frame, const std::string& shown, PreviewI
     char scale[96];
     std::snprintf(scale, sizeof scale, ",scale=w=%d:h=%d:flags=bicubic", picture->width, picture->height);
     const FramePtr rgb = engine::filter_picture(frame, shown + scale, AV_PIX_FMT_RGB24);
-    return rgb && av_image_copy_to_buffer(picture->data, picture->width * picture->height * 3, rgb->data,
-                                          rgb->linesize, AV_PIX_FMT_RGB24, picture->width, picture->height, 1) >= 0;
+    return rgb && av_image_copy_to_buffer(picture->data, picture->width * picture->height * 3, rgb->data, rgb->linesize,
+                                          AV_PIX_FMT_RGB24, picture->width, picture->height, 1) >= 0;
 }
 
 // Scales one decoded picture into the caller's packed RGB24 buffer; the picture of a

@@ -326,6 +326,11 @@ bool open_encoders(Run& run) {
             if (rec->source < 0) continue;
             const AVStream* in = run.ist[rec->source].stream;
             avcodec_parameters_copy(out.stream->codecpar, in->codecpar);
+            // Copied pictures keep their turn: the display matrix goes along.
+            size_t matrix_size = 0;
+            if (const uint8_t* matrix = av_stream_get_side_data(in, AV_PKT_DATA_DISPLAYMATRIX, &matrix_size))
+                if (uint8_t* copy = av_stream_new_side_data(out.stream, AV_PKT_DATA_DISPLAYMATRIX, matrix_size))
+                    std::memcpy(copy, matrix, matrix_size);
             unsigned tag = 0;
             if (run.oc->oformat->codec_tag &&
                 (!av_codec_get_tag2(run.oc->oformat->codec_tag, in->codecpar->codec_id, &tag) ||

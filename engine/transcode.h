@@ -64,11 +64,11 @@ struct OutputRecord {
     int file = 0;
     OutputStreamState* out = nullptr;
     // video: the source's pictures into the output's size, colour and orientation
-    std::unique_ptr<PictureGraph> graph;  // none: the pictures go to the encoder as decoded
-    PictureShape graph_shape;             // the pictures the filters were planned for
-    bool graph_full_range = false;        // ... and their range
-    Orientation orientation;              // from the source's display matrix
-    bool deinterlace = false;             // the stream, or one of its pictures, is interlaced
+    std::unique_ptr<PictureGraph> graph;                 // none: the pictures go to the encoder as decoded
+    PictureShape graph_shape;                            // the pictures the filters were planned for
+    bool graph_full_range = false;                       // ... and their range
+    Orientation orientation;                             // from the source's display matrix
+    bool deinterlace = false;                            // the stream, or one of its pictures, is interlaced
     AVColorSpace source_matrix = AVCOL_SPC_UNSPECIFIED;  // as declared, or the usual guess
     AVColorTransferCharacteristic source_transfer = AVCOL_TRC_UNSPECIFIED;
     AVColorPrimaries source_primaries = AVCOL_PRI_UNSPECIFIED;
@@ -136,7 +136,7 @@ struct Run {
     int64_t run_start_us = 0;   // wall clock start of the packet loop
     int64_t throttle_mark_ms = 0;
     int current_input = -1;
-    bool preview_scaled = false; // after 6 filtered pictures the preview shows the filtered one
+    bool preview_scaled = false;  // after 6 filtered pictures the preview shows the filtered one
     ScalerPtr preview_scaler;
     int scaled_count = 0;
     std::unique_ptr<EncodeStage> stage; // encoders and muxer, from the header on

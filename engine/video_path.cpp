@@ -348,8 +348,7 @@ bool setup_video_record(OutputRecord& rec, InputStream* ist) {
     if (shown_sar.num > 0 && shown_sar.den > 0) {
         int dar_num = 0, dar_den = 0;
         av_reduce(&dar_num, &dar_den, static_cast<int64_t>(shown_sar.num) * shown_w,
-                  static_cast<int64_t>(shown_sar.den) * shown_h,
-                  1048576);
+                  static_cast<int64_t>(shown_sar.den) * shown_h, 1048576);
         if (dar_num > 0) display_h = static_cast<int>(static_cast<int64_t>(shown_w) * dar_den / dar_num);
     }
     rec.crop_top = st.crop_top;

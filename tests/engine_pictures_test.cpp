@@ -147,6 +147,8 @@ TEST(EnginePictures, InterlacedSourceIsDeinterlacedProgressiveOneIsLeftAlone) {
     ASSERT_FALSE(out.isEmpty());
     const auto [combed, progressive] = interlace_verdicts(out);
     EXPECT_GT(progressive, 10 * std::max(combed, 1));
+    // One picture per frame, the last one too (the deinterlacer holds one back until the end).
+    EXPECT_EQ(fixtures::count_video_frames(out), 50);
 
     // A progressive source of the same size goes through without a deinterlacer, whose
     // blending of lines would blur its still parts.
