@@ -214,7 +214,11 @@ bool plan_pictures(OutputRecord& rec, const PictureShape& shape, bool full) {
     }
     av_log(nullptr, AV_LOG_DEBUG, "picture filters: %s\n", chain.c_str());
     auto graph = std::make_unique<PictureGraph>();
-    if (!graph->build(shape, AV_TIME_BASE_Q, chain, enc->pix_fmt, state().threads)) return false;
+    // Slices on several threads pay off for work on the source's full pictures (a
+    // deinterlacer, a tone-map); for a scale and pad alone the hand-offs cost more than
+    // they save, and the decoder and encoder keep the processors busy anyway.
+    const bool heavy = rec.deinterlace || is_hdr(rec.source_transfer);
+    if (!graph->build(shape, AV_TIME_BASE_Q, chain, enc->pix_fmt, heavy ? state().threads : 1)) return false;
     rec.graph = std::move(graph);
     return true;
 }

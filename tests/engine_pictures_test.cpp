@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QJsonArray>
 #include <QJsonObject>
 #include <QRegularExpression>
 #include <cmath>
@@ -121,6 +122,31 @@ TEST(EnginePictures, ProbeAndGrabShowTheTurnedPicture) {
     ASSERT_EQ(engine_grab_frame("0", &picture, nullptr), 1) << engine_last_error();
     engine_probe_close();
     EXPECT_GT(psnr(buffer, first_picture(source, kWidth, kHeight)), 28.0);
+}
+
+// The turn ffprobe reads from a file's display matrix (0: none).
+int display_rotation(const QString& path) {
+    const QJsonObject video = fixtures::stream(fixtures::probe(path), "video");
+    for (const auto& side : video["side_data_list"].toArray())
+        if (side.toObject().contains("rotation")) return side.toObject()["rotation"].toInt();
+    return 0;
+}
+
+TEST(EnginePictures, StreamCopyKeepsTheTurn) {
+    const QString source = turned_clip(90);
+    const QString out = fixtures::work_dir() + "/copied.mp4";
+    QFile::remove(out);
+    engine_probe_close();
+    ASSERT_EQ(engine_add_input(u8(source).c_str(), "0.000", nullptr, 0), 1) << engine_last_error();
+    engine_add_stream_map("0.0:0");
+    engine_set_output_format("mp4");
+    engine_set_disabled_streams(0, 1, 1);
+    engine_set_video_codec("copy");
+    ASSERT_EQ(engine_open_output(u8(out).c_str()), 1) << engine_last_error();
+    RunContext context;
+    ASSERT_EQ(engine_run(&context), 0) << engine_last_error();
+    ASSERT_NE(display_rotation(source), 0);
+    EXPECT_EQ(display_rotation(out), display_rotation(source));
 }
 
 // Multi-frame verdicts of ffmpeg's interlace detector: interlaced and progressive pictures.
