@@ -11,6 +11,7 @@ extern "C" {
 
 #include "av_ptr.h"
 #include "engine_state.h"
+#include "picture_graph.h"
 
 using engine::state;
 
@@ -33,6 +34,17 @@ engine::FramePtr decode_still(const std::vector<uint8_t>& data, AVCodecID codec_
     avcodec_send_packet(dec.get(), nullptr);
     if (avcodec_receive_frame(dec.get(), frame.get()) < 0) return nullptr;
     return frame;
+}
+
+// The picture as the viewer is shown it: upright, and SDR for an HDR stream.
+engine::FramePtr shown_picture(engine::FramePtr picture, const AVStream* stream) {
+    const std::string shown = engine::shown_picture_filters(stream);
+    if (shown.empty()) return picture;
+    engine::FramePtr filtered = engine::filter_picture(picture.get(), shown, AV_PIX_FMT_NONE);
+    const AVRational sar = picture->sample_aspect_ratio;
+    if (filtered && engine::orientation_of(stream).quarter_turn && sar.num > 0 && sar.den > 0)
+        filtered->sample_aspect_ratio = AVRational{sar.den, sar.num};
+    return filtered ? std::move(filtered) : std::move(picture);
 }
 
 // The picture of the input's main video stream at its seek target plus offset_us.
@@ -82,11 +94,11 @@ engine::FramePtr grab_picture(const engine::InputFile& input, int64_t offset_us)
             const int64_t pts = frame->best_effort_timestamp;
             last.reset(av_frame_clone(frame.get()));
             av_frame_unref(frame.get());
-            if (pts == AV_NOPTS_VALUE || pts >= target) return last;
+            if (pts == AV_NOPTS_VALUE || pts >= target) return shown_picture(std::move(last), stream);
         }
         if (read < 0) break;
     }
-    return last;
+    return last ? shown_picture(std::move(last), stream) : nullptr;
 }
 
 // Encodes the picture as a baseline JPEG no wider than kCoverMaxWidth, keeping its

@@ -59,6 +59,16 @@ AVFormatContext* keep_streams(const AVFormatContext* ic) {
         to->sample_aspect_ratio = from->sample_aspect_ratio;
         to->disposition = from->disposition;
         to->discard = from->discard;
+        // The display matrix (a phone's turn) and the HDR descriptions come along too.
+        for (int k = 0; k < from->nb_side_data; ++k) {
+            const AVPacketSideData& side = from->side_data[k];
+            uint8_t* data = av_stream_new_side_data(to, side.type, side.size);
+            if (!data) {
+                avformat_free_context(kept);
+                return nullptr;
+            }
+            std::memcpy(data, side.data, side.size);
+        }
     }
     return kept;
 }

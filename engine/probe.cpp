@@ -19,6 +19,7 @@ extern "C" {
 
 #include "av_ptr.h"
 #include "engine_state.h"
+#include "picture_graph.h"
 #include "probe_estimate.h"
 
 using engine::copy_text;
@@ -137,6 +138,8 @@ void describe_stream(const AVStream* st, MediaStreamInfo* out) {
     out->duration = static_cast<int>(static_cast<uint32_t>(st->duration));
     out->width = par->width;
     out->height = par->height;
+    // The size of the picture as it is shown: a quarter turn trades width and height.
+    if (engine::orientation_of(st).quarter_turn) std::swap(out->width, out->height);
     out->sample_rate = par->sample_rate;
     out->channels = par->ch_layout.nb_channels;
     out->frame_size = par->frame_size;
@@ -178,8 +181,21 @@ int first_video_stream(const AVFormatContext* ic) {
     return -1;
 }
 
-// Scales one decoded picture into the caller's packed RGB24 buffer.
-bool copy_picture(const AVFrame* frame, ScalerPtr& scaler, AVFrame* rgb, PreviewImage* picture) {
+// Makes one decoded picture what the viewer is shown (`shown`, filters) and scales it
+// into the caller's RGB24 buffer.
+bool copy_shown_picture(const AVFrame* frame, const std::string& shown, PreviewImage* picture) {
+    char scale[96];
+    std::snprintf(scale, sizeof scale, ",scale=w=%d:h=%d:flags=bicubic", picture->width, picture->height);
+    const FramePtr rgb = engine::filter_picture(frame, shown + scale, AV_PIX_FMT_RGB24);
+    return rgb && av_image_copy_to_buffer(picture->data, picture->width * picture->height * 3, rgb->data, rgb->linesize,
+                                          AV_PIX_FMT_RGB24, picture->width, picture->height, 1) >= 0;
+}
+
+// Scales one decoded picture into the caller's packed RGB24 buffer; the picture of a
+// stream shown turned, or in HDR, is made what the viewer is shown first (`shown`).
+bool copy_picture(const AVFrame* frame, ScalerPtr& scaler, AVFrame* rgb, PreviewImage* picture,
+                  const std::string& shown = {}) {
+    if (!shown.empty()) return copy_shown_picture(frame, shown, picture);
     // The stream may change size or format after the seek; the scaler follows the picture.
     scaler.reset(sws_getCachedContext(scaler.release(), frame->width, frame->height,
                                       static_cast<AVPixelFormat>(frame->format), picture->width, picture->height,
@@ -234,7 +250,9 @@ int decode_first_picture(AVFormatContext* ic, int stream_index, AVCodecContext* 
             return 4;
         }
         if (!frame->key_frame) return 4;
-        return copy_picture(frame.get(), scaler, rgb, picture) ? 1 : 0;
+        return copy_picture(frame.get(), scaler, rgb, picture, engine::shown_picture_filters(ic->streams[stream_index]))
+                   ? 1
+                   : 0;
     }
 }
 

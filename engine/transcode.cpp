@@ -303,6 +303,7 @@ int process_packet(Run& run, InputStream& ist, AVPacket* pkt) {
         }
         av_frame_unref(frame.get());
     }
+    if (!pkt && dec->codec_type == AVMEDIA_TYPE_VIDEO) return flush_video(run, ist);
     return 0;
 }
 
@@ -326,6 +327,11 @@ bool open_encoders(Run& run) {
             if (rec->source < 0) continue;
             const AVStream* in = run.ist[rec->source].stream;
             avcodec_parameters_copy(out.stream->codecpar, in->codecpar);
+            // Copied pictures keep their turn: the display matrix goes along.
+            size_t matrix_size = 0;
+            if (const uint8_t* matrix = av_stream_get_side_data(in, AV_PKT_DATA_DISPLAYMATRIX, &matrix_size))
+                if (uint8_t* copy = av_stream_new_side_data(out.stream, AV_PKT_DATA_DISPLAYMATRIX, matrix_size))
+                    std::memcpy(copy, matrix, matrix_size);
             unsigned tag = 0;
             if (run.oc->oformat->codec_tag &&
                 (!av_codec_get_tag2(run.oc->oformat->codec_tag, in->codecpar->codec_id, &tag) ||
@@ -350,6 +356,7 @@ bool open_encoders(Run& run) {
         }
         out.encoder_open = true;
         avcodec_parameters_from_context(out.stream->codecpar, slot.enc);
+        if (slot.type == AVMEDIA_TYPE_VIDEO) declare_colour_in_headers(out.stream);
         out.stream->time_base = slot.enc->time_base;
         if (slot.type == AVMEDIA_TYPE_VIDEO) {
             out.stream->avg_frame_rate = slot.enc->framerate;
@@ -419,9 +426,8 @@ void release_input(Run& run, int file) {
         if (ist.file == file) ist.dec.reset();
     for (int o = 0; o < run.nb_out; ++o) {
         OutputRecord* rec = run.record(file, o);
-        rec->scaler.reset();
+        rec->graph.reset();
         rec->scaled.reset();
-        rec->final_pic.reset();
         rec->swr.reset();
     }
     close_input_for_run(state().inputs[file]);

@@ -3,7 +3,7 @@
 // One InputStream per stream of every input; one OutputStreamState per output
 // stream, shared by all inputs (joined inputs continue the same output streams);
 // one OutputRecord per pair of input file and output stream, holding what is
-// specific to that source (its scaler, letterbox, resampler).
+// specific to that source (its picture filters, letterbox, resampler).
 #pragma once
 
 #include <atomic>
@@ -18,6 +18,7 @@ extern "C" {
 #include "av_ptr.h"
 #include "encode_stage.h"
 #include "engine_state.h"
+#include "picture_graph.h"
 
 namespace engine {
 
@@ -62,20 +63,22 @@ struct OutputRecord {
     int source = -1;          // index into the input streams, -1 none
     int file = 0;
     OutputStreamState* out = nullptr;
-    // video
-    bool resample = false;
-    ScalerPtr scaler;
-    int scaler_w = 0, scaler_h = 0;
-    AVPixelFormat scaler_fmt = AV_PIX_FMT_NONE;
-    bool scaler_full_range = false;  // the scaler's source is full-range YUV
+    // video: the source's pictures into the output's size, colour and orientation
+    std::unique_ptr<PictureGraph> graph;                 // none: the pictures go to the encoder as decoded
+    PictureShape graph_shape;                            // the pictures the filters were planned for
+    bool graph_full_range = false;                       // ... and their range
+    Orientation orientation;                             // from the source's display matrix
+    bool deinterlace = false;                            // the stream, or one of its pictures, is interlaced
+    AVColorSpace source_matrix = AVCOL_SPC_UNSPECIFIED;  // as declared, or the usual guess
+    AVColorTransferCharacteristic source_transfer = AVCOL_TRC_UNSPECIFIED;
+    AVColorPrimaries source_primaries = AVCOL_PRI_UNSPECIFIED;
     int first_w = 0, first_h = 0;
     bool crop = false;
     int crop_top = 0, crop_bottom = 0, crop_left = 0, crop_right = 0;
     int first_crop_top = 0, first_crop_bottom = 0, first_crop_left = 0, first_crop_right = 0;
     bool pad = false;
     int pad_top = 0, pad_bottom = 0, pad_left = 0, pad_right = 0;
-    FramePtr scaled;   // picture at the inner (unpadded) size
-    FramePtr final_pic; // picture at the output size, borders filled
+    FramePtr scaled;  // the last picture the graph made (the preview shows it)
     // audio
     ResamplerPtr swr;
     int swr_in_rate = 0, swr_in_fmt = -1;
@@ -101,6 +104,11 @@ struct Letterbox {
 Letterbox compute_letterbox(int out_w, int out_h, int src_w, int display_h);
 bool setup_video_record(OutputRecord& rec, InputStream* ist);
 int write_video(Run& run, OutputRecord& rec, InputStream& ist, AVFrame* picture);
+// After the source's decoder is drained: the pictures its graphs still hold (a
+// deinterlacer keeps one) go to the encoder.
+int flush_video(Run& run, InputStream& ist);
+// Writes the colour the encoder was given into stream headers that lack it.
+void declare_colour_in_headers(AVStream* stream);
 void maybe_preview(Run& run, InputStream& ist, AVFrame* decoded);
 
 // Audio path: sync, resampling, volume, FIFO framing.
@@ -128,7 +136,7 @@ struct Run {
     int64_t run_start_us = 0;   // wall clock start of the packet loop
     int64_t throttle_mark_ms = 0;
     int current_input = -1;
-    bool preview_scaled = false; // after 6 scaled pictures the preview shows the scaled one
+    bool preview_scaled = false;  // after 6 filtered pictures the preview shows the filtered one
     ScalerPtr preview_scaler;
     int scaled_count = 0;
     std::unique_ptr<EncodeStage> stage; // encoders and muxer, from the header on

@@ -1,9 +1,14 @@
-// Video path: letterbox, crop, scale, pad, frame-rate sync and the preview picture.
+// Video path: each source's pictures through its filters (deinterlace, crop, scale and
+// colour, tone-map, turn upright, letterbox), frame-rate sync and the preview picture.
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
+#include <string>
+#include <vector>
 
 extern "C" {
-#include <libavutil/imgutils.h>
+#include <libavutil/opt.h>
 #include <libavutil/pixdesc.h>
 }
 
@@ -41,50 +46,6 @@ Letterbox compute_letterbox(int out_w, int out_h, int src_w, int display_h) {
 
 namespace {
 
-FramePtr alloc_picture(int w, int h, AVPixelFormat fmt) {
-    FramePtr f(av_frame_alloc());
-    if (!f) return f;
-    f->width = w;
-    f->height = h;
-    f->format = fmt;
-    if (w <= 0 || h <= 0 || av_frame_get_buffer(f.get(), 0) < 0) f.reset();
-    return f;
-}
-
-// Fills a whole planar YUV picture with the pad colour.
-void fill_picture(AVFrame* f, const int color[3]) {
-    const AVPixFmtDescriptor* desc = av_pix_fmt_desc_get(static_cast<AVPixelFormat>(f->format));
-    if (!desc || (desc->flags & AV_PIX_FMT_FLAG_RGB) || desc->comp[0].depth != 8) {
-        for (int p = 0; p < 4 && f->data[p]; ++p) std::memset(f->data[p], 0, static_cast<size_t>(f->linesize[p]) * f->height);
-        return;
-    }
-    for (int p = 0; p < 3 && f->data[p]; ++p) {
-        const int h = p ? AV_CEIL_RSHIFT(f->height, desc->log2_chroma_h) : f->height;
-        const int w = p ? AV_CEIL_RSHIFT(f->width, desc->log2_chroma_w) : f->width;
-        for (int y = 0; y < h; ++y) std::memset(f->data[p] + static_cast<ptrdiff_t>(y) * f->linesize[p], color[p], w);
-    }
-}
-
-// Copies `inner` into `target` at (left, top); both share the pixel format.
-void place_picture(AVFrame* target, const AVFrame* inner, int left, int top) {
-    const AVPixFmtDescriptor* desc = av_pix_fmt_desc_get(static_cast<AVPixelFormat>(target->format));
-    for (int p = 0; p < 4 && inner->data[p] && target->data[p]; ++p) {
-        const int sy = p == 1 || p == 2 ? desc->log2_chroma_h : 0;
-        const int bytes = av_image_get_linesize(static_cast<AVPixelFormat>(inner->format), inner->width, p);
-        const int rows = AV_CEIL_RSHIFT(inner->height, sy);
-        const int x_bytes = av_image_get_linesize(static_cast<AVPixelFormat>(target->format), left, p);
-        for (int y = 0; y < rows; ++y)
-            std::memcpy(target->data[p] + static_cast<ptrdiff_t>((top >> sy) + y) * target->linesize[p] + x_bytes,
-                        inner->data[p] + static_cast<ptrdiff_t>(y) * inner->linesize[p], bytes);
-    }
-}
-
-int scaler_flags() {
-    int64_t flags = SWS_BICUBIC;
-    if (state().scaler_defaults) av_opt_get_int(state().scaler_defaults, "sws_flags", 0, &flags);
-    return static_cast<int>(flags);
-}
-
 bool is_yuv(AVPixelFormat fmt) {
     const AVPixFmtDescriptor* desc = av_pix_fmt_desc_get(fmt);
     return desc && !(desc->flags & AV_PIX_FMT_FLAG_RGB) && desc->nb_components >= 3;
@@ -100,129 +61,177 @@ bool is_full_range_output(const AVCodecContext* enc) {
     return enc->color_range == AVCOL_RANGE_JPEG || is_full_range_format(enc->pix_fmt);
 }
 
-// The ranges are given before the scaler is set up, so that swscale plans a real
-// conversion of every sample value (16..235 luma, 16..240 chroma) instead of a copy
-// that merely relabels the picture.
-SwsContext* new_scaler(int src_w, int src_h, AVPixelFormat src_fmt, bool src_full, int dst_w, int dst_h,
-                       AVPixelFormat dst_fmt, bool dst_full) {
-    SwsContext* scaler = sws_alloc_context();
-    if (!scaler) return nullptr;
-    av_opt_set_int(scaler, "srcw", src_w, 0);
-    av_opt_set_int(scaler, "srch", src_h, 0);
-    av_opt_set_int(scaler, "src_format", src_fmt, 0);
-    av_opt_set_int(scaler, "src_range", src_full ? 1 : 0, 0);
-    av_opt_set_int(scaler, "dstw", dst_w, 0);
-    av_opt_set_int(scaler, "dsth", dst_h, 0);
-    av_opt_set_int(scaler, "dst_format", dst_fmt, 0);
-    av_opt_set_int(scaler, "dst_range", dst_full ? 1 : 0, 0);
-    av_opt_set_int(scaler, "sws_flags", scaler_flags(), 0);
-    if (sws_init_context(scaler, nullptr, nullptr) < 0) {
-        sws_freeContext(scaler);
-        return nullptr;
-    }
-    return scaler;
+// The usual line between standard and high definition.
+bool is_hd(int width, int height) {
+    return width >= 1280 || height >= 720;
 }
 
-bool make_scaler(OutputRecord& rec, int src_w, int src_h, AVPixelFormat src_fmt, bool src_full, AVCodecContext* enc) {
-    const int dst_w = enc->width - rec.pad_left - rec.pad_right;
-    const int dst_h = enc->height - rec.pad_top - rec.pad_bottom;
-    rec.scaler.reset(new_scaler(src_w - rec.crop_left - rec.crop_right, src_h - rec.crop_top - rec.crop_bottom, src_fmt,
-                                src_full, dst_w, dst_h, enc->pix_fmt, is_full_range_output(enc)));
-    rec.scaler_w = src_w;
-    rec.scaler_h = src_h;
-    rec.scaler_fmt = src_fmt;
-    rec.scaler_full_range = src_full;
-    return rec.scaler != nullptr;
+bool is_interlaced(AVFieldOrder order) {
+    return order == AV_FIELD_TT || order == AV_FIELD_BB || order == AV_FIELD_TB || order == AV_FIELD_BT;
 }
 
-} // namespace
+// A colour matrix as the colormatrix filter names it; null for one it cannot convert.
+const char* matrix_family(AVColorSpace matrix) {
+    switch (matrix) {
+        case AVCOL_SPC_BT709:
+            return "bt709";
+        case AVCOL_SPC_BT470BG:
+        case AVCOL_SPC_SMPTE170M:
+            return "bt601";
+        case AVCOL_SPC_SMPTE240M:
+            return "smpte240m";
+        case AVCOL_SPC_FCC:
+            return "fcc";
+        case AVCOL_SPC_BT2020_NCL:
+        case AVCOL_SPC_BT2020_CL:
+            return "bt2020";
+        default:
+            return nullptr;
+    }
+}
 
-bool setup_video_record(OutputRecord& rec, InputStream* ist) {
-    auto& s = state();
-    const auto& st = s.settings;
-    AVCodecContext* enc = rec.out->enc;
-    if (!enc) return true;
-    if (!ist) {
-        rec.resample = true;
-        rec.scaled = alloc_picture(enc->width, enc->height, enc->pix_fmt);
-        return true;
+// What the source's pictures are in: what the stream declares, or the usual guess by
+// its size (BT.601 for standard definition, BT.709 for HD; BT.2020 for HDR).
+void read_source_colour(OutputRecord& rec, const AVCodecParameters* par) {
+    const bool hd = is_hd(par->width, par->height);
+    const bool pal = par->height == 576 || par->height == 288;
+    rec.source_transfer = par->color_trc;
+    const bool hdr = is_hdr(rec.source_transfer);
+    rec.source_matrix = par->color_space;
+    if (!matrix_family(rec.source_matrix))
+        rec.source_matrix = hdr ? AVCOL_SPC_BT2020_NCL : hd ? AVCOL_SPC_BT709 : AVCOL_SPC_SMPTE170M;
+    rec.source_primaries = par->color_primaries;
+    if (rec.source_primaries == AVCOL_PRI_UNSPECIFIED || rec.source_primaries == AVCOL_PRI_RESERVED ||
+        rec.source_primaries == AVCOL_PRI_RESERVED0)
+        rec.source_primaries = hdr   ? AVCOL_PRI_BT2020
+                               : hd  ? AVCOL_PRI_BT709
+                               : pal ? AVCOL_PRI_BT470BG
+                                     : AVCOL_PRI_SMPTE170M;
+    if (rec.source_transfer == AVCOL_TRC_UNSPECIFIED || rec.source_transfer == AVCOL_TRC_RESERVED ||
+        rec.source_transfer == AVCOL_TRC_RESERVED0)
+        rec.source_transfer = hd ? AVCOL_TRC_BT709 : AVCOL_TRC_SMPTE170M;
+}
+
+// The colour the output declares in its stream and container, which its pictures are
+// converted to: the matrix of its size (BT.601 for standard definition, BT.709 for HD),
+// the source's primaries and transfer (BT.709 once an HDR source is tone-mapped), and
+// TV range unless a full-range picture format was asked for.
+void declare_output_colour(AVCodecContext* enc, const OutputRecord* rec) {
+    const bool hd = is_hd(enc->width, enc->height);
+    enc->colorspace = hd ? AVCOL_SPC_BT709 : AVCOL_SPC_SMPTE170M;
+    if (!rec || is_hdr(rec->source_transfer)) {
+        enc->color_primaries = rec || hd ? AVCOL_PRI_BT709 : AVCOL_PRI_SMPTE170M;
+        enc->color_trc = rec || hd ? AVCOL_TRC_BT709 : AVCOL_TRC_SMPTE170M;
+    } else {
+        enc->color_primaries = rec->source_primaries;
+        enc->color_trc = rec->source_transfer;
     }
-    const AVCodecParameters* par = ist->stream->codecpar;
-    if (par->format == AV_PIX_FMT_NONE) {
-        log_error(nullptr, "Video pixel format is unknown, stream cannot be decoded\n");
-        return false;
+    enc->color_range = is_full_range_format(enc->pix_fmt) ? AVCOL_RANGE_JPEG : AVCOL_RANGE_MPEG;
+}
+
+// The pad colour is kept as Y, Cb, Cr; the pad filter takes it as RGB and converts it
+// back with the BT.601 TV-range matrix.
+std::string pad_colour_text(const int yuv[3]) {
+    const double y = 1.164 * (yuv[0] - 16), u = yuv[1] - 128, v = yuv[2] - 128;
+    const auto channel = [](double c) { return std::clamp(static_cast<int>(std::lround(c)), 0, 255); };
+    char text[16];
+    std::snprintf(text, sizeof text, "0x%02X%02X%02X", channel(y + 1.596 * v), channel(y - 0.392 * u - 0.813 * v),
+                  channel(y + 2.017 * u));
+    return text;
+}
+
+std::string scaler_flag_names() {
+    std::string names = "bicubic";
+    uint8_t* text = nullptr;
+    if (state().scaler_defaults && av_opt_get(state().scaler_defaults, "sws_flags", 0, &text) >= 0 && text && *text)
+        names = reinterpret_cast<const char*>(text);
+    av_free(text);
+    return names;
+}
+
+// The filters one source's pictures need on their way to the encoder, in this order:
+// deinterlace (fields belong together only in the stored picture), crop, scale with the
+// range and colour conversions (or tone-map an HDR source, in linear light at the output
+// size), turn upright (after scaling, so the turn moves the small picture), letterbox.
+// Empty when the decoded pictures can go to the encoder as they are.
+std::string picture_chain(const OutputRecord& rec, const PictureShape& in, bool in_full, const AVCodecContext* enc) {
+    std::vector<std::string> steps;
+    char step[512];
+    if (rec.deinterlace) steps.emplace_back("bwdif=mode=send_frame:parity=auto:deint=interlaced");
+    const int cropped_w = in.width - rec.crop_left - rec.crop_right;
+    const int cropped_h = in.height - rec.crop_top - rec.crop_bottom;
+    if (rec.crop) {
+        std::snprintf(step, sizeof step, "crop=w=%d:h=%d:x=%d:y=%d", cropped_w, cropped_h, rec.crop_left, rec.crop_top);
+        steps.emplace_back(step);
     }
-    const int src_w = par->width;
-    const int src_h = par->height;
-    int display_h = src_h;
-    AVRational sar = ist->stream->sample_aspect_ratio.num ? ist->stream->sample_aspect_ratio : par->sample_aspect_ratio;
-    if (sar.num > 0 && sar.den > 0) {
-        int dar_num = 0, dar_den = 0;
-        av_reduce(&dar_num, &dar_den, static_cast<int64_t>(sar.num) * src_w, static_cast<int64_t>(sar.den) * src_h, 1048576);
-        if (dar_num > 0) display_h = static_cast<int>(static_cast<int64_t>(src_w) * dar_den / dar_num);
-    }
-    rec.crop_top = st.crop_top;
-    rec.crop_bottom = st.crop_bottom;
-    rec.crop_left = st.crop_left;
-    rec.crop_right = st.crop_right;
-    rec.first_crop_top = rec.crop_top;
-    rec.first_crop_bottom = rec.crop_bottom;
-    rec.first_crop_left = rec.crop_left;
-    rec.first_crop_right = rec.crop_right;
-    rec.first_w = src_w;
-    rec.first_h = src_h;
-    if (s.keep_aspect == 1) {
-        const Letterbox box = compute_letterbox(enc->width, enc->height, src_w, display_h);
-        rec.pad_top = box.top;
-        rec.pad_bottom = box.bottom;
-        rec.pad_left = box.left;
-        rec.pad_right = box.right;
-        av_log(nullptr, AV_LOG_DEBUG, "src widthxheight:%d, %d  tgt widthxheight:%d, %d\n", src_w, display_h, enc->width,
-               enc->height);
-        av_log(nullptr, AV_LOG_DEBUG, "pad:%d, %d, %d, %d\n", rec.pad_top, rec.pad_bottom, rec.pad_left, rec.pad_right);
-        av_log(nullptr, AV_LOG_DEBUG, "band:%d, %d, %d, %d\n", rec.crop_top, rec.crop_bottom, rec.crop_left,
-               rec.crop_right);
-    }
-    rec.crop = rec.crop_top || rec.crop_bottom || rec.crop_left || rec.crop_right;
-    rec.pad = rec.pad_top || rec.pad_bottom || rec.pad_left || rec.pad_right;
     const int inner_w = enc->width - rec.pad_left - rec.pad_right;
     const int inner_h = enc->height - rec.pad_top - rec.pad_bottom;
-    // Compared with the inner (unpadded) size, so that a picture that only needs
-    // borders is never padded at a size other than its own.
-    const auto src_fmt = static_cast<AVPixelFormat>(par->format);
-    const bool src_full = is_full_range(src_fmt, par->color_range);
-    rec.resample = inner_w != src_w - rec.crop_left - rec.crop_right ||
-                   inner_h != src_h - rec.crop_top - rec.crop_bottom || src_fmt != enc->pix_fmt || rec.crop ||
-                   src_full != is_full_range_output(enc);
+    const int scaled_w = rec.orientation.quarter_turn ? inner_h : inner_w;
+    const int scaled_h = rec.orientation.quarter_turn ? inner_w : inner_h;
+    const bool out_full = is_full_range_output(enc);
+    if (is_hdr(rec.source_transfer)) {
+        steps.push_back(tone_map_filters(rec.source_transfer, rec.source_primaries, rec.source_matrix, in_full,
+                                         scaled_w, scaled_h, enc->colorspace, out_full, enc->pix_fmt));
+    } else {
+        const bool yuv = is_yuv(in.format);
+        const char* from = matrix_family(rec.source_matrix);
+        const char* to = matrix_family(enc->colorspace);
+        if (scaled_w != cropped_w || scaled_h != cropped_h || in.format != enc->pix_fmt || in_full != out_full ||
+            !yuv) {
+            // The ranges are given outright, so that swscale converts every sample value
+            // (16..235 luma, 16..240 chroma) instead of merely relabelling the picture.
+            std::snprintf(step, sizeof step, "scale=w=%d:h=%d:flags=%s:in_range=%s:out_range=%s", scaled_w, scaled_h,
+                          scaler_flag_names().c_str(), in_full ? "full" : "limited", out_full ? "full" : "limited");
+            steps.emplace_back(step);
+            // From RGB the scaler itself applies the output's matrix.
+            if (!yuv && to) steps.back() += std::string(":out_color_matrix=") + to;
+        }
+        // YUV to YUV, swscale does not convert matrices; this filter does, at the output size.
+        if (yuv && from && to && std::strcmp(from, to) != 0)
+            steps.emplace_back(std::string("colormatrix=") + from + ":" + to);
+    }
+    if (!rec.orientation.filters.empty()) steps.push_back(rec.orientation.filters);
     if (rec.pad) {
-        rec.final_pic = alloc_picture(enc->width, enc->height, enc->pix_fmt);
-        if (!rec.final_pic) {
-            log_error(nullptr, "Cannot allocate temp picture, check pix fmt\n");
-            return false;
-        }
-        fill_picture(rec.final_pic.get(), st.pad_color);
+        std::snprintf(step, sizeof step, "pad=w=%d:h=%d:x=%d:y=%d:color=%s", enc->width, enc->height, rec.pad_left,
+                      rec.pad_top, pad_colour_text(state().settings.pad_color).c_str());
+        steps.emplace_back(step);
     }
-    if (rec.resample) {
-        rec.scaled = alloc_picture(inner_w, inner_h, enc->pix_fmt);
-        if (!rec.scaled) {
-            log_error(nullptr, "Cannot allocate temp picture, check pix fmt\n");
-            return false;
-        }
-        if (!make_scaler(rec, src_w, src_h, src_fmt, src_full, enc)) {
-            log_error(nullptr, "Cannot get resampling context\n");
-            return false;
-        }
+    std::string chain;
+    for (const auto& s : steps) chain += (chain.empty() ? "" : ",") + s;
+    return chain;
+}
+
+// (Re)plans the filters for pictures of `shape` and range `full`: a graph when they
+// need any, none when they go as they are.
+bool plan_pictures(OutputRecord& rec, const PictureShape& shape, bool full) {
+    const AVCodecContext* enc = rec.out->enc;
+    rec.graph_shape = shape;
+    rec.graph_full_range = full;
+    const std::string chain = picture_chain(rec, shape, full, enc);
+    if (chain.empty()) {
+        rec.graph.reset();
+        return true;
     }
+    av_log(nullptr, AV_LOG_DEBUG, "picture filters: %s\n", chain.c_str());
+    auto graph = std::make_unique<PictureGraph>();
+    // Slices on several threads pay off for work on the source's full pictures (a
+    // deinterlacer, a tone-map); for a scale and pad alone the hand-offs cost more than
+    // they save, and the decoder and encoder keep the processors busy anyway.
+    const bool heavy = rec.deinterlace || is_hdr(rec.source_transfer);
+    if (!graph->build(shape, AV_TIME_BASE_Q, chain, enc->pix_fmt, heavy ? state().threads : 1)) return false;
+    rec.graph = std::move(graph);
     return true;
 }
 
-int write_video(Run& run, OutputRecord& rec, InputStream& ist, AVFrame* picture) {
+// How many times the frame-rate sync sends a picture of input time pts_us: 0 drops it,
+// more repeat it. It may move the stream's sync position, but only when the picture is sent.
+int64_t sync_copies(Run& run, OutputRecord& rec, InputStream& ist, int64_t pts_us) {
     auto& s = state();
     const auto& st = s.settings;
     OutputStreamState& out = *rec.out;
-    AVCodecContext* enc = out.enc;
+    const AVCodecContext* enc = out.enc;
 
-    const double t_in = static_cast<double>(ist.pts_us - s.run_start_time_us) / 1e6;
+    const double t_in = static_cast<double>(pts_us - s.run_start_time_us) / 1e6;
     const double tb = av_q2d(enc->time_base);
     const double d = t_in / tb - static_cast<double>(out.sync_opts - out.resume);
     int64_t copies = 1;
@@ -250,67 +259,183 @@ int write_video(Run& run, OutputRecord& rec, InputStream& ist, AVFrame* picture)
     }
     const int64_t limit = st.max_frames[AVMEDIA_TYPE_VIDEO];
     if (limit != INT64_MAX) copies = std::min(copies, limit - out.frames);
-    if (copies <= 0) return 0;
+    return copies;
+}
 
-    AVFrame* current = picture;
-    const auto fmt = static_cast<AVPixelFormat>(picture->format);
-    const bool src_full = is_full_range(fmt, picture->color_range);
-    if (!rec.resample && src_full != is_full_range_output(enc)) {
-        // Only the pictures tell the range of some streams: convert from the first such one on.
-        rec.scaled = alloc_picture(enc->width - rec.pad_left - rec.pad_right,
-                                   enc->height - rec.pad_top - rec.pad_bottom, enc->pix_fmt);
-        if (!rec.scaled) return 0;
-        rec.resample = true;
-        rec.scaler_w = 0;  // makes the scaler below
-    }
-    if (rec.resample) {
-        if (picture->width != rec.scaler_w || picture->height != rec.scaler_h || fmt != rec.scaler_fmt ||
-            src_full != rec.scaler_full_range) {
-            // The picture changed size mid-stream: keep the crop in proportion, even.
-            if (rec.first_w > 0 && rec.first_h > 0) {
-                rec.crop_top = (rec.first_crop_top * picture->height / rec.first_h) & ~1;
-                rec.crop_bottom = (rec.first_crop_bottom * picture->height / rec.first_h) & ~1;
-                rec.crop_left = (rec.first_crop_left * picture->width / rec.first_w) & ~1;
-                rec.crop_right = (rec.first_crop_right * picture->width / rec.first_w) & ~1;
-            }
-            if (!make_scaler(rec, picture->width, picture->height, fmt, src_full, enc)) {
-                log_error(nullptr, "Cannot get resampling context\n");
-                return 0;
-            }
-        }
-        const AVPixFmtDescriptor* desc = av_pix_fmt_desc_get(fmt);
-        const uint8_t* src[4] = {};
-        for (int p = 0; p < 4 && picture->data[p]; ++p) {
-            const int sy = (p == 1 || p == 2) ? desc->log2_chroma_h : 0;
-            const int x_bytes = av_image_get_linesize(fmt, rec.crop_left, p);
-            src[p] = picture->data[p] + static_cast<ptrdiff_t>(rec.crop_top >> sy) * picture->linesize[p] +
-                     (x_bytes > 0 ? x_bytes : 0);
-        }
-        if (av_frame_make_writable(rec.scaled.get()) < 0) return 0;
-        sws_scale(rec.scaler.get(), src, picture->linesize, 0, picture->height - rec.crop_top - rec.crop_bottom,
-                  rec.scaled->data, rec.scaled->linesize);
-        current = rec.scaled.get();
-        if (++run.scaled_count >= 6) run.preview_scaled = true;
-    }
-    if (rec.pad) {
-        if (av_frame_make_writable(rec.final_pic.get()) < 0) return 0;
-        place_picture(rec.final_pic.get(), current, rec.pad_left, rec.pad_top);
-        current = rec.final_pic.get();
-    }
-
+// Sends one finished picture (its time pts_us, input time) to the encoder as often as
+// the frame-rate sync says.
+int send_picture(Run& run, OutputRecord& rec, InputStream& ist, const AVFrame* current, int64_t pts_us) {
+    auto& s = state();
+    const auto& st = s.settings;
+    OutputStreamState& out = *rec.out;
+    AVCodecContext* enc = out.enc;
+    const int64_t copies = sync_copies(run, rec, ist, pts_us);
     for (int64_t i = 0; i < copies && !(i > 0 && s.stop); ++i) {
         FramePtr frame(av_frame_clone(current));
         if (!frame) return -2;
         frame->pts = out.sync_opts;
         frame->pict_type = AV_PICTURE_TYPE_NONE;
-        frame->interlaced_frame = picture->interlaced_frame;
-        frame->top_field_first = picture->top_field_first;
-        frame->quality = st.same_quality ? picture->quality : enc->global_quality;
+        frame->quality = st.same_quality ? current->quality : enc->global_quality;
         frame->sample_aspect_ratio = enc->sample_aspect_ratio;
         frame->color_range = enc->color_range;
+        frame->color_primaries = enc->color_primaries;
+        frame->color_trc = enc->color_trc;
+        frame->colorspace = enc->colorspace;
         if (encode_and_write(run, out, std::move(frame)) < 0) return -2;
         ++out.sync_opts;
         ++out.frames;
+    }
+    return 0;
+}
+
+// Everything the graph has finished goes to the encoder.
+int drain_graph(Run& run, OutputRecord& rec, InputStream& ist) {
+    FramePtr filtered(av_frame_alloc());
+    if (!filtered) return -2;
+    if (!rec.scaled) rec.scaled.reset(av_frame_alloc());
+    for (;;) {
+        const int got = rec.graph->pull(filtered.get());
+        if (got == AVERROR(EAGAIN) || got == AVERROR_EOF) return 0;
+        if (got < 0) {
+            log_error(nullptr, "Cannot convert the pictures of %s\n", state().inputs[ist.file].path.c_str());
+            return -2;
+        }
+        const int64_t pts_us = av_rescale_q(filtered->pts, rec.graph->output_time_base(), AV_TIME_BASE_Q);
+        if (rec.scaled) {
+            av_frame_unref(rec.scaled.get());
+            av_frame_ref(rec.scaled.get(), filtered.get());
+        }
+        if (++run.scaled_count >= 6) run.preview_scaled = true;
+        const int sent = send_picture(run, rec, ist, filtered.get(), pts_us);
+        av_frame_unref(filtered.get());
+        if (sent < 0) return sent;
+    }
+}
+
+int flush_graph(Run& run, OutputRecord& rec, InputStream& ist) {
+    if (!rec.graph) return 0;
+    rec.graph->push(nullptr);  // a graph already ended refuses it, and has nothing more
+    return drain_graph(run, rec, ist);
+}
+
+}  // namespace
+
+bool setup_video_record(OutputRecord& rec, InputStream* ist) {
+    auto& s = state();
+    const auto& st = s.settings;
+    AVCodecContext* enc = rec.out->enc;
+    if (!enc) return true;
+    rec.graph.reset();
+    if (!ist) {
+        if (rec.file == 0 && !rec.out->encoder_open) declare_output_colour(enc, nullptr);
+        return true;
+    }
+    const AVCodecParameters* par = ist->stream->codecpar;
+    if (par->format == AV_PIX_FMT_NONE) {
+        log_error(nullptr, "Video pixel format is unknown, stream cannot be decoded\n");
+        return false;
+    }
+    rec.orientation = orientation_of(ist->stream);
+    rec.deinterlace = is_interlaced(par->field_order);
+    read_source_colour(rec, par);
+    if (rec.file == 0 && !rec.out->encoder_open) declare_output_colour(enc, &rec);
+
+    const int src_w = par->width;
+    const int src_h = par->height;
+    AVRational sar = ist->stream->sample_aspect_ratio.num ? ist->stream->sample_aspect_ratio : par->sample_aspect_ratio;
+    // The letterbox is made for the picture as it is shown: turned a quarter, its width is
+    // the stored height, and a non-square pixel is as tall as it was wide.
+    const int shown_w = rec.orientation.quarter_turn ? src_h : src_w;
+    const int shown_h = rec.orientation.quarter_turn ? src_w : src_h;
+    const AVRational shown_sar = rec.orientation.quarter_turn ? AVRational{sar.den, sar.num} : sar;
+    int display_h = shown_h;
+    if (shown_sar.num > 0 && shown_sar.den > 0) {
+        int dar_num = 0, dar_den = 0;
+        av_reduce(&dar_num, &dar_den, static_cast<int64_t>(shown_sar.num) * shown_w,
+                  static_cast<int64_t>(shown_sar.den) * shown_h, 1048576);
+        if (dar_num > 0) display_h = static_cast<int>(static_cast<int64_t>(shown_w) * dar_den / dar_num);
+    }
+    rec.crop_top = st.crop_top;
+    rec.crop_bottom = st.crop_bottom;
+    rec.crop_left = st.crop_left;
+    rec.crop_right = st.crop_right;
+    rec.first_crop_top = rec.crop_top;
+    rec.first_crop_bottom = rec.crop_bottom;
+    rec.first_crop_left = rec.crop_left;
+    rec.first_crop_right = rec.crop_right;
+    rec.first_w = src_w;
+    rec.first_h = src_h;
+    rec.pad_top = rec.pad_bottom = rec.pad_left = rec.pad_right = 0;
+    if (s.keep_aspect == 1) {
+        const Letterbox box = compute_letterbox(enc->width, enc->height, shown_w, display_h);
+        rec.pad_top = box.top;
+        rec.pad_bottom = box.bottom;
+        rec.pad_left = box.left;
+        rec.pad_right = box.right;
+        av_log(nullptr, AV_LOG_DEBUG, "src widthxheight:%d, %d  tgt widthxheight:%d, %d\n", shown_w, display_h,
+               enc->width, enc->height);
+        av_log(nullptr, AV_LOG_DEBUG, "pad:%d, %d, %d, %d\n", rec.pad_top, rec.pad_bottom, rec.pad_left, rec.pad_right);
+        av_log(nullptr, AV_LOG_DEBUG, "band:%d, %d, %d, %d\n", rec.crop_top, rec.crop_bottom, rec.crop_left,
+               rec.crop_right);
+    }
+    rec.crop = rec.crop_top || rec.crop_bottom || rec.crop_left || rec.crop_right;
+    rec.pad = rec.pad_top || rec.pad_bottom || rec.pad_left || rec.pad_right;
+    const auto src_fmt = static_cast<AVPixelFormat>(par->format);
+    const PictureShape shape{src_w, src_h, src_fmt, sar};
+    if (!plan_pictures(rec, shape, is_full_range(src_fmt, par->color_range))) {
+        log_error(nullptr, "Cannot get resampling context\n");
+        return false;
+    }
+    return true;
+}
+
+int write_video(Run& run, OutputRecord& rec, InputStream& ist, AVFrame* picture) {
+    const auto fmt = static_cast<AVPixelFormat>(picture->format);
+    const bool full = is_full_range(fmt, picture->color_range);
+    const bool resized = picture->width != rec.graph_shape.width || picture->height != rec.graph_shape.height;
+    // Only the pictures tell some streams' range, interlacing or true size and format:
+    // the filters are planned again from the first picture that differs, after what the
+    // old ones still hold has gone out.
+    const bool newly_interlaced = picture->interlaced_frame && !rec.deinterlace;
+    if (resized || fmt != rec.graph_shape.format || full != rec.graph_full_range || newly_interlaced) {
+        if (flush_graph(run, rec, ist) < 0) return -2;
+        if (newly_interlaced) rec.deinterlace = true;
+        // The picture changed size mid-stream: keep the crop in proportion, even.
+        if (resized && rec.first_w > 0 && rec.first_h > 0) {
+            rec.crop_top = (rec.first_crop_top * picture->height / rec.first_h) & ~1;
+            rec.crop_bottom = (rec.first_crop_bottom * picture->height / rec.first_h) & ~1;
+            rec.crop_left = (rec.first_crop_left * picture->width / rec.first_w) & ~1;
+            rec.crop_right = (rec.first_crop_right * picture->width / rec.first_w) & ~1;
+        }
+        PictureShape shape = rec.graph_shape;
+        shape.width = picture->width;
+        shape.height = picture->height;
+        shape.format = fmt;
+        // Pictures the output's encoder cannot take must not reach it: the run ends,
+        // with libavfilter's reason logged.
+        if (!plan_pictures(rec, shape, full)) return -2;
+    }
+    if (!rec.graph) return send_picture(run, rec, ist, picture, ist.pts_us);
+    // A picture the sync drops is not filtered either, unless a deinterlacer needs it as
+    // the neighbour of the next one (it also holds one back, so the sync cannot tell yet).
+    if (!rec.deinterlace && sync_copies(run, rec, ist, ist.pts_us) <= 0) return 0;
+
+    const int64_t decoded_pts = picture->pts;
+    picture->pts = ist.pts_us;  // the graph keeps input time, in microseconds
+    const int pushed = rec.graph->push(picture);
+    picture->pts = decoded_pts;
+    if (pushed < 0) {
+        log_error(nullptr, "Cannot convert the pictures of %s\n", state().inputs[ist.file].path.c_str());
+        return -2;
+    }
+    return drain_graph(run, rec, ist);
+}
+
+int flush_video(Run& run, InputStream& ist) {
+    const int src = static_cast<int>(&ist - run.ist.data());
+    for (auto& rec : run.records) {
+        if (rec.source != src || rec.out->copy || rec.out->type != AVMEDIA_TYPE_VIDEO) continue;
+        if (flush_graph(run, rec, ist) < 0) return -2;
     }
     return 0;
 }
@@ -331,16 +456,15 @@ void maybe_preview(Run& run, InputStream& ist, AVFrame* decoded) {
     const AVFrame* picture = decoded;
     if (run.preview_scaled)
         for (auto& rec : run.records)
-            if (rec.source == src && rec.scaled) {
-                picture = rec.pad && rec.final_pic ? rec.final_pic.get() : rec.scaled.get();
+            if (rec.source == src && rec.scaled && rec.scaled->data[0]) {
+                picture = rec.scaled.get();
                 break;
             }
     // One scaler for the run, remade only when the picture's size or format changes;
     // it writes straight into the target's rows.
-    run.preview_scaler.reset(sws_getCachedContext(run.preview_scaler.release(), picture->width, picture->height,
-                                                  static_cast<AVPixelFormat>(picture->format), target->width,
-                                                  target->height, AV_PIX_FMT_RGB24, SWS_BICUBIC, nullptr, nullptr,
-                                                  nullptr));
+    run.preview_scaler.reset(sws_getCachedContext(
+        run.preview_scaler.release(), picture->width, picture->height, static_cast<AVPixelFormat>(picture->format),
+        target->width, target->height, AV_PIX_FMT_RGB24, SWS_BICUBIC, nullptr, nullptr, nullptr));
     if (!run.preview_scaler) return;
     uint8_t* rows[4] = {target->data, nullptr, nullptr, nullptr};
     const int stride[4] = {target->width * 3, 0, 0, 0};
@@ -348,4 +472,84 @@ void maybe_preview(Run& run, InputStream& ist, AVFrame* decoded) {
     s.preview_ready = 1;
 }
 
-} // namespace engine
+namespace {
+
+// Bits of an MPEG-4 Visual header, most significant first.
+class HeaderBits {
+public:
+    explicit HeaderBits(const uint8_t* data, size_t size) : data_(data), size_(size) {}
+    bool read(int count, unsigned* value) {
+        *value = 0;
+        for (int i = 0; i < count; ++i, ++at_) {
+            if (at_ / 8 >= size_) return false;
+            *value = (*value << 1) | ((data_[at_ / 8] >> (7 - at_ % 8)) & 1);
+        }
+        return true;
+    }
+    size_t at() const { return at_; }
+
+private:
+    const uint8_t* data_;
+    size_t size_;
+    size_t at_ = 0;
+};
+
+void put_bits(std::vector<uint8_t>& out, size_t& at, int count, unsigned value) {
+    for (int i = count - 1; i >= 0; --i, ++at) {
+        if (at / 8 >= out.size()) out.push_back(0);
+        if ((value >> i) & 1) out[at / 8] |= static_cast<uint8_t>(0x80 >> (at % 8));
+    }
+}
+
+}  // namespace
+
+void declare_colour_in_headers(AVStream* stream) {
+    AVCodecParameters* par = stream->codecpar;
+    // libx264 writes the colour into its stream itself; FFmpeg's MPEG-4 Part 2 encoder
+    // leaves the visual object's "video signal type" out, so it is added here.
+    if (par->codec_id != AV_CODEC_ID_MPEG4 || !par->extradata || par->extradata_size < 6 ||
+        par->color_primaries == AVCOL_PRI_UNSPECIFIED)
+        return;
+    const uint8_t* data = par->extradata;
+    const size_t size = static_cast<size_t>(par->extradata_size);
+    size_t object = 0;
+    while (object + 4 <= size &&
+           !(data[object] == 0 && data[object + 1] == 0 && data[object + 2] == 1 && data[object + 3] == 0xB5))
+        ++object;
+    if (object + 4 > size) return;
+    const size_t body = object + 4;
+    HeaderBits bits(data + body, size - body);
+    unsigned identified = 0, value = 0, type = 0, signal = 0;
+    if (!bits.read(1, &identified) || (identified && !bits.read(7, &value)) || !bits.read(4, &type) || type != 1)
+        return;
+    const size_t signal_at = bits.at();
+    if (!bits.read(1, &signal) || signal) return;
+    size_t next = body + (bits.at() + 7) / 8;  // the stuffing ends the object at a byte
+    while (next + 3 <= size && !(data[next] == 0 && data[next + 1] == 0 && data[next + 2] == 1)) ++next;
+    if (next + 3 > size) return;
+
+    std::vector<uint8_t> object_bits(data + body, data + body + (signal_at + 7) / 8);
+    if (signal_at % 8) object_bits.back() &= static_cast<uint8_t>(0xFF << (8 - signal_at % 8));
+    size_t at = signal_at;
+    put_bits(object_bits, at, 1, 1);                                             // video_signal_type
+    put_bits(object_bits, at, 3, 5);                                             // video_format: unspecified
+    put_bits(object_bits, at, 1, par->color_range == AVCOL_RANGE_JPEG ? 1 : 0);  // video_range
+    put_bits(object_bits, at, 1, 1);                                             // colour_description
+    put_bits(object_bits, at, 8, static_cast<unsigned>(par->color_primaries));
+    put_bits(object_bits, at, 8, static_cast<unsigned>(par->color_trc));
+    put_bits(object_bits, at, 8, static_cast<unsigned>(par->color_space));
+    put_bits(object_bits, at, 1, 0);  // next_start_code(): a zero, then ones to the byte
+    while (at % 8) put_bits(object_bits, at, 1, 1);
+
+    std::vector<uint8_t> headers(data, data + body);
+    headers.insert(headers.end(), object_bits.begin(), object_bits.end());
+    headers.insert(headers.end(), data + next, data + size);
+    auto* grown = static_cast<uint8_t*>(av_mallocz(headers.size() + AV_INPUT_BUFFER_PADDING_SIZE));
+    if (!grown) return;
+    std::memcpy(grown, headers.data(), headers.size());
+    av_free(par->extradata);
+    par->extradata = grown;
+    par->extradata_size = static_cast<int>(headers.size());
+}
+
+}  // namespace engine
