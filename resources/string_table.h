@@ -41,6 +41,12 @@ enum : int {
     kMusicSourceNeedsMusicFormat = 4012,
     // Converting from the desktop.
     kPowerOffRefused = 4100,
+    // Start-up of both front ends and what they read from outside.
+    kFileDoesNotExist = 4300,
+    kProfileDataDamaged = 4301,
+    kSavedSettingUnusable = 4302,
+    kOutputFolderNotText = 4303,
+    kStillStopping = 4304,
     kProgramName = 57344,
 };
 
