@@ -55,11 +55,12 @@ CPanePropertyGrid::CPanePropertyGrid(const QString& profile_file, QWidget* paren
       model_(std::make_unique<OutputOptionsModel>(*store_)) {
     const std::vector<OutputOptionsModel::SettingFallback> fallbacks = model_->restore_settings();
     if (!fallbacks.empty()) {
-        // Said once for all of them; the file then holds the values shown instead.
+        // The file holds the values used from now on, whatever becomes of this start;
+        // then it is said once for all of them.
+        OutputOptionsModel::replace_in_settings(fallbacks);
         QStringList lines;
         for (const OutputOptionsModel::SettingFallback& fallback : fallbacks) lines << fallback.text();
         show_message(this, lines.join(QLatin1Char('\n')));
-        OutputOptionsModel::replace_in_settings(fallbacks);
     }
     grid_ = new CPropertyGrid(this);
     grid_->setObjectName(QStringLiteral("propertyGrid%1").arg(kPropertyGridId));

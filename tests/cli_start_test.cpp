@@ -31,9 +31,22 @@ QString fresh_folder(const QString& name) {
 
 // ---- Interrupts ---------------------------------------------------------------------
 
+// One Ctrl+C to the running program. (A finished QProcess has the id 0, and kill(0)
+// would signal the test's own process group.)
+::testing::AssertionResult interrupt(const QProcess& process) {
+    const auto pid = static_cast<pid_t>(process.processId());
+    if (process.state() != QProcess::Running || pid <= 0) return ::testing::AssertionFailure() << "it has ended";
+    if (::kill(pid, SIGINT) != 0) return ::testing::AssertionFailure() << "kill failed";
+    return ::testing::AssertionSuccess();
+}
+
 struct InterruptCase {
     const char* name;
-    bool during_run;  // sent once the conversion has started, else right after the start
+    // When the first one is sent: once the conversion has started, else this long after
+    // the start. Not at 0: the process counts as started while the system is still
+    // replacing its image, and a signal then ends any program by its default action.
+    bool during_run;
+    int after_start_ms;
     int interrupts;
     int apart_ms;  // between two interrupts
 };
@@ -44,7 +57,9 @@ class CliInterruptTest : public ::testing::TestWithParam<InterruptCase> {};
 // group, so the program gets the signal twice in a row.
 TEST_P(CliInterruptTest, EndsInTheProgramsOwnStop) {
     const InterruptCase& c = GetParam();
-    const QString source = fixtures::clip(QStringLiteral("interrupt_source.mp4"), 30.0, 640, 360, 25);
+    // Long enough that a run is still going when the interrupts come.
+    static const QString source =
+        fixtures::clip(QStringLiteral("interrupt_source.mp4"), 30.0, 640, 360, 25, 2, {"-c:v", "mpeg4"});
     ASSERT_FALSE(source.isEmpty());
     const QString folder = fresh_folder(QStringLiteral("interrupt_") + QLatin1String(c.name));
 
@@ -55,10 +70,13 @@ TEST_P(CliInterruptTest, EndsInTheProgramsOwnStop) {
         while (!process.readAllStandardOutput().contains("Creating video")) {
             ASSERT_TRUE(process.waitForReadyRead(60000)) << "the conversion did not start";
         }
+    } else {
+        // Well inside the time the program's libraries take to load.
+        QThread::msleep(static_cast<unsigned long>(c.after_start_ms));
     }
     for (int i = 0; i < c.interrupts; ++i) {
         if (i > 0) QThread::msleep(static_cast<unsigned long>(c.apart_ms));
-        ASSERT_EQ(::kill(static_cast<pid_t>(process.processId()), SIGINT), 0);
+        ASSERT_TRUE(interrupt(process));
     }
     ASSERT_TRUE(process.waitForFinished(120000));
     const QString err = QString::fromLocal8Bit(process.readAllStandardError());
@@ -73,10 +91,10 @@ TEST_P(CliInterruptTest, EndsInTheProgramsOwnStop) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Interrupts, CliInterruptTest,
-                         ::testing::Values(InterruptCase{"AtOnce", false, 1, 0},
-                                           InterruptCase{"TwiceAtOnce", false, 2, 0},
-                                           InterruptCase{"TwiceAtTheStart", false, 2, 20},
-                                           InterruptCase{"TwiceDuringTheRun", true, 2, 20}),
+                         ::testing::Values(InterruptCase{"AtOnce", false, 5, 1, 0},
+                                           InterruptCase{"TwiceAtOnce", false, 5, 2, 0},
+                                           InterruptCase{"TwiceAtTheStart", false, 15, 2, 20},
+                                           InterruptCase{"TwiceDuringTheRun", true, 0, 2, 20}),
                          [](const ::testing::TestParamInfo<InterruptCase>& info) {
                              return std::string(info.param.name);
                          });
@@ -91,10 +109,10 @@ TEST(CliInterrupt, TheThirdEndsAProgramThatCannotStop) {
     ASSERT_TRUE(process.waitForStarted());
     for (int i = 0; i < 2; ++i) {
         QThread::msleep(300);
-        ASSERT_EQ(::kill(static_cast<pid_t>(process.processId()), SIGINT), 0);
+        ASSERT_TRUE(interrupt(process));
     }
     EXPECT_FALSE(process.waitForFinished(1000)) << "two interrupts wait for the stop";
-    ASSERT_EQ(::kill(static_cast<pid_t>(process.processId()), SIGINT), 0);
+    ASSERT_TRUE(interrupt(process));
     ASSERT_TRUE(process.waitForFinished(30000));
     EXPECT_EQ(process.exitStatus(), QProcess::CrashExit);
 }

@@ -41,5 +41,6 @@ TEST(Install, PutsProgramsDataDesktopEntryAndIconInPlace) {
         fixtures::run_program(root.filePath(QStringLiteral("bin/clipvane-cli")), {QStringLiteral("profiles")});
     EXPECT_EQ(run.exit_code, 0) << run.err.toStdString();
     EXPECT_FALSE(run.err.contains(clipvane_string(strings::kProfileDataMissing))) << run.err.toStdString();
+    EXPECT_FALSE(run.err.contains(clipvane_string(strings::kProfileDataDamaged))) << run.err.toStdString();
     EXPECT_TRUE(run.out.contains(QStringLiteral("iPod"))) << run.out.toStdString();
 }

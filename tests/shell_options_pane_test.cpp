@@ -505,7 +505,9 @@ TEST_F(OptionsPaneTest, WithoutProfileDataThePaneStillWorksWithTheDefaults) {
                                           messages << box->text();
                                           box->button(QMessageBox::Ok)->click();
                                       });
-    EXPECT_EQ(messages, QStringList{"Can not found profile data file, program may not install correctly."});
+    // The message names the file it looked for.
+    EXPECT_EQ(messages, QStringList{"Can not found profile data file, program may not install correctly.\n" +
+                                    dir_.filePath("missing/ipodprof.dat")});
     EXPECT_EQ(shown_profile(*pane), (QStringList{"iPod 5G/Classic/Nono 3", "Normal Quality", "Video", "MPEG4",
                                                  "320x240", "1200", "29.97", "AAC", "Stereo", "160", "48000"}));
     EXPECT_TRUE(offered(*pane, kItemDeviceType).isEmpty());
