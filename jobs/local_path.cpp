@@ -4,6 +4,7 @@
 #include <QStringList>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdlib>
 #include <dirent.h>
 #include <sys/stat.h>
@@ -160,6 +161,12 @@ QString CurrentFolder() {
 bool Exists(const QString& path) {
     struct stat status;
     return !path.isEmpty() && stat(ToBytes(path).constData(), &status) == 0;
+}
+
+bool IsMissing(const QString& path) {
+    struct stat status;
+    if (path.isEmpty() || stat(ToBytes(path).constData(), &status) == 0) return false;
+    return errno == ENOENT || errno == ENOTDIR;
 }
 
 QString Recover(const QString& path) {

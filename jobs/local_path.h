@@ -35,6 +35,9 @@ QString CurrentFolder();
 
 // Whether something (a file, a folder, anything) is at the path; links are followed.
 bool Exists(const QString& path);
+// Whether the system says that nothing is at the path (rather than that it may not
+// look, or that the path is too long).
+bool IsMissing(const QString& path);
 
 // A path whose names Qt has already turned into text (a file dialog's choice, a dropped
 // file's address) found again on disk: when nothing is at the path and a name in it

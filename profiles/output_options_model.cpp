@@ -11,20 +11,11 @@
 
 namespace {
 
-// A remembered path or name longer than this is no path or name the pane ever held.
-constexpr qsizetype kMaxRememberedPathBytes = 4095;
+// A remembered name longer than this is no name the pane ever held.
 constexpr qsizetype kMaxRememberedNameLength = 255;
 
-// Text a person could have chosen or typed: not empty, no control characters.
-bool is_plain_text(const QString& text) {
-    return !text.isEmpty() &&
-           std::none_of(text.begin(), text.end(), [](QChar c) { return c.category() == QChar::Other_Control; });
-}
-bool is_usable_folder(const QString& text) {
-    return is_plain_text(text) && text.toUtf8().size() <= kMaxRememberedPathBytes;
-}
 bool is_usable_name(const QString& text) {
-    return is_plain_text(text) && text.size() <= kMaxRememberedNameLength;
+    return is_usable_path_text(text) && text.size() <= kMaxRememberedNameLength;
 }
 bool is_flag(const QString& text) {
     return known_flags().contains(text);
@@ -68,7 +59,7 @@ struct TextItemKey {
 };
 const TextItemKey kTextItems[] = {
     {kItemJoinIntoOne, "Merge", "False", is_flag},
-    {kItemOutputFolder, "Last Output Path", "", is_usable_folder},
+    {kItemOutputFolder, "Last Output Path", "", is_usable_path_text},
     {kItemDeviceType, "Device Type", "iPod 5G/Classic/Nono 3", is_usable_name},
     {kItemProfile, "Device Model", "Normal Quality", is_usable_name},
     {kItemFormat, "Format", "Video", is_format},

@@ -79,6 +79,12 @@ bool is_frame_rate(const QString& text) {
     return fps > 0.0 && fps <= kMaxFramesPerSecond;
 }
 
+bool is_usable_path_text(const QString& text) {
+    constexpr qsizetype kMaxPathBytes = 4095;
+    return !text.isEmpty() && text.toUtf8().size() <= kMaxPathBytes &&
+           std::none_of(text.begin(), text.end(), [](QChar c) { return c.category() == QChar::Other_Control; });
+}
+
 QString normalise_frame_size(const QString& video_size) {
     const qsizetype x = video_size.indexOf(QLatin1Char('x'));
     const QString width_text = x >= 0 ? video_size.left(x) : QString();

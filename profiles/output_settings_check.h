@@ -34,6 +34,9 @@ bool is_whole_number_within(const QString& text, long low, long high);
 bool is_frame_size(const QString& text);
 // Frames per second above 0 and at most kMaxFramesPerSecond ("25", "29.97"), or "Source".
 bool is_frame_rate(const QString& text);
+// A path someone could have chosen: not empty, no control characters, within the
+// 4095 bytes the system takes.
+bool is_usable_path_text(const QString& text);
 
 struct OutputSettingsCheck {
     bool ok = false;

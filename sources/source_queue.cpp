@@ -34,7 +34,7 @@ int SourceQueue::AddSource(const QString& given_path, bool use_directshow, bool 
     const QByteArray error_before = engine_last_error();
     if (!CheckSourceForQueue(probe_, path, &use_directshow)) {
         // Nothing there is not a file the decoders failed on: say which it is.
-        if (!local_path::Exists(path)) {
+        if (local_path::IsMissing(path)) {
             *refusal = missing_file_message(path);
             return -1;
         }
@@ -162,7 +162,9 @@ int InitialOutputBitrate() {
 
 QString LastPath() {
     app_settings::Store store;
-    return store->value(QString::fromLatin1(app_settings::kLastPath)).toString();
+    // Outside input like every saved value: what no one could have chosen is not offered.
+    const QString path = store->value(QString::fromLatin1(app_settings::kLastPath)).toString();
+    return is_usable_path_text(path) ? path : QString();
 }
 
 void SetLastPath(const QString& path) {

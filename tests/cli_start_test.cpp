@@ -7,6 +7,9 @@
 #include <QProcess>
 #include <QSettings>
 #include <QThread>
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <csignal>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -107,6 +110,13 @@ TEST(CliInterrupt, TheThirdEndsAProgramThatCannotStop) {
     QProcess process;
     process.start(cli_program(), {"probe", pipe});
     ASSERT_TRUE(process.waitForStarted());
+    // Once the program has the pipe open, a writer that writes nothing keeps it waiting.
+    int writer = -1;
+    for (int waited_ms = 0; writer < 0 && waited_ms < 60000; waited_ms += 10) {
+        writer = ::open(QFile::encodeName(pipe).constData(), O_WRONLY | O_NONBLOCK);
+        if (writer < 0) QThread::msleep(10);
+    }
+    ASSERT_GE(writer, 0) << "the program never opened the pipe";
     for (int i = 0; i < 2; ++i) {
         QThread::msleep(300);
         ASSERT_TRUE(interrupt(process));
@@ -115,6 +125,7 @@ TEST(CliInterrupt, TheThirdEndsAProgramThatCannotStop) {
     ASSERT_TRUE(interrupt(process));
     ASSERT_TRUE(process.waitForFinished(30000));
     EXPECT_EQ(process.exitStatus(), QProcess::CrashExit);
+    ::close(writer);
 }
 
 // ---- What the program is handed ------------------------------------------------------

@@ -70,6 +70,12 @@ TEST(LocalPathRecoverTest, FindsTheFileQtNamedWithAReplacement) {
     // A path that is there, or holds no replacement, is left as it is.
     const QString plain = dir.filePath(QStringLiteral("missing.avi"));
     EXPECT_EQ(local_path::Recover(plain), plain);
+
+    // Missing means the system says nothing is there, not that it cannot look.
+    EXPECT_TRUE(local_path::IsMissing(plain));
+    EXPECT_TRUE(local_path::IsMissing(found + QStringLiteral("/below.avi")));  // a file as a folder
+    EXPECT_FALSE(local_path::IsMissing(found));
+    EXPECT_FALSE(local_path::IsMissing(dir.filePath(QString(300, QLatin1Char('n')))));  // name too long
 }
 
 }  // namespace

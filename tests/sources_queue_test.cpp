@@ -294,4 +294,10 @@ TEST(SourceQueueSettings, LastPathIsKeptBetweenRuns) {
     EXPECT_EQ(LastPath(), QStringLiteral("/home/me/Videos/holiday 2.mkv"));
     app_settings::Store store;
     EXPECT_EQ(store->value(QStringLiteral("Last Path")).toString(), QStringLiteral("/home/me/Videos/holiday 2.mkv"));
+    // A saved value no one could have chosen is not offered.
+    for (const QString& unusable : {QString(10 * 1024 * 1024, QLatin1Char('p')), QStringLiteral("/a\nb.mkv")}) {
+        store->setValue(QStringLiteral("Last Path"), unusable);
+        store->sync();
+        EXPECT_EQ(LastPath(), QString());
+    }
 }
