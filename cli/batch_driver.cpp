@@ -25,6 +25,15 @@ void apply_trim(const SourceTrim& trim, SourceItem& item) {
     item.ApplyTrim(start, end);
 }
 
+// A stop asked for while the sources are read ends the command there, with nothing
+// written: said as a stopped conversion is.
+bool stopped_before_writing(SourceProbe& probe) {
+    if (!stop_requested()) return false;
+    probe.close();
+    print_error(clipvane_string(strings::kCancelledByUser));
+    return true;
+}
+
 }  // namespace
 
 int run_convert(const CliOptions& options) {
@@ -36,11 +45,7 @@ int run_convert(const CliOptions& options) {
     QStringList unqueued;  // named but left out: never to be written over either
     for (int i = 0; i < options.sources.size(); ++i) {
         const QString& path = options.sources.at(i);
-        if (stop_requested()) {
-            probe.close();
-            print_error(clipvane_string(strings::kCancelledByUser));
-            return kExitStopped;
-        }
+        if (stopped_before_writing(probe)) return kExitStopped;
         QString refusal;
         const int row = queue.AddSource(path, options.use_directshow, options.settings.join_into_one, &refusal);
         if (row < 0) {
@@ -65,6 +70,7 @@ int run_convert(const CliOptions& options) {
             item.SelectAudioEntry(*options.audio_track - 1);
         }
     }
+    if (stopped_before_writing(probe)) return kExitStopped;
     const std::vector<JobSource> sources = queue.JobSources();
 
     LiveEngineCalls engine;
@@ -84,6 +90,7 @@ int run_probe(const CliOptions& options) {
                       SourcePictures::None);
     bool all_read = true;
     for (const QString& path : options.sources) {
+        if (stopped_before_writing(probe)) return kExitStopped;
         QString refusal;
         const int row = queue.AddSource(path, options.use_directshow, false, &refusal);
         if (row < 0) {

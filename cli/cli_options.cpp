@@ -8,6 +8,7 @@
 #include <algorithm>
 
 #include "frame_rate_choice.h"
+#include "local_path.h"
 #include "output_options_model.h"
 #include "output_settings_check.h"
 #include "string_table.h"
@@ -35,39 +36,12 @@ std::optional<int> read_int(const QString& text) {
     return ok ? std::optional<int>(value) : std::nullopt;
 }
 
-// Above this the encoders still work, but no device plays the file smoothly.
-constexpr int kMaxFramesPerSecond = 60;
-
 struct ValueRule {
     const QCommandLineOption* option;
     QString OutputSettings::*field;
     bool (*accepts)(const QString&);
     QString form;  // what the value must be, for the user
 };
-
-bool is_whole_number_within(const QString& text, long low, long high) {
-    static const QRegularExpression digits(QStringLiteral("^[0-9]{1,9}$"));
-    if (!digits.match(text).hasMatch()) return false;
-    const long value = text.toLong();
-    return value >= low && value <= high;
-}
-
-bool is_frame_size(const QString& text) {
-    static const QRegularExpression form(QStringLiteral("^([0-9]{1,5})x([0-9]{1,5})$"));
-    const QRegularExpressionMatch match = form.match(text);
-    if (!match.hasMatch()) return false;
-    const long width = match.captured(1).toLong(), height = match.captured(2).toLong();
-    return width >= kMinWidth && width <= kMaxWidth && height >= kMinHeight && height <= kMaxHeight && width % 2 == 0 &&
-           height % 2 == 0;
-}
-
-bool is_frame_rate(const QString& text) {
-    if (is_source_frame_rate(text)) return true;
-    static const QRegularExpression decimal(QStringLiteral("^[0-9]{1,3}(\\.[0-9]{1,6})?$"));
-    if (!decimal.match(text).hasMatch()) return false;
-    const double fps = text.toDouble();
-    return fps > 0.0 && fps <= kMaxFramesPerSecond;
-}
 
 CliParse failure(const QString& error) {
     CliParse parse;
@@ -200,7 +174,9 @@ QString cli_usage() {
         "                               for probe); without it, that is the fallback for\n"
         "                               files the built-in decoders cannot read\n"
         "\n"
-        "Exit status: 0 all converted, 1 some file failed, 2 bad command line, 3 stopped.\n");
+        "Exit status: 0 all converted, 1 some file failed, 2 bad command line, output folder or\n"
+        "profile data, 3 stopped (Ctrl+C: the file being written is finished first; a third\n"
+        "Ctrl+C ends the program at once).\n");
 }
 
 CliParse parse_cli_arguments(const QStringList& arguments, const QString& working_dir, int default_threads) {
@@ -274,11 +250,11 @@ CliParse parse_cli_arguments(const QStringList& arguments, const QString& workin
     }
 
     const TextChoice choices[] = {
-        {"format", &OutputSettings::format, {"Video", "Music", "PSP"}},
-        {"video-codec", &OutputSettings::video_codec, {"H264", "MPEG4"}},
-        {"keep-aspect", &OutputSettings::keep_aspect_ratio, {"True", "False"}},
-        {"audio-codec", &OutputSettings::audio_codec, {"AAC", "MP3"}},
-        {"channels", &OutputSettings::channels, {"Mono", "Stereo"}},
+        {"format", &OutputSettings::format, known_formats()},
+        {"video-codec", &OutputSettings::video_codec, known_video_codecs()},
+        {"keep-aspect", &OutputSettings::keep_aspect_ratio, known_flags()},
+        {"audio-codec", &OutputSettings::audio_codec, known_audio_codecs()},
+        {"channels", &OutputSettings::channels, known_channel_modes()},
     };
     for (const TextChoice& choice : choices) {
         const QString name = QString::fromLatin1(choice.option);
@@ -432,6 +408,12 @@ QString resolve_output_settings(CliOptions& options, OutputOptionsModel& model) 
 QString output_location_problem(const CliOptions& options) {
     const QString folder =
         options.join_output.isEmpty() ? options.settings.output_folder : QFileInfo(options.join_output).absolutePath();
+    // The outputs are named and checked by text: a folder whose name is not UTF-8 could
+    // not be found again under it.
+    for (const QString& path : {folder, options.join_output}) {
+        if (local_path::HasKeptBytes(path))
+            return clipvane_string(strings::kOutputFolderNotText) + QLatin1Char('\n') + local_path::Shown(path);
+    }
     const QFileInfo info(folder);
     if (!info.exists()) return QStringLiteral("The output folder does not exist: %1").arg(folder);
     if (!info.isDir()) return QStringLiteral("The output folder is not a folder: %1").arg(folder);

@@ -24,7 +24,8 @@
 class OutputOptionsModel;
 
 // Exit codes: 0 everything converted, 1 some source or job failed (the others still
-// ran), 2 the command line or its folders are unusable, 3 stopped by the user.
+// ran), 2 the command line, its folders or the profile data are unusable, 3 stopped by
+// the user.
 enum CliExit : int {
     kExitConverted = 0,
     kExitSomeFailed = 1,

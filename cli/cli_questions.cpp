@@ -3,13 +3,17 @@
 #include <QFileInfo>
 #include <cstdio>
 
+#include "local_path.h"
+
+// A path in the text that holds bytes that are not UTF-8 goes out with those bytes, as
+// the system's own tools print the name.
 void print_error(const QString& text) {
-    std::fputs((text + QLatin1Char('\n')).toLocal8Bit().constData(), stderr);
+    std::fputs(local_path::ToBytes(text + QLatin1Char('\n')).constData(), stderr);
     std::fflush(stderr);
 }
 
 void print_output(const QString& text) {
-    std::fputs((text + QLatin1Char('\n')).toLocal8Bit().constData(), stdout);
+    std::fputs(local_path::ToBytes(text + QLatin1Char('\n')).constData(), stdout);
     std::fflush(stdout);
 }
 

@@ -4,10 +4,12 @@
 #include <atomic>
 #include <chrono>
 
+#include "cli_questions.h"
 #include "engine.h"
 #include "engine_worker.h"
 #include "progress_view.h"
 #include "stop_request.h"
+#include "string_table.h"
 
 namespace {
 
@@ -47,10 +49,16 @@ int run_engine_job(uint64_t job_total, bool audio_only, ProgressDisplay& display
         engine_reset();
         return 1;
     }
+    bool still_stopping_said = false;
     while (!worker.WaitFor(kStopPollInterval)) {
         // Asked again on every poll: cheap, and it never matters how far the
         // run had got when the request came.
         if (stop_requested()) engine_request_stop(1);
+        if (stop_requests() > 1 && !still_stopping_said) {
+            display.finish();
+            print_error(clipvane_string(strings::kStillStopping));
+            still_stopping_said = true;
+        }
     }
     display.finish();
     return worker.Result();

@@ -10,14 +10,16 @@
 #include "cli_questions.h"
 #include "engine.h"
 #include "engine_threads.h"
+#include "local_path.h"
 #include "output_options_model.h"
 #include "profile_store.h"
 #include "stop_request.h"
 
 namespace {
 
-// The catalogue's complaint (string 133) goes to the standard error; the command goes
-// on with what could be read, as the GUI does.
+// The catalogue's complaint (string 133 or 4301, with the file) goes to the standard
+// error. A missing file leaves the built-in options, as in the GUI; a damaged one stops
+// a conversion, which could otherwise start from whatever part of it was read.
 class CliProfileMessages final : public ProfileMessages {
 public:
     void show_message(int, const QString& text) override {
@@ -26,6 +28,24 @@ public:
     }
     bool shown = false;
 };
+
+// The C library runs this right after the libraries are loaded, before their own
+// initialisers (Qt's, FFmpeg's, GStreamer's and theirs, a noticeable part of the start
+// on a busy machine): from then on an interrupt, and one the launcher held while the
+// libraries loaded, is a stop request.
+void install_before_libraries(int, char**, char**) {
+    install_stop_handlers();
+}
+using ProgramInitialiser = void (*)(int, char**, char**);
+[[gnu::section(".preinit_array"), gnu::used]] const ProgramInitialiser kInstallBeforeLibraries =
+    install_before_libraries;
+
+// The command line as the system gave it: a file name that is not UTF-8 keeps its bytes.
+QStringList arguments_of(int argc, char** argv) {
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i) arguments << local_path::FromBytes(QByteArray(argv[i]));
+    return arguments;
+}
 
 // Whether the options pane ever saved its options. Only then are they read: reading
 // them also settles the pane's output folder, which would create the user's video
@@ -48,7 +68,8 @@ int main(int argc, char** argv) {
     QCoreApplication::setApplicationName(QString::fromLatin1(app_settings::kApplication));
 
     const int cores = DefaultEngineThreads();
-    CliParse parse = parse_cli_arguments(QCoreApplication::arguments(), QDir::currentPath(), cores);
+    // QCoreApplication has taken its own options out of argv.
+    CliParse parse = parse_cli_arguments(arguments_of(argc, argv), local_path::CurrentFolder(), cores);
     if (!parse.ok) {
         print_error(QStringLiteral("clipvane-cli: %1").arg(parse.error));
         print_error(QStringLiteral("Try 'clipvane-cli --help'."));
@@ -64,8 +85,14 @@ int main(int argc, char** argv) {
     CProfileStore store(messages);
     if (options.command == CliOptions::Command::Profiles) return run_profiles(store, !messages.shown);
 
+    if (options.command == CliOptions::Command::Convert && store.problem() == CProfileStore::LoadProblem::Damaged)
+        return kExitUsage;
+
     OutputOptionsModel model(store);
-    if (options_pane_saved()) model.restore_settings();
+    if (options_pane_saved()) {
+        for (const OutputOptionsModel::SettingFallback& fallback : model.restore_settings())
+            print_error(QStringLiteral("clipvane-cli: %1").arg(fallback.text()));
+    }
     if (const QString problem = resolve_output_settings(options, model); !problem.isEmpty()) {
         print_error(QStringLiteral("clipvane-cli: %1").arg(problem));
         return kExitUsage;

@@ -178,6 +178,8 @@ int engine_set_video_channel(const char* number);
 int engine_set_video_standard(const char* standard);
 
 // ---- Job set-up ---------------------------------------------------------------
+// A path_utf8 (here and for the probe) is the file's name as the system has it: UTF-8,
+// except that a Linux name may hold bytes that are not, and they are passed as they are.
 int engine_add_input(const char* path_utf8, const char* start, const char* end, int use_directshow);
 void engine_add_stream_map(const char* map);
 // The chapter title of the registered input at the given position (0 the first, as in

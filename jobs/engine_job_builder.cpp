@@ -12,6 +12,7 @@
 #include "decimal_text.h"
 #include "existing_output.h"
 #include "h264_level.h"
+#include "local_path.h"
 #include "string_table.h"
 
 namespace {
@@ -73,9 +74,8 @@ constexpr FrameSizeLevel kFrameSizeLevels[] = {
 constexpr double kAssumedFramesPerSecond = 30.0;
 
 std::filesystem::path fs_path(const QString& path) {
-    const QByteArray utf8 = path.toUtf8();
-    return std::filesystem::path(
-        std::u8string(reinterpret_cast<const char8_t*>(utf8.constData()), static_cast<std::size_t>(utf8.size())));
+    const QByteArray bytes = local_path::ToBytes(path);
+    return std::filesystem::path(std::string(bytes.constData(), static_cast<std::size_t>(bytes.size())));
 }
 
 // Same file also through links and differently spelt paths.

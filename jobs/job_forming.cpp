@@ -5,16 +5,21 @@
 #include <cstring>
 
 #include "decimal_text.h"
+#include "local_path.h"
 #include "time_text.h"
 
-bool source_path_fits(const QString& path) { return path.toUtf8().size() <= kMaxSourcePathBytes; }
+bool source_path_fits(const QString& path) {
+    return local_path::ToBytes(path).size() <= kMaxSourcePathBytes;
+}
 
 QString path_too_long_message(const QString& path) {
     return QStringLiteral("The path is too long to be used (at most %1 bytes):\n%2").arg(kMaxSourcePathBytes).arg(path);
 }
 
 QString default_output_name(const QString& source_path) {
-    return QFileInfo(source_path).completeBaseName();
+    // A byte of the source's name that is not UTF-8 shows as U+FFFD in the output's
+    // name: that name is valid text, so it can be shown, tagged and written anywhere.
+    return QFileInfo(local_path::Shown(source_path)).completeBaseName();
 }
 
 QString chapter_title(const JobSource& source) {
@@ -69,7 +74,7 @@ RegisteredJob register_job_inputs(EngineCalls& engine, const std::vector<JobSour
         if (is_scripted_source(source))
             job.scripted_source = true;
 
-        const QByteArray path = source.source_path.toUtf8();
+        const QByteArray path = local_path::ToBytes(source.source_path);
         const QByteArray start = input_start_text(source).toLatin1();
         const std::optional<QString> end_text = input_end_text(source);
         const QByteArray end = end_text ? end_text->toLatin1() : QByteArray();

@@ -1,36 +1,77 @@
 #include "output_options_model.h"
 
 #include <QDir>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <algorithm>
 
 #include "app_settings.h"
 #include "decimal_text.h"
+#include "string_table.h"
 
 namespace {
 
-// The text items in the order they are saved, with their settings keys and built-in
-// defaults. The output folder's default is the user's video folder, found at run time.
+// A remembered name longer than this is no name the pane ever held.
+constexpr qsizetype kMaxRememberedNameLength = 255;
+
+bool is_usable_name(const QString& text) {
+    return is_usable_path_text(text) && text.size() <= kMaxRememberedNameLength;
+}
+bool is_flag(const QString& text) {
+    return known_flags().contains(text);
+}
+bool is_format(const QString& text) {
+    return known_formats().contains(text);
+}
+bool is_video_codec(const QString& text) {
+    return known_video_codecs().contains(text);
+}
+bool is_audio_codec(const QString& text) {
+    return known_audio_codecs().contains(text);
+}
+bool is_channel_mode(const QString& text) {
+    return known_channel_modes().contains(text);
+}
+// Any size of numbers: a Start brings it into range and makes it even, as it always has.
+bool is_size_to_normalise(const QString& text) {
+    static const QRegularExpression form(QStringLiteral("^([0-9]{1,5}x)?[0-9]{1,5}$"));
+    return form.match(text).hasMatch();
+}
+bool is_video_bitrate(const QString& text) {
+    return is_whole_number_within(text, kMinVideoKbps, kMaxVideoKbps);
+}
+bool is_audio_bitrate(const QString& text) {
+    return is_whole_number_within(text, kMinAudioKbps, kMaxAudioKbps);
+}
+bool is_sample_rate(const QString& text) {
+    return is_whole_number_within(text, kMinSampleRate, kMaxSampleRate);
+}
+
+// The text items in the order they are saved, with their settings keys, built-in
+// defaults and the check of a remembered value. The output folder's default is the
+// user's video folder, found at run time. Device type and profile are only names: one
+// the catalogue does not hold leaves the lists empty until the user chooses again.
 struct TextItemKey {
     int item;
     const char* key;
     const char* builtin_default;
+    bool (*usable)(const QString&);
 };
-constexpr TextItemKey kTextItems[] = {
-    {kItemJoinIntoOne, "Merge", "False"},
-    {kItemOutputFolder, "Last Output Path", ""},
-    {kItemDeviceType, "Device Type", "iPod 5G/Classic/Nono 3"},
-    {kItemProfile, "Device Model", "Normal Quality"},
-    {kItemFormat, "Format", "Video"},
-    {kItemVideoCodec, "Video Codec", "MPEG4"},
-    {kItemVideoSize, "Video Size", "320x240"},
-    {kItemKeepAspectRatio, "Keep Ratio", "True"},
-    {kItemVideoBitrate, "Video Bitrate", "1200"},
-    {kItemFrameRate, "Video Framerate", "29.97"},
-    {kItemAudioCodec, "Audio Codec", "AAC"},
-    {kItemChannels, "Audio Channel", "Stereo"},
-    {kItemAudioBitrate, "Audio Bitrate", "160"},
-    {kItemSampleRate, "Audio Sample Rate", "48000"},
+const TextItemKey kTextItems[] = {
+    {kItemJoinIntoOne, "Merge", "False", is_flag},
+    {kItemOutputFolder, "Last Output Path", "", is_usable_path_text},
+    {kItemDeviceType, "Device Type", "iPod 5G/Classic/Nono 3", is_usable_name},
+    {kItemProfile, "Device Model", "Normal Quality", is_usable_name},
+    {kItemFormat, "Format", "Video", is_format},
+    {kItemVideoCodec, "Video Codec", "MPEG4", is_video_codec},
+    {kItemVideoSize, "Video Size", "320x240", is_size_to_normalise},
+    {kItemKeepAspectRatio, "Keep Ratio", "True", is_flag},
+    {kItemVideoBitrate, "Video Bitrate", "1200", is_video_bitrate},
+    {kItemFrameRate, "Video Framerate", "29.97", is_frame_rate},
+    {kItemAudioCodec, "Audio Codec", "AAC", is_audio_codec},
+    {kItemChannels, "Audio Channel", "Stereo", is_channel_mode},
+    {kItemAudioBitrate, "Audio Bitrate", "160", is_audio_bitrate},
+    {kItemSampleRate, "Audio Sample Rate", "48000", is_sample_rate},
 };
 constexpr char kVolumeKey[] = "Audio Volume";
 constexpr char kCpuUsageKey[] = "CPU Usage";
@@ -49,10 +90,18 @@ int clamped(int value, OutputOptionsModel::IntegerRange range) {
     return std::clamp(value, range.minimum, range.maximum);
 }
 
-int read_int(QSettings& settings, const char* key, int fallback) {
+// A remembered integer: the default when there is none or it is no number, the nearest
+// bound when it lies outside the range. Anything but an unchanged remembered value is
+// noted in fallbacks.
+int read_int(QSettings& settings, const char* key, int fallback, OutputOptionsModel::IntegerRange range,
+             std::vector<OutputOptionsModel::SettingFallback>& fallbacks) {
+    const QString name = QString::fromLatin1(key);
+    if (!settings.contains(name)) return fallback;
     bool ok = false;
-    const int value = settings.value(QString::fromLatin1(key)).toInt(&ok);
-    return ok ? value : fallback;
+    const int value = settings.value(name).toString().trimmed().toInt(&ok);
+    const int used = ok ? std::clamp(value, range.minimum, range.maximum) : fallback;
+    if (!ok || used != value) fallbacks.push_back({name, QString::number(used)});
+    return used;
 }
 
 }  // namespace
@@ -79,24 +128,41 @@ void OutputOptionsModel::restore_defaults() {
     FillProfileList(current_device_type_, true);
 }
 
-void OutputOptionsModel::restore_settings() {
+std::vector<OutputOptionsModel::SettingFallback> OutputOptionsModel::restore_settings() {
     app_settings::Store settings;
     set_builtin_defaults(QString());
+    std::vector<SettingFallback> fallbacks;
     for (const TextItemKey& entry : kTextItems) {
         const QString key = QString::fromLatin1(entry.key);
-        if (settings->contains(key))
-            item(entry.item).value = settings->value(key).toString();
-        else if (entry.item == kItemOutputFolder)
-            item(entry.item).value = user_video_folder();
+        const bool remembered = settings->contains(key);
+        // The settings file is outside input (edited by hand, damaged, written by another
+        // version): a value is used only when a typed one would be.
+        const QString value = remembered ? settings->value(key).toString() : QString();
+        if (remembered && entry.usable(value)) {
+            item(entry.item).value = value;
+            continue;
+        }
+        if (entry.item == kItemOutputFolder) item(entry.item).value = user_video_folder();
+        if (remembered) fallbacks.push_back({key, item(entry.item).value});
     }
-    set_volume(read_int(*settings, kVolumeKey, kDefaultVolume));
-    set_cpu_usage(read_int(*settings, kCpuUsageKey, kDefaultCpuUsage));
+    volume_ = read_int(*settings, kVolumeKey, kDefaultVolume, kVolumeRange, fallbacks);
+    cpu_usage_ = read_int(*settings, kCpuUsageKey, kDefaultCpuUsage, kCpuUsageRange, fallbacks);
     current_device_type_ = value(kItemDeviceType);
     current_profile_ = value(kItemProfile);
     current_format_ = value(kItemFormat);
     current_audio_codec_ = value(kItemAudioCodec);
     item(kItemDeviceType).choices = device_types();
     FillProfileList(current_device_type_, true);
+    return fallbacks;
+}
+
+void OutputOptionsModel::replace_in_settings(const std::vector<SettingFallback>& fallbacks) {
+    app_settings::Store settings;
+    for (const SettingFallback& fallback : fallbacks) settings->setValue(fallback.key, fallback.used);
+}
+
+QString OutputOptionsModel::SettingFallback::text() const {
+    return clipvane_string(strings::kSavedSettingUnusable).arg(key, used);
 }
 
 void OutputOptionsModel::save_settings() const {

@@ -18,6 +18,7 @@
 #include <QString>
 #include <QStringList>
 #include <map>
+#include <vector>
 
 #include "output_settings.h"
 #include "output_settings_check.h"
@@ -69,10 +70,27 @@ public:
 
     // The built-in defaults again, lists filled, values kept (output folder empty).
     void restore_defaults();
+    // A remembered value that could not be used: its settings key and the value used
+    // in its place.
+    struct SettingFallback {
+        QString key;
+        QString used;
+        QString text() const;  // the warning for the user (string 4302)
+
+        bool operator==(const SettingFallback&) const = default;
+    };
+
     // The values remembered in the settings, each missing one replaced by its built-in
     // default (the output folder by the user's video folder, created when missing);
-    // then the lists are filled without changing a value.
-    void restore_settings();
+    // then the lists are filled without changing a value. A remembered value is checked
+    // as a typed one is: a word the conversion does not know, a number out of range, a
+    // name or path no one could have chosen (control characters, absurd lengths) is
+    // replaced by its default (an integer out of range by the nearest bound), and
+    // returned, once per key, for the front end to say so.
+    std::vector<SettingFallback> restore_settings();
+    // Writes the values used in place of unusable ones over them, so that the settings
+    // file no longer holds what could not be used.
+    static void replace_in_settings(const std::vector<SettingFallback>& fallbacks);
     // Writes every value to the settings.
     void save_settings() const;
 

@@ -1,8 +1,10 @@
 #include "output_settings_check.h"
 
+#include <QRegularExpression>
 #include <algorithm>
 
 #include "decimal_text.h"
+#include "frame_rate_choice.h"
 #include "output_combination.h"
 #include "string_table.h"
 
@@ -32,6 +34,56 @@ bool within(const QString& text, long low, long high) {
 }
 
 }  // namespace
+
+QStringList known_formats() {
+    return {QStringLiteral("Video"), QStringLiteral("Music"), QStringLiteral("PSP")};
+}
+
+QStringList known_video_codecs() {
+    return {QStringLiteral("H264"), QStringLiteral("MPEG4")};
+}
+
+QStringList known_audio_codecs() {
+    return {QStringLiteral("AAC"), QStringLiteral("MP3")};
+}
+
+QStringList known_channel_modes() {
+    return {QStringLiteral("Mono"), QStringLiteral("Stereo")};
+}
+
+QStringList known_flags() {
+    return {QStringLiteral("True"), QStringLiteral("False")};
+}
+
+bool is_whole_number_within(const QString& text, long low, long high) {
+    static const QRegularExpression digits(QStringLiteral("^[0-9]{1,9}$"));
+    if (!digits.match(text).hasMatch()) return false;
+    const long value = text.toLong();
+    return value >= low && value <= high;
+}
+
+bool is_frame_size(const QString& text) {
+    static const QRegularExpression form(QStringLiteral("^([0-9]{1,5})x([0-9]{1,5})$"));
+    const QRegularExpressionMatch match = form.match(text);
+    if (!match.hasMatch()) return false;
+    const long width = match.captured(1).toLong(), height = match.captured(2).toLong();
+    return width >= kMinWidth && width <= kMaxWidth && height >= kMinHeight && height <= kMaxHeight && width % 2 == 0 &&
+           height % 2 == 0;
+}
+
+bool is_frame_rate(const QString& text) {
+    if (is_source_frame_rate(text)) return true;
+    static const QRegularExpression decimal(QStringLiteral("^[0-9]{1,3}(\\.[0-9]{1,6})?$"));
+    if (!decimal.match(text).hasMatch()) return false;
+    const double fps = text.toDouble();
+    return fps > 0.0 && fps <= kMaxFramesPerSecond;
+}
+
+bool is_usable_path_text(const QString& text) {
+    constexpr qsizetype kMaxPathBytes = 4095;
+    return !text.isEmpty() && text.toUtf8().size() <= kMaxPathBytes &&
+           std::none_of(text.begin(), text.end(), [](QChar c) { return c.category() == QChar::Other_Control; });
+}
 
 QString normalise_frame_size(const QString& video_size) {
     const qsizetype x = video_size.indexOf(QLatin1Char('x'));

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include "output_settings.h"
 
@@ -14,6 +15,28 @@ inline constexpr long kMinAudioKbps = 4, kMaxAudioKbps = 640;
 inline constexpr long kMinSampleRate = 8000, kMaxSampleRate = 640000;
 inline constexpr long kMinWidth = 80, kMaxWidth = 1920;
 inline constexpr long kMinHeight = 60, kMaxHeight = 1080;
+
+// Above this the encoders still work, but no device plays the file smoothly.
+inline constexpr int kMaxFramesPerSecond = 60;
+
+// The forms a value must have where it comes from outside the options pane's lists:
+// typed on the command line, or read back from the settings file.
+//
+// The words the argument builder knows for the options that are one of a few words.
+QStringList known_formats();        // "Video", "Music", "PSP"
+QStringList known_video_codecs();   // "H264", "MPEG4"
+QStringList known_audio_codecs();   // "AAC", "MP3"
+QStringList known_channel_modes();  // "Mono", "Stereo"
+QStringList known_flags();          // "True", "False"
+// Digits only (at most nine), with a value in low .. high.
+bool is_whole_number_within(const QString& text, long low, long high);
+// "WxH", even numbers within 80..1920 x 60..1080.
+bool is_frame_size(const QString& text);
+// Frames per second above 0 and at most kMaxFramesPerSecond ("25", "29.97"), or "Source".
+bool is_frame_rate(const QString& text);
+// A path someone could have chosen: not empty, no control characters, within the
+// 4095 bytes the system takes.
+bool is_usable_path_text(const QString& text);
 
 struct OutputSettingsCheck {
     bool ok = false;

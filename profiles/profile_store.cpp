@@ -1,11 +1,16 @@
 #include "profile_store.h"
 
+#include <QDir>
+#include <QFileInfo>
+
 #include "data_files.h"
 #include "string_table.h"
 
 namespace {
 
 constexpr int kColumnCount = 11;
+// SQLite's full check of the file: one row "ok", or rows that describe the damage.
+constexpr char kIntegrityCheck[] = "pragma integrity_check";
 // Characters in front of a stored profile name that only order the rows.
 constexpr int kOrderPrefixLength = 2;
 
@@ -51,9 +56,21 @@ QString CProfileStore::default_data_file() {
 int CProfileStore::Load() {
     records_.clear();
     cursor_ = kNoCursor;
+    problem_ = LoadProblem::None;
+    // SQLite would create an empty database where nothing is, and wait on a pipe: only a
+    // regular file is opened.
+    const QFileInfo file(data_file_);
+    if (!file.exists() && !file.isSymLink()) return fail(LoadProblem::Missing);
+    if (!file.isFile()) return fail(LoadProblem::Damaged);
     CppSQLite3Query query;
     try {
         db_.open(data_file_);
+        // Damage anywhere in the file, not only in the pages the query below happens to
+        // read, makes the whole catalogue suspect.
+        {
+            CppSQLite3Query check = db_.execQuery(QString::fromLatin1(kIntegrityCheck));
+            if (check.eof() || check.getStringField(0) != QLatin1String("ok")) return fail(LoadProblem::Damaged);
+        }
         query = db_.execQuery(QString::fromLatin1(kQuery));
         while (!query.eof()) {
             records_.push_back(record_from_row(query));
@@ -62,14 +79,20 @@ int CProfileStore::Load() {
         query.finalize();
         return 1;
     } catch (const CppSQLite3Exception&) {
-        // The user learns only that the data is unusable; SQLite's text would not help.
-        messages_.show_message(strings::kProfileDataMissing, clipvane_string(strings::kProfileDataMissing));
         try {
             query.finalize();
         } catch (const CppSQLite3Exception&) {
         }
-        return 0;
+        return fail(LoadProblem::Damaged);
     }
+}
+
+int CProfileStore::fail(LoadProblem problem) {
+    problem_ = problem;
+    // The user learns what is wrong with which file; SQLite's own text would not help.
+    const int id = problem == LoadProblem::Missing ? strings::kProfileDataMissing : strings::kProfileDataDamaged;
+    messages_.show_message(id, clipvane_string(id) + QLatin1Char('\n') + QDir::toNativeSeparators(data_file_));
+    return 0;
 }
 
 const ProfileRecord* CProfileStore::First() {

@@ -6,9 +6,10 @@
 // The rows stay unparsed; ParseOptionList splits one list whenever a choice list is
 // filled.
 //
-// When the file is missing, empty or damaged the catalogue says so once, through
-// ProfileMessages, and stays empty (or keeps the rows read before the failure); the
-// options then fall back to their built-in lists.
+// When the file is missing, or is damaged (empty, not a database, without the table, a
+// folder in its place, failing SQLite's integrity check) the catalogue says which, with
+// the file's path, once through ProfileMessages, and stays empty (or keeps the rows read
+// before the failure); the options then fall back to their built-in lists.
 #pragma once
 
 #include <QString>
@@ -68,9 +69,15 @@ public:
     // Needs a QCoreApplication.
     static QString default_data_file();
 
+    enum class LoadProblem { None, Missing, Damaged };
+
     // Reads every row into a fresh catalogue. 1 when all rows were read; 0 after a
-    // failure, which has been shown as string 133 (the rows read before it stay).
+    // failure, which has been shown (the rows read before it stay): string 133 and the
+    // path when no file is there, string 4301 and the path when it cannot be read.
     int Load();
+    // What the last Load met.
+    LoadProblem problem() const { return problem_; }
+    const QString& data_file() const { return data_file_; }
 
     // The walk over the catalogue in order, with one cursor shared by all callers:
     // First restarts it; both return nullptr past the last record. Not reentrant.
@@ -85,7 +92,11 @@ public:
     static OptionList ParseOptionList(const QString& text);
 
 private:
+    // Shows what is wrong with the file; returns Load's 0.
+    int fail(LoadProblem problem);
+
     ProfileMessages& messages_;
+    LoadProblem problem_ = LoadProblem::None;
     QString data_file_;
     CppSQLite3DB db_;  // open from loading until destruction, as the catalogue's source
     std::vector<ProfileRecord> records_;

@@ -48,9 +48,9 @@ constexpr StringEntry kStringTable[] = {
                             "Can not found profile data file, program may not install correctly.")},
     {135, QT_TRANSLATE_NOOP("Clipvane",
                             "Filename error, filename too long or contain invalid character.")},
-    {136, QT_TRANSLATE_NOOP("Clipvane", "Invlid video bitrate.")},
-    {137, QT_TRANSLATE_NOOP("Clipvane", "Invlid audio bitrate.")},
-    {138, QT_TRANSLATE_NOOP("Clipvane", "Invlid audio sample rate.")},
+    {136, QT_TRANSLATE_NOOP("Clipvane", "Invalid video bitrate.")},
+    {137, QT_TRANSLATE_NOOP("Clipvane", "Invalid audio bitrate.")},
+    {138, QT_TRANSLATE_NOOP("Clipvane", "Invalid audio sample rate.")},
     {143, QT_TRANSLATE_NOOP("Clipvane", "Total Source File Size: %.2f MB")},
     {144, QT_TRANSLATE_NOOP("Clipvane", "Keep Aspect Ratio")},
     {149, QT_TRANSLATE_NOOP("Clipvane", "Volume(%)\nChange sound volume.")},
@@ -83,6 +83,20 @@ constexpr StringEntry kStringTable[] = {
     // Output files: the name of a stopped conversion's file, %1 the finished file's name
     // without its extension.
     {4200, QT_TRANSLATE_NOOP("Clipvane", "%1 (stopped)")},
+    // Start-up of both front ends and what they read from outside.
+    {4300, QT_TRANSLATE_NOOP("Clipvane", "The file does not exist:")},
+    {4301, QT_TRANSLATE_NOOP("Clipvane",
+                             "The profile data file is damaged and cannot be read, program may not install "
+                             "correctly:")},
+    {4302, QT_TRANSLATE_NOOP("Clipvane",
+                             "The saved setting \"%1\" holds a value that cannot be used; \"%2\" is used "
+                             "instead.")},
+    {4303, QT_TRANSLATE_NOOP("Clipvane",
+                             "Outputs cannot be written to a folder whose name is not UTF-8 text; rename it "
+                             "or choose another:")},
+    {4304, QT_TRANSLATE_NOOP("Clipvane",
+                             "Still stopping: the output file is being finished. Interrupt once more to end "
+                             "at once and leave it unfinished.")},
     {57344, QT_TRANSLATE_NOOP("Clipvane", "Clipvane Pro")},
     // ---- The main window: menus, command prompts, skins, dialogs of the shell ----
     // Menu and label texts of the shell take the block 5100-5199.

@@ -43,6 +43,12 @@ enum : int {
     kPowerOffRefused = 4100,
     // Output files.
     kStoppedFileName = 4200,
+    // Start-up of both front ends and what they read from outside.
+    kFileDoesNotExist = 4300,
+    kProfileDataDamaged = 4301,
+    kSavedSettingUnusable = 4302,
+    kOutputFolderNotText = 4303,
+    kStillStopping = 4304,
     kProgramName = 57344,
 };
 

@@ -53,7 +53,15 @@ CPanePropertyGrid::CPanePropertyGrid(const QString& profile_file, QWidget* paren
       messages_(std::make_unique<MessageBoxProfileMessages>(this)),
       store_(std::make_unique<CProfileStore>(*messages_, profile_file)),
       model_(std::make_unique<OutputOptionsModel>(*store_)) {
-    model_->restore_settings();
+    const std::vector<OutputOptionsModel::SettingFallback> fallbacks = model_->restore_settings();
+    if (!fallbacks.empty()) {
+        // The file holds the values used from now on, whatever becomes of this start;
+        // then it is said once for all of them.
+        OutputOptionsModel::replace_in_settings(fallbacks);
+        QStringList lines;
+        for (const OutputOptionsModel::SettingFallback& fallback : fallbacks) lines << fallback.text();
+        show_message(this, lines.join(QLatin1Char('\n')));
+    }
     grid_ = new CPropertyGrid(this);
     grid_->setObjectName(QStringLiteral("propertyGrid%1").arg(kPropertyGridId));
     auto* layout = new QVBoxLayout(this);

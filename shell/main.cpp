@@ -2,6 +2,7 @@
 // engine, main window (with any files named on the command line queued), then the tip
 // of the day. At exit the engine is shut down.
 #include <QApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QIcon>
 #include <QLinearGradient>
@@ -20,6 +21,7 @@
 #include "data_files.h"
 #include "display_check.h"
 #include "engine.h"
+#include "local_path.h"
 #include "string_table.h"
 
 namespace {
@@ -51,9 +53,15 @@ QPixmap splash_picture() {
     return picture;
 }
 
-QStringList files_named(const QStringList& arguments) {
+// The files named on the command line (QApplication has taken its own options out of
+// argv), by their bytes: a name that is not UTF-8 still finds its file.
+QStringList files_named(int argc, char** argv) {
     QStringList files;
-    for (const QString& argument : arguments) files << QFileInfo(argument).absoluteFilePath();
+    const QString folder = local_path::CurrentFolder() + QLatin1Char('/');
+    for (int i = 1; i < argc; ++i) {
+        const QString argument = local_path::FromBytes(QByteArray(argv[i]));
+        files << QDir::cleanPath(argument.startsWith(QLatin1Char('/')) ? argument : folder + argument);
+    }
     return files;
 }
 
@@ -100,7 +108,7 @@ int main(int argc, char** argv) {
     {
         CMainFrame frame;
         frame.show();
-        frame.QueueFiles(files_named(app.arguments().mid(1)));
+        frame.QueueFiles(files_named(argc, argv));
         splash.finish(&frame);
         if (CDlgTipOfDay::ShowAtStartup()) QTimer::singleShot(0, &frame, &CMainFrame::ShowTipOfTheDay);
         result = app.exec();

@@ -4,6 +4,7 @@
 
 #include "engine.h"
 #include "ifo.h"
+#include "local_path.h"
 #include "decimal_text.h"
 
 namespace {
@@ -26,7 +27,7 @@ DvdTitleFile check_dvd_title_file(const QString& path) {
     // The folder part as the path spells it, separator included.
     const QString folder = path.left(path.size() - name.size());
     title.vmg_ifo_path = folder + QStringLiteral("VIDEO_TS.IFO");
-    if (!QFileInfo::exists(title.vmg_ifo_path)) return title;
+    if (!local_path::Exists(title.vmg_ifo_path)) return title;
     title.is_title_file = true;
 
     const QString base = name.left(dot);

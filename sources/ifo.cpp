@@ -1,11 +1,17 @@
 #include "ifo.h"
 
-#include <QFile>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
 #include <limits>
 #include <numeric>
 #include <utility>
+
+#include "local_path.h"
 
 namespace {
 
@@ -90,23 +96,34 @@ uint8_t stream_id_for(uint32_t coding_mode, uint32_t n) {
     }
 }
 
+struct OpenFile {
+    int fd;
+    ~OpenFile() {
+        if (fd >= 0) ::close(fd);
+    }
+};
+
 }  // namespace
 
 int IFO::Load(const QString& path) {
     ifo_kind_ = kKindNone;
     loaded_length_ = 0;
 
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return 1;
-    const qint64 size = file.size();
-    if (size < 0) return 1;
+    // Only a regular file is an information file. The open never waits: a pipe or a
+    // device under an IFO's name would otherwise block it until something writes.
+    const OpenFile file{::open(local_path::ToBytes(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC)};
+    const int fd = file.fd;
+    if (fd < 0) return 1;
+    struct stat status;
+    if (fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) return 1;
     // Everything the queries interpret sits in the first kMaxLoadedBytes of a real
     // information file; whatever lies beyond reads as "not in the file".
-    const auto wanted = static_cast<uint32_t>(std::min<qint64>(size, kMaxLoadedBytes));
+    const auto wanted = static_cast<uint32_t>(std::min<off_t>(status.st_size, kMaxLoadedBytes));
     if (wanted > buffer_.size()) buffer_.resize(wanted);
     uint32_t done = 0;
     while (done < wanted) {
-        const qint64 got = file.read(reinterpret_cast<char*>(buffer_.data()) + done, wanted - done);
+        const ssize_t got = ::read(fd, buffer_.data() + done, wanted - done);
+        if (got < 0 && errno == EINTR) continue;
         if (got <= 0) return 1;  // shortened while reading, or a read error
         done += static_cast<uint32_t>(got);
     }

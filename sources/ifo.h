@@ -31,7 +31,8 @@ public:
     static constexpr int kTitleDomain = 3;
 
     // Reads the file (at most its first 4 MiB) and identifies it; always 1. A file that
-    // cannot be opened or read loads as empty with ifo_kind() = kKindNone.
+    // cannot be opened or read, or is no regular file (a pipe, a device, a folder: read
+    // without ever waiting for one), loads as empty with ifo_kind() = kKindNone.
     int Load(const QString& path);
     // ifo_kind() = kKindNone; the buffers are kept for the next Load. Always 1.
     int Release();

@@ -8,6 +8,7 @@
 
 #include "codec_names.h"
 #include "dvd_audio.h"
+#include "local_path.h"
 #include "string_table.h"
 #include "time_text.h"
 
@@ -85,14 +86,18 @@ QString audio_entry_language(const MediaStreamInfo& stream, const DvdAudioLangua
 
 QString open_failure_message(const QString& path) {
     // A path the system cannot take is no fault of the file: say which it is.
-    if (!source_path_fits(path)) return path_too_long_message(path);
-    return clipvane_string(strings::kCannotOpenSource) + QLatin1Char('\n') + path;
+    if (!source_path_fits(path)) return path_too_long_message(local_path::Shown(path));
+    return clipvane_string(strings::kCannotOpenSource) + QLatin1Char('\n') + local_path::Shown(path);
+}
+
+QString missing_file_message(const QString& path) {
+    return clipvane_string(strings::kFileDoesNotExist) + QLatin1Char('\n') + local_path::Shown(path);
 }
 
 bool CheckSourceForQueue(SourceProbe& probe, const QString& path, bool* use_directshow) {
     // A path the engine would have to cut is refused, never opened under another name.
     if (!source_path_fits(path)) return false;
-    const QByteArray utf8 = path.toUtf8();
+    const QByteArray utf8 = local_path::ToBytes(path);
     probe.close();
     if (!probe.open(utf8.constData(), *use_directshow ? 1 : 0)) {
         if (*use_directshow || !probe.open(utf8.constData(), 1)) return false;
@@ -122,13 +127,13 @@ bool SourceItem::refuse(bool grab_failed) {
 int SourceItem::InspectSource(const QString& path, bool join_mode) {
     seek_unreliable_ = false;
     refusal_message_.clear();
-    path_text_ = path;
+    path_text_ = local_path::Shown(path);
     if (!source_path_fits(path)) return refuse(false);
-    source_path_ = path.toUtf8();
+    source_path_ = local_path::ToBytes(path);
 
     const DvdTitleFile dvd_title = check_dvd_title_file(path);
 
-    output_name_ = QFileInfo(path).completeBaseName();
+    output_name_ = default_output_name(path);
     EnableOutputName(join_mode);
 
     trim_start_ = 0;
@@ -364,7 +369,7 @@ void SourceItem::SelectAudioEntry(int index) {
 
 JobSource SourceItem::job_source() const {
     JobSource source;
-    source.source_path = QString::fromUtf8(source_path_);
+    source.source_path = local_path::FromBytes(source_path_);
     source.trim_start_us = trim_start_;
     source.trim_end_us = trim_end_;
     source.duration_us = duration_;

@@ -164,3 +164,6 @@ bool CheckSourceForQueue(SourceProbe& probe, const QString& path, bool* use_dire
 // String 158, a line break and the path: why a file cannot be queued; or, for a path
 // longer than the system accepts, that the path is too long.
 QString open_failure_message(const QString& path);
+
+// Why a path where nothing is cannot be queued: that the file does not exist, and the path.
+QString missing_file_message(const QString& path);

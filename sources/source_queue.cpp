@@ -7,6 +7,8 @@
 #include "app_settings.h"
 #include "decimal_text.h"
 #include "engine.h"
+#include "local_path.h"
+#include "output_settings_check.h"
 #include "string_table.h"
 
 namespace {
@@ -25,9 +27,17 @@ QString total_text(int64_t kb, int mb_id, int gb_id) {
 SourceQueue::SourceQueue(SourceProbe& probe, int output_bitrate_kbps, SourcePictures pictures)
     : probe_(probe), pictures_(pictures), output_bitrate_(output_bitrate_kbps) {}
 
-int SourceQueue::AddSource(const QString& path, bool use_directshow, bool join_mode, QString* refusal) {
+int SourceQueue::AddSource(const QString& given_path, bool use_directshow, bool join_mode, QString* refusal) {
+    // A name Qt has turned into text (a file dialog's, a dropped file's) is looked up
+    // again by its bytes.
+    const QString path = local_path::Recover(given_path);
     const QByteArray error_before = engine_last_error();
     if (!CheckSourceForQueue(probe_, path, &use_directshow)) {
+        // Nothing there is not a file the decoders failed on: say which it is.
+        if (local_path::IsMissing(path)) {
+            *refusal = missing_file_message(path);
+            return -1;
+        }
         *refusal = open_failure_message(path);
         // Under the message, the decoders' own reason (a missing plug-in, say) when the
         // check left a new one: it tells the user what to install.
@@ -140,13 +150,21 @@ int TotalOutputBitrate(const QString& video_bitrate, const QString& audio_bitrat
 
 int InitialOutputBitrate() {
     app_settings::Store store;
-    return TotalOutputBitrate(store->value(QStringLiteral("Video Bitrate"), QStringLiteral("1200")).toString(),
-                              store->value(QStringLiteral("Audio Bitrate"), QStringLiteral("160")).toString());
+    // A saved rate the options would not take counts as its default, as the options
+    // pane reads it.
+    const auto saved = [&store](const char* key, const char* fallback, long low, long high) {
+        const QString value = store->value(QLatin1String(key)).toString();
+        return is_whole_number_within(value, low, high) ? value : QLatin1String(fallback);
+    };
+    return TotalOutputBitrate(saved("Video Bitrate", "1200", kMinVideoKbps, kMaxVideoKbps),
+                              saved("Audio Bitrate", "160", kMinAudioKbps, kMaxAudioKbps));
 }
 
 QString LastPath() {
     app_settings::Store store;
-    return store->value(QString::fromLatin1(app_settings::kLastPath)).toString();
+    // Outside input like every saved value: what no one could have chosen is not offered.
+    const QString path = store->value(QString::fromLatin1(app_settings::kLastPath)).toString();
+    return is_usable_path_text(path) ? path : QString();
 }
 
 void SetLastPath(const QString& path) {

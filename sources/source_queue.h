@@ -27,8 +27,10 @@ public:
 
     // Queues a file at the end and selects it. use_directshow: "Add (Directshow)";
     // otherwise the DirectShow path is the fallback of automatic detection. Returns the
-    // new row, or -1 with *refusal saying why (string 158 and the path); the queue and
-    // its selection are then as before.
+    // new row, or -1 with *refusal saying why (string 158 and the path, or that nothing
+    // is at the path); the queue and its selection are then as before. A path whose
+    // names hold U+FFFD where the file's bytes are not UTF-8 finds the file again
+    // (local_path::Recover).
     int AddSource(const QString& path, bool use_directshow, bool join_mode, QString* refusal);
     // The list side of AddSource: the item is inspected and inserted at index (clamped
     // to the rows). Returns the row or -1 (refused; *refusal says why). Selects nothing.

@@ -145,7 +145,10 @@ TEST(CliConvert, UnreadableSourcesFailWhileTheOthersAreConverted) {
     const CliRun run = run_cli({"convert", "--output-dir", folder, missing, text, good});
     EXPECT_EQ(run.exit_code, 1);
     const QString refused = clipvane_string(strings::kCannotOpenSource);
-    EXPECT_TRUE(run.err.contains(refused + QLatin1Char('\n') + missing)) << run.err.toStdString();
+    // Nothing at the path is not a file the decoders failed on.
+    EXPECT_TRUE(run.err.contains(clipvane_string(strings::kFileDoesNotExist) + QLatin1Char('\n') + missing))
+        << run.err.toStdString();
+    EXPECT_FALSE(run.err.contains(refused + QLatin1Char('\n') + missing)) << run.err.toStdString();
     EXPECT_TRUE(run.err.contains(refused + QLatin1Char('\n') + text)) << run.err.toStdString();
     EXPECT_FALSE(run.out.contains(clipvane_string(strings::kFinishedSuccessfully)));
     EXPECT_EQ(QDir(folder).entryList(QDir::Files), QStringList{"good.mp4"});

@@ -45,7 +45,7 @@ TEST(CliProbe, ShowsTheRowLinesOrTheRefusal) {
     EXPECT_EQ(lines[2], QStringLiteral("  Video: 320X240, 25.000 fps, MPEG4"));
     EXPECT_TRUE(lines[3].startsWith(QStringLiteral("  Audio 1: English, Stereo, "))) << lines[3].toStdString();
     EXPECT_TRUE(lines[3].endsWith(QStringLiteral("48000 Hz, AAC"))) << lines[3].toStdString();
-    EXPECT_TRUE(run.err.contains(clipvane_string(strings::kCannotOpenSource) + QLatin1Char('\n') + missing));
+    EXPECT_TRUE(run.err.contains(clipvane_string(strings::kFileDoesNotExist) + QLatin1Char('\n') + missing));
 
     // The options the GUI saved set the bit rates of the estimate: 2 s x 2160 kbit/s.
     {

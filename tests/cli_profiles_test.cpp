@@ -98,36 +98,52 @@ TEST(CliProfiles, EveryDevicesDefaultProfileMakesAFileTheDevicePlays) {
     }
 }
 
-// A new user's profile file may be missing, empty or damaged: the catalogue's message,
-// then the built-in options still convert.
-TEST(CliProfiles, BrokenProfileDataLeavesTheBuiltInDefaults) {
+// A new user's profile file may be missing, empty, damaged or replaced by a folder. The
+// message says which, with the file's path. Without the file the built-in options still
+// convert; a damaged one stops a conversion before anything is written, since whatever
+// part of it was read would decide the outputs.
+TEST(CliProfiles, BrokenProfileDataIsNamedAndOnlyAMissingFileLeavesTheBuiltInDefaults) {
     const QString source = fixtures::clip(QStringLiteral("defaults_source.mp4"), 1.0, 320, 240, 25);
     ASSERT_FALSE(source.isEmpty());
     struct Case {
         const char* name;
-        std::optional<QByteArray> data;  // none: no file at all
+        std::optional<QByteArray> data;  // none: no file at all; "/": a folder
+        int message_id;
     };
     const Case cases[] = {
-        {"missing", std::nullopt},
-        {"empty", QByteArray()},
+        {"missing", std::nullopt, strings::kProfileDataMissing},
+        {"empty", QByteArray(), strings::kProfileDataDamaged},
         {"damaged",
-         QByteArray("SQLite format 3\0 this is not a database, only its first words", 62) + QByteArray(4000, '\xff')},
+         QByteArray("SQLite format 3\0 this is not a database, only its first words", 62) + QByteArray(4000, '\xff'),
+         strings::kProfileDataDamaged},
+        {"folder", QByteArray("/"), strings::kProfileDataDamaged},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const QString install = fresh_folder(QStringLiteral("install_") + QLatin1String(c.name));
         const QString program = install + QStringLiteral("/clipvane-cli");
+        const QString data_file = install + QStringLiteral("/ipodprof.dat");
         ASSERT_TRUE(QFile::copy(kProgram, program));
-        if (c.data) {
-            QFile data(install + QStringLiteral("/ipodprof.dat"));
+        ASSERT_TRUE(QFile::copy(kProgram + QStringLiteral("-program"), program + QStringLiteral("-program")));
+        if (c.data == QByteArray("/")) {
+            ASSERT_TRUE(QDir().mkdir(data_file));
+        } else if (c.data) {
+            QFile data(data_file);
             ASSERT_TRUE(data.open(QIODevice::WriteOnly));
             data.write(*c.data);
         }
         const CliRun run = run_program(program, {"convert", "--output-dir", install, source});
+        EXPECT_TRUE(run.err.contains(clipvane_string(c.message_id) + QLatin1Char('\n') + data_file))
+            << run.err.toStdString();
+        EXPECT_FALSE(run.err.contains(QStringLiteral("--frame-rate"))) << run.err.toStdString();
+        const QString output = install + QStringLiteral("/defaults_source.mp4");
+        if (c.message_id == strings::kProfileDataDamaged) {
+            EXPECT_EQ(run.exit_code, 2) << run.err.toStdString();
+            EXPECT_FALSE(QFile::exists(output));
+            continue;
+        }
         EXPECT_EQ(run.exit_code, 0) << run.err.toStdString();
-        EXPECT_TRUE(run.err.contains(clipvane_string(strings::kProfileDataMissing))) << run.err.toStdString();
-        const QJsonObject video = fixtures::stream(fixtures::probe(install + QStringLiteral("/defaults_source.mp4")),
-                                                   QStringLiteral("video"));
+        const QJsonObject video = fixtures::stream(fixtures::probe(output), QStringLiteral("video"));
         EXPECT_EQ(video["codec_name"].toString(), QStringLiteral("mpeg4"));
         EXPECT_EQ(video["width"].toInt(), 320);
         EXPECT_EQ(video["height"].toInt(), 240);

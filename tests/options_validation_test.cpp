@@ -53,9 +53,9 @@ TEST(OptionsValidation, RefusesRatesOutsideTheirRanges) {
         EXPECT_EQ(check.message_id, c.message_id);
         EXPECT_EQ(check.item_id, c.item_id);
     }
-    EXPECT_EQ(clipvane_string(136), QStringLiteral("Invlid video bitrate."));
-    EXPECT_EQ(clipvane_string(137), QStringLiteral("Invlid audio bitrate."));
-    EXPECT_EQ(clipvane_string(138), QStringLiteral("Invlid audio sample rate."));
+    EXPECT_EQ(clipvane_string(136), QStringLiteral("Invalid video bitrate."));
+    EXPECT_EQ(clipvane_string(137), QStringLiteral("Invalid audio bitrate."));
+    EXPECT_EQ(clipvane_string(138), QStringLiteral("Invalid audio sample rate."));
 }
 
 // MP3 audio goes only into the "Music" format's MP3 files; AAC goes into the MP4 of

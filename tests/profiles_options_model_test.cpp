@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QVariant>
 #include <gtest/gtest.h>
 #include <memory>
 #include <vector>
@@ -237,6 +238,76 @@ TEST_F(OutputOptionsModelTest, VolumeAndCpuUsageStayWithinTheirBounds) {
         EXPECT_EQ(model.output_settings().volume, c.volume);
         EXPECT_EQ(model.output_settings().cpu_usage, c.cpu);
     }
+}
+
+// The settings file is outside input (edited by hand, damaged, written by another
+// version): each remembered value is checked as a typed one is. An unusable one gives
+// way to its default (an integer out of range to the nearest bound), is named once, and
+// replace_in_settings puts the value used in its place.
+TEST_F(OutputOptionsModelTest, UnusableRememberedValuesGiveWayToTheirDefaultsOnceEach) {
+    const QString huge(10 * 1024 * 1024, QLatin1Char('x'));
+    const QString video_folder =
+        QDir::toNativeSeparators(QStandardPaths::writableLocation(QStandardPaths::MoviesLocation));
+    struct Case {
+        const char* key;
+        QVariant stored;
+        int item;
+        QString used;
+    };
+    const Case cases[] = {
+        {"Merge", "yes", kItemJoinIntoOne, "False"},
+        {"Last Output Path", huge, kItemOutputFolder, video_folder},
+        {"Last Output Path", "/videos/\nout", kItemOutputFolder, video_folder},
+        {"Device Type", huge, kItemDeviceType, "iPod 5G/Classic/Nono 3"},
+        {"Device Model", "", kItemProfile, "Normal Quality"},
+        {"Format", "Garbage", kItemFormat, "Video"},
+        {"Video Codec", "DivX", kItemVideoCodec, "MPEG4"},
+        {"Video Size", "big", kItemVideoSize, "320x240"},
+        {"Keep Ratio", "1", kItemKeepAspectRatio, "True"},
+        {"Video Bitrate", "999999999", kItemVideoBitrate, "1200"},
+        {"Video Bitrate", "9", kItemVideoBitrate, "1200"},
+        {"Video Bitrate", "1e3", kItemVideoBitrate, "1200"},
+        {"Video Framerate", "1000", kItemFrameRate, "29.97"},
+        {"Video Framerate", "0", kItemFrameRate, "29.97"},
+        {"Audio Codec", "Vorbis", kItemAudioCodec, "AAC"},
+        {"Audio Channel", "Quadro", kItemChannels, "Stereo"},
+        {"Audio Bitrate", "641", kItemAudioBitrate, "160"},
+        {"Audio Sample Rate", "7999", kItemSampleRate, "48000"},
+        {"Audio Volume", "loud", kItemVolume, "100"},
+        {"Audio Volume", 100000, kItemVolume, "250"},
+        {"CPU Usage", -3, kItemCpuUsage, "10"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.key << " = " << c.stored.toString().left(40).toStdString());
+        app_settings::Store()->remove(QString());
+        app_settings::Store()->setValue(QString::fromLatin1(c.key), c.stored);
+        OutputOptionsModel model(*store_);
+        const std::vector<OutputOptionsModel::SettingFallback> fallbacks = model.restore_settings();
+        ASSERT_EQ(fallbacks.size(), 1u);
+        EXPECT_EQ(fallbacks[0], (OutputOptionsModel::SettingFallback{QString::fromLatin1(c.key), c.used}));
+        EXPECT_EQ(fallbacks[0].text(), QStringLiteral("The saved setting \"%1\" holds a value that cannot be used; "
+                                                      "\"%2\" is used instead.")
+                                           .arg(QLatin1String(c.key), c.used));
+        EXPECT_EQ(model.value(c.item), c.used);
+
+        OutputOptionsModel::replace_in_settings(fallbacks);
+        EXPECT_EQ(app_settings::Store()->value(QString::fromLatin1(c.key)).toString(), c.used);
+        EXPECT_TRUE(OutputOptionsModel(*store_).restore_settings().empty());
+    }
+
+    // Values the pane itself can hold are used as they are: an unknown device keeps the
+    // fallback lists; a size the Start will bring into range stays until then.
+    app_settings::Store()->remove(QString());
+    app_settings::Store()->setValue("Device Type", "Zune");
+    app_settings::Store()->setValue("Video Size", "1921x1081");
+    app_settings::Store()->setValue("Video Framerate", "Source");
+    app_settings::Store()->setValue("Format", "Music");
+    app_settings::Store()->setValue("Audio Codec", "MP3");
+    OutputOptionsModel model(*store_);
+    EXPECT_TRUE(model.restore_settings().empty());
+    EXPECT_EQ(model.value(kItemDeviceType), "Zune");
+    EXPECT_EQ(model.value(kItemVideoSize), "1921x1081");
+    EXPECT_EQ(model.value(kItemFrameRate), "Source");
 }
 
 TEST_F(OutputOptionsModelTest, ChooseByNameIsExactAndResetsToTheProfile) {

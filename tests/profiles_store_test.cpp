@@ -1,6 +1,8 @@
 // The profile catalogue: option lists, loading good and bad profile files, row order,
 // and the database layer's error texts.
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <optional>
@@ -94,11 +96,12 @@ INSTANTIATE_TEST_SUITE_P(
 struct BadFileCase {
     const char* name;
     void (*make)(const QString& path);
+    int message_id;  // 133 when no file is there, 4301 when it cannot be read
 };
 
 class UnusableProfileFileTest : public ::testing::TestWithParam<BadFileCase> {};
 
-TEST_P(UnusableProfileFileTest, ShowsTheMissingDataMessageOnceAndStaysEmpty) {
+TEST_P(UnusableProfileFileTest, SaysOnceWhetherTheFileIsMissingOrDamagedWithItsPathAndStaysEmpty) {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("ipodprof.dat"));
     GetParam().make(path);
@@ -107,22 +110,55 @@ TEST_P(UnusableProfileFileTest, ShowsTheMissingDataMessageOnceAndStaysEmpty) {
     CProfileStore store(messages, path);
 
     ASSERT_EQ(messages.shown.size(), 1u);
-    EXPECT_EQ(messages.shown[0].first, strings::kProfileDataMissing);
+    EXPECT_EQ(messages.shown[0].first, GetParam().message_id);
+    const bool missing = GetParam().message_id == strings::kProfileDataMissing;
     EXPECT_EQ(messages.shown[0].second,
-              QStringLiteral("Can not found profile data file, program may not install correctly."));
+              (missing ? QStringLiteral("Can not found profile data file, program may not install correctly.")
+                       : QStringLiteral("The profile data file is damaged and cannot be read, program may not "
+                                        "install correctly:")) +
+                  QLatin1Char('\n') + path);
+    EXPECT_EQ(store.problem(), missing ? CProfileStore::LoadProblem::Missing : CProfileStore::LoadProblem::Damaged);
     EXPECT_EQ(store.First(), nullptr);
     EXPECT_EQ(store.Next(), nullptr);
     EXPECT_EQ(store.Load(), 0);
+    // Looking for the file leaves nothing behind where there was nothing.
+    if (missing) {
+        EXPECT_FALSE(QFileInfo::exists(path));
+    }
+}
+
+// A catalogue keyed like the installed one whose row has one byte of its device name
+// changed, and its index not: the query reads the row without complaint (it would list
+// a device that does not exist); only SQLite's integrity check sees the damage.
+void damage_a_row(const QString& path) {
+    write_database(path,
+                   QStringLiteral("create table t_profile (t_name, m_name, format, v_codec, v_size, v_bitrate, "
+                                  "v_framerate, a_codec, a_channel, a_bitrate, a_rate, primary key (t_name, m_name))"),
+                   {profile_row("DeviceQ", "00Normal")});
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    QByteArray bytes = file.readAll();
+    // A database made through the UTF-16 open keeps its text in UTF-16. The table's page
+    // comes before its index's.
+    const QString name = QStringLiteral("DeviceQ");
+    const QByteArray stored(reinterpret_cast<const char*>(name.utf16()), name.size() * 2);
+    const qsizetype at = bytes.indexOf(stored);
+    ASSERT_GE(at, 0);
+    ASSERT_GT(bytes.indexOf(stored, at + 1), at) << "the index holds the name too";
+    bytes[at + stored.size() - 2] = 'R';
+    file.seek(0);
+    file.write(bytes);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Files, UnusableProfileFileTest,
-    ::testing::Values(BadFileCase{"Missing", [](const QString&) {}},
+    ::testing::Values(BadFileCase{"Missing", [](const QString&) {}, strings::kProfileDataMissing},
                       BadFileCase{"Empty",
                                   [](const QString& path) {
                                       QFile file(path);
                                       ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-                                  }},
+                                  },
+                                  strings::kProfileDataDamaged},
                       BadFileCase{"RandomBytes",
                                   [](const QString& path) {
                                       std::mt19937 generator(133);
@@ -131,7 +167,8 @@ INSTANTIATE_TEST_SUITE_P(
                                       QFile file(path);
                                       ASSERT_TRUE(file.open(QIODevice::WriteOnly));
                                       file.write(bytes);
-                                  }},
+                                  },
+                                  strings::kProfileDataDamaged},
                       BadFileCase{"TruncatedDatabase",
                                   [](const QString& path) {
                                       write_database(path, QString::fromLatin1(kCreateTable),
@@ -139,12 +176,15 @@ INSTANTIATE_TEST_SUITE_P(
                                       QFile file(path);
                                       ASSERT_TRUE(file.open(QIODevice::ReadWrite));
                                       file.resize(1000);  // the header promises pages that are gone
-                                  }},
+                                  },
+                                  strings::kProfileDataDamaged},
+                      BadFileCase{"RowDisagreesWithItsIndex", damage_a_row, strings::kProfileDataDamaged},
                       BadFileCase{"OtherTable",
                                   [](const QString& path) {
                                       write_database(path, QStringLiteral("create table profiles (t_name, m_name)"),
                                                      {});
-                                  }},
+                                  },
+                                  strings::kProfileDataDamaged},
                       BadFileCase{"MissingColumn",
                                   [](const QString& path) {
                                       write_database(
@@ -153,7 +193,10 @@ INSTANTIATE_TEST_SUITE_P(
                                                          "v_size, v_bitrate, v_framerate, a_codec, a_channel, "
                                                          "a_bitrate)"),
                                           {});
-                                  }}),
+                                  },
+                                  strings::kProfileDataDamaged},
+                      BadFileCase{"FolderInItsPlace", [](const QString& path) { ASSERT_TRUE(QDir().mkdir(path)); },
+                                  strings::kProfileDataDamaged}),
     [](const ::testing::TestParamInfo<BadFileCase>& info) { return std::string(info.param.name); });
 
 TEST(ProfileStoreTest, EmptyTableIsAnEmptyCatalogueWithoutMessage) {

@@ -21,7 +21,7 @@ TEST(Install, PutsProgramsDataDesktopEntryAndIconInPlace) {
     ASSERT_EQ(cmake.exitCode(), 0) << cmake.readAll().toStdString();
 
     const QDir root(prefix.path());
-    for (const char* file : {"bin/clipvane", "bin/clipvane-cli", "share/clipvane/ipodprof.dat",
+    for (const char* file : {"bin/clipvane", "bin/clipvane-cli", "bin/clipvane-cli-program", "share/clipvane/ipodprof.dat",
                              "share/clipvane/tips.txt", "share/clipvane/clipvane-help.html",
                              "share/applications/clipvane.desktop", "share/icons/hicolor/scalable/apps/clipvane.svg"})
         EXPECT_TRUE(QFileInfo::exists(root.filePath(QString::fromLatin1(file)))) << file;
@@ -41,5 +41,6 @@ TEST(Install, PutsProgramsDataDesktopEntryAndIconInPlace) {
         fixtures::run_program(root.filePath(QStringLiteral("bin/clipvane-cli")), {QStringLiteral("profiles")});
     EXPECT_EQ(run.exit_code, 0) << run.err.toStdString();
     EXPECT_FALSE(run.err.contains(clipvane_string(strings::kProfileDataMissing))) << run.err.toStdString();
+    EXPECT_FALSE(run.err.contains(clipvane_string(strings::kProfileDataDamaged))) << run.err.toStdString();
     EXPECT_TRUE(run.out.contains(QStringLiteral("iPod"))) << run.out.toStdString();
 }

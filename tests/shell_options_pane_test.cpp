@@ -48,7 +48,8 @@ const std::vector<Row> kCatalogue = {
     {"iPhone", "01High", "Video*;Music", "H264*", "640x480*", "2000*", "30*", "AAC*", "Stereo*", "160*", "48000*"},
 };
 
-void write_catalogue(const QString& path) {
+template <typename Rows>
+void write_rows(const QString& path, const Rows& rows) {
     CppSQLite3DB db;
     db.open(path);
     db.execDML(
@@ -56,11 +57,15 @@ void write_catalogue(const QString& path) {
                        "v_framerate, a_codec, a_channel, a_bitrate, a_rate)"));
     CppSQLite3Statement insert =
         db.compileStatement(QStringLiteral("insert into t_profile values (?,?,?,?,?,?,?,?,?,?,?)"));
-    for (const Row& row : kCatalogue) {
+    for (const auto& row : rows) {
         for (int i = 0; i < 11; ++i) insert.bind(i + 1, QString::fromUtf8(row[i]));
         insert.execDML();
     }
     insert.finalize();
+}
+
+void write_catalogue(const QString& path) {
+    write_rows(path, kCatalogue);
 }
 
 // The items that make up a profile's selection, as the grid shows them.
@@ -290,26 +295,40 @@ TEST_F(OptionsPaneTest, StartChecksTheValuesShowsWhyAndSelectsTheItem) {
         int item;                 // the item selected after the message
     };
     const Case cases[] = {
-        {"Video", "9", "160", "48000", "Invlid video bitrate.", kItemVideoBitrate},
-        {"Video", "20001", "160", "48000", "Invlid video bitrate.", kItemVideoBitrate},
-        {"Video", "abc", "160", "48000", "Invlid video bitrate.", kItemVideoBitrate},
+        {"Video", "9", "160", "48000", "Invalid video bitrate.", kItemVideoBitrate},
+        {"Video", "20001", "160", "48000", "Invalid video bitrate.", kItemVideoBitrate},
+        {"Video", "abc", "160", "48000", "Invalid video bitrate.", kItemVideoBitrate},
         {"Video", "10", "4", "8000", "", 0},
         {"Video", "20000", "640", "640000", "", 0},
         {"Music", "9", "160", "48000", "", 0},  // audio only: no video checks
-        {"Music", "9", "3", "48000", "Invlid audio bitrate.", kItemAudioBitrate},
-        {"Video", "1200", "641", "48000", "Invlid audio bitrate.", kItemAudioBitrate},
-        {"Video", "1200", "160", "7999", "Invlid audio sample rate.", kItemSampleRate},
-        {"Music", "1200", "160", "640001", "Invlid audio sample rate.", kItemSampleRate},
+        {"Music", "9", "3", "48000", "Invalid audio bitrate.", kItemAudioBitrate},
+        {"Video", "1200", "641", "48000", "Invalid audio bitrate.", kItemAudioBitrate},
+        {"Video", "1200", "160", "7999", "Invalid audio sample rate.", kItemSampleRate},
+        {"Music", "1200", "160", "640001", "Invalid audio sample rate.", kItemSampleRate},
     };
-    for (const Case& c : cases) {
+    // Saved settings are checked as they are read, so values out of range reach a Start
+    // only from the profile data: one profile per case, its choices starred.
+    std::vector<std::vector<std::string>> rows;
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        const Case& c = cases[i];
+        // Each format with the codec of its rows in the catalogue.
+        const bool music = std::string(c.format) == "Music";
+        rows.push_back({"Odd", "0" + std::to_string(i) + "Case " + std::to_string(i), std::string(c.format) + "*",
+                        "MPEG4*", "320x240*", std::string(c.video_bitrate) + "*", "29.97*", music ? "MP3*" : "AAC*",
+                        "Stereo*", std::string(c.audio_bitrate) + "*", "48000*"});
+    }
+    const QString odd_catalogue = dir_.filePath(QStringLiteral("odd.dat"));
+    write_rows(odd_catalogue, rows);
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        const Case& c = cases[i];
         SCOPED_TRACE(testing::Message() << c.format << " " << c.video_bitrate << " " << c.audio_bitrate << " "
                                         << c.sample_rate);
-        app_settings::Store()->setValue("Format", c.format);
-        // Each format with the codec of its rows in the catalogue.
-        app_settings::Store()->setValue("Audio Codec", QLatin1String(c.format) == "Music" ? "MP3" : "AAC");
-        app_settings::Store()->setValue("Video Bitrate", c.video_bitrate);
-        app_settings::Store()->setValue("Audio Bitrate", c.audio_bitrate);
-        auto pane = open_pane();
+        app_settings::Store()->remove(QString());
+        auto pane = open_pane(odd_catalogue);
+        pick(editor<QComboBox>(*pane, kItemDeviceType), "Odd");
+        pick(editor<QComboBox>(*pane, kItemProfile), QStringLiteral("Case %1").arg(i));
+        ASSERT_EQ(shown(*pane, kItemVideoBitrate), c.video_bitrate);
+        ASSERT_EQ(shown(*pane, kItemFormat), c.format);
         type_over(editor<QLineEdit>(*pane, kItemSampleRate), c.sample_rate, false);
 
         const Start result = start(*pane);
@@ -328,6 +347,38 @@ TEST_F(OptionsPaneTest, StartChecksTheValuesShowsWhyAndSelectsTheItem) {
         // The refused values were saved anyway, as they stood.
         EXPECT_EQ(app_settings::Store()->value("Audio Sample Rate").toString(), c.sample_rate);
     }
+}
+
+// The settings file is outside input: what a typed value could not be is replaced by
+// its default when read, said once (one box naming every key), and not kept.
+TEST_F(OptionsPaneTest, UnusableSavedValuesAreNamedOnceAndReplacedByTheirDefaults) {
+    const QString huge(10 * 1024 * 1024, QLatin1Char('d'));
+    app_settings::Store()->setValue("Format", "Garbage");
+    app_settings::Store()->setValue("Device Type", huge);
+    app_settings::Store()->setValue("Video Bitrate", "999999999");
+    app_settings::Store()->setValue("Audio Channel", "Quadro");
+    app_settings::Store()->setValue("Audio Bitrate", "128");  // usable: kept, not named
+
+    std::unique_ptr<CPanePropertyGrid> pane;
+    QStringList messages;
+    answer_modal_dialogs<QMessageBox>([&] { pane = open_pane(); },
+                                      [&](QMessageBox* box) {
+                                          messages << box->text();
+                                          box->button(QMessageBox::Ok)->click();
+                                      });
+    ASSERT_EQ(messages.size(), 1);
+    const QStringList lines = messages[0].split(QLatin1Char('\n'));
+    ASSERT_EQ(lines.size(), 4) << messages[0].left(400).toStdString();
+    for (const char* key : {"Device Type", "Format", "Video Bitrate", "Audio Channel"})
+        EXPECT_EQ(lines.filter(QStringLiteral("\"%1\"").arg(QLatin1String(key))).size(), 1) << key;
+    EXPECT_EQ(shown_profile(*pane), (QStringList{"iPod 5G/Classic/Nono 3", "Normal Quality", "Video", "MPEG4",
+                                                 "320x240", "1200", "29.97", "AAC", "Stereo", "128", "48000"}));
+    // The file holds the values used, so the next start is quiet.
+    EXPECT_EQ(app_settings::Store()->value("Device Type").toString(), "iPod 5G/Classic/Nono 3");
+    EXPECT_EQ(app_settings::Store()->value("Format").toString(), "Video");
+    pane.reset();
+    pane = open_pane();
+    EXPECT_EQ(shown(*pane, kItemFormat), "Video");
 }
 
 TEST_F(OptionsPaneTest, StartNormalisesTheFrameSizeOfVideoOutput) {
@@ -454,7 +505,9 @@ TEST_F(OptionsPaneTest, WithoutProfileDataThePaneStillWorksWithTheDefaults) {
                                           messages << box->text();
                                           box->button(QMessageBox::Ok)->click();
                                       });
-    EXPECT_EQ(messages, QStringList{"Can not found profile data file, program may not install correctly."});
+    // The message names the file it looked for.
+    EXPECT_EQ(messages, QStringList{"Can not found profile data file, program may not install correctly.\n" +
+                                    dir_.filePath("missing/ipodprof.dat")});
     EXPECT_EQ(shown_profile(*pane), (QStringList{"iPod 5G/Classic/Nono 3", "Normal Quality", "Video", "MPEG4",
                                                  "320x240", "1200", "29.97", "AAC", "Stereo", "160", "48000"}));
     EXPECT_TRUE(offered(*pane, kItemDeviceType).isEmpty());

@@ -8,6 +8,7 @@
 #include <QDropEvent>
 #include <QFile>
 #include <QFileDialog>
+#include <QDir>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
@@ -21,6 +22,7 @@
 #include <QTextBrowser>
 #include <QTimer>
 #include <QUrl>
+#include <cstdio>
 #include <cstring>
 #include <deque>
 #include <functional>
@@ -31,6 +33,7 @@
 #include "CInfoListCtrl.h"
 #include "CMovaraView.h"
 #include "CVInfoCtrl.h"
+#include "local_path.h"
 #include "media_fixtures.h"
 #include "source_item.h"
 #include "source_queue.h"
@@ -443,6 +446,34 @@ TEST(QueueView, DroppedLocalFilesAreQueuedInDropOrder) {
     refused.setAccepted(false);
     QApplication::sendEvent(&view, &refused);
     EXPECT_FALSE(refused.isAccepted());
+}
+
+// Linux file names are bytes. A name with a byte that is not UTF-8 arrives from the
+// command line with its bytes kept, and from a drop (or Qt's file dialog) with U+FFFD in
+// their place; either way the file is queued. A path where nothing is, is called missing.
+TEST(QueueView, NamesThatAreNotUtf8AreQueuedAndAMissingFileIsCalledMissing) {
+    const QString folder = fixtures::work_dir() + "/bytes_names";
+    QDir(folder).removeRecursively();
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const QByteArray bytes = QFile::encodeName(folder) + "/clip\xe9.mp4";
+    ASSERT_TRUE(QFile::copy(clip_a(), folder + "/plain.mp4"));
+    ASSERT_EQ(::rename(QFile::encodeName(folder + "/plain.mp4").constData(), bytes.constData()), 0);
+    const QString from_command_line = local_path::FromBytes(bytes);
+    const QString as_qt_names_it = folder + QString::fromUtf8("/clip\xef\xbf\xbd.mp4");
+    const QString missing = folder + "/missing.mp4";
+
+    CMovaraView view;
+    view.show();
+    ModalAnswerer answerer;
+    view.AddFiles({from_command_line, missing}, false);
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(as_qt_names_it)});
+    QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&view, &drop);
+    QTRY_COMPARE(view.RowCount(), 2);
+    EXPECT_EQ(panel_paths(view), (QStringList{as_qt_names_it, as_qt_names_it}));
+    ASSERT_EQ(answerer.messages.size(), 1);
+    EXPECT_EQ(answerer.messages[0], clipvane_string(strings::kFileDoesNotExist) + "\n" + missing);
 }
 
 TEST(QueueView, AddCommandsOfferTheFiltersStartAtLastPathAndRememberIt) {

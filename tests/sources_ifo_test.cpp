@@ -1,12 +1,17 @@
 // The DVD information-file reader: on a disc authored at test time with dvdauthor and
 // read back with lsdvd, and on hand-built files with the shapes damaged discs show.
+#include <QDir>
 #include <QFile>
 #include <QJsonArray>
 #include <QProcess>
 #include <QXmlStreamReader>
+#include <sys/stat.h>
+
 #include <algorithm>
+#include <chrono>
 #include <cstring>
 #include <functional>
+#include <future>
 #include <gtest/gtest.h>
 #include <set>
 #include <string>
@@ -577,6 +582,40 @@ TEST(IfoLifecycle, ALaterSmallerFileHidesTheEarlierBytes) {
     reader.Load(fixtures::work_dir() + "/missing.ifo");
     EXPECT_EQ(reader.ifo_kind(), IFO::kKindNone);
     EXPECT_EQ(ask(reader, 1, 0).result, -1);
+}
+
+// Something under an IFO's name that is not a regular file loads as no file, at once:
+// a pipe would otherwise wait for a writer for ever.
+TEST(IfoLifecycle, OnlyRegularFilesAreReadAndNothingWaits) {
+    struct Case {
+        const char* name;
+        std::function<bool(const QString& path)> make;
+    };
+    const Case cases[] = {
+        {"pipe", [](const QString& path) { return mkfifo(QFile::encodeName(path).constData(), 0600) == 0; }},
+        {"folder", [](const QString& path) { return QDir().mkdir(path); }},
+        {"device", [](const QString& path) { return QFile::link(QStringLiteral("/dev/zero"), path); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString path = fixtures::work_dir() + QStringLiteral("/not-regular-") + QLatin1String(c.name) + ".IFO";
+        QFile::remove(path);
+        QDir(path).removeRecursively();
+        ASSERT_TRUE(c.make(path));
+        IFO reader;
+        reader.Load(vmg(1, 2).save("before.ifo"));
+        auto loading = std::async(std::launch::async, [&] { return reader.Load(path); });
+        if (loading.wait_for(std::chrono::seconds(10)) != std::future_status::ready) {
+            // Let the blocked open go before failing, so that the test ends.
+            QFile writer(path);
+            writer.open(QIODevice::WriteOnly);
+            loading.wait();
+            FAIL() << "the load waited";
+        }
+        EXPECT_EQ(loading.get(), 1);
+        EXPECT_EQ(reader.ifo_kind(), IFO::kKindNone);
+        EXPECT_EQ(ask(reader, 1, 0).result, -1);
+    }
 }
 
 TEST(IfoLifecycle, ReleaseKeepsTheListAndStopsQueries) {

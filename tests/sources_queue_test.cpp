@@ -2,9 +2,10 @@
 // swaps and when it is possible, Clear, refused files, the totals with their MB/GB
 // threshold, the bit rate and join mode reaching every row, and the saved values the
 // queue starts from.
+#include <QFile>
 #include <QSet>
 #include <QStringList>
-#include <climits>
+#include <QTemporaryDir>
 #include <cstring>
 #include <gtest/gtest.h>
 #include <map>
@@ -180,10 +181,18 @@ TEST(SourceQueue, RefusedFileLeavesQueueAndSelectionAlone) {
     SourceQueue queue(probe, 1360);
     fill(queue, 2);
     queue.Select(0);
-    probe.refused.insert(QStringLiteral("/videos/broken.avi"));
+    // A file that is there but cannot be decoded, and a path where nothing is.
+    QTemporaryDir dir;
+    const QString broken = dir.filePath(QStringLiteral("broken.avi"));
+    QFile(broken).open(QIODevice::WriteOnly);
+    const QString missing = dir.filePath(QStringLiteral("missing.avi"));
+    probe.refused.insert(broken);
+    probe.refused.insert(missing);
     QString refusal;
-    EXPECT_EQ(queue.AddSource(QStringLiteral("/videos/broken.avi"), false, false, &refusal), -1);
-    EXPECT_EQ(refusal, clipvane_string(strings::kCannotOpenSource) + QStringLiteral("\n/videos/broken.avi"));
+    EXPECT_EQ(queue.AddSource(broken, false, false, &refusal), -1);
+    EXPECT_EQ(refusal, clipvane_string(strings::kCannotOpenSource) + QLatin1Char('\n') + broken);
+    EXPECT_EQ(queue.AddSource(missing, false, false, &refusal), -1);
+    EXPECT_EQ(refusal, clipvane_string(strings::kFileDoesNotExist) + QLatin1Char('\n') + missing);
     EXPECT_EQ(queue.row_count(), 2);
     EXPECT_EQ(queue.selected_row(), 0);
 
@@ -259,13 +268,12 @@ TEST(SourceQueueSettings, OutputBitrateFromTheSavedOptions) {
         const char* audio;
         int total;
     };
+    // A saved rate the options would not take counts as its default (1200, 160), as the
+    // options pane reads it.
     const Case cases[] = {
-        {nullptr, nullptr, 1200 + 160},
-        {"768", "128", 896},
-        {"1500 kbps", "", 1500},
-        {"abc", "96", 96},
-        {"-300", "160", 0},
-        {"99999999999", "160", INT_MAX},
+        {nullptr, nullptr, 1200 + 160}, {"768", "128", 896},   {"1500 kbps", "", 1200 + 160},
+        {"abc", "96", 1200 + 96},       {"-300", "160", 1360}, {"99999999999", "160", 1360},
+        {"20000", "640", 20640},        {"9", "3", 1360},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << (c.video ? c.video : "(none)") << " + " << (c.audio ? c.audio : "(none)"));
@@ -286,4 +294,10 @@ TEST(SourceQueueSettings, LastPathIsKeptBetweenRuns) {
     EXPECT_EQ(LastPath(), QStringLiteral("/home/me/Videos/holiday 2.mkv"));
     app_settings::Store store;
     EXPECT_EQ(store->value(QStringLiteral("Last Path")).toString(), QStringLiteral("/home/me/Videos/holiday 2.mkv"));
+    // A saved value no one could have chosen is not offered.
+    for (const QString& unusable : {QString(10 * 1024 * 1024, QLatin1Char('p')), QStringLiteral("/a\nb.mkv")}) {
+        store->setValue(QStringLiteral("Last Path"), unusable);
+        store->sync();
+        EXPECT_EQ(LastPath(), QString());
+    }
 }
