@@ -40,6 +40,11 @@ namespace {
 
 int64_t now_ms() { return now_us() / 1000; }
 
+// What an input's output may pass its kept length by: a picture or an audio frame
+// that ends a little after the others, and timestamps a little behind their length.
+constexpr double kFillMargin = 0.01;
+constexpr double kFillMargin_s = 1.0;
+
 // For development only: CLIPVANE_ENGINE_PIPELINE=0 runs every step on the engine's
 // worker in turn, to compare with the pipelined run.
 bool pipelined() {
@@ -689,6 +694,10 @@ int transcode(RunContext* context, bool* nothing_written) {
                 for (int o = 0; o < run.nb_out; ++o) m = std::max(m, output_time(*run.record(current, o)->out));
             }
             chapter_starts[static_cast<size_t>(current)] = m;
+            const InputFile& starting = s.inputs[current];
+            run.fill_limit_s = starting.kept_length_us > 0
+                                   ? m + starting.kept_length_us / 1e6 * (1 + kFillMargin) + kFillMargin_s
+                                   : HUGE_VAL;
             previous = current;
             if (!open_input_for_run(s.inputs[current]) || !open_input_decoders(run, current) ||
                 (current > 0 && !prepare_input_records(run, current))) {
@@ -824,6 +833,12 @@ void throttle(Run& run) {
 
 int encode_and_write(Run& run, OutputStreamState& out, FramePtr frame) {
     return run.stage->encode(out, std::move(frame)) ? 0 : -2;
+}
+
+int64_t fill_limit(const Run& run, const OutputStreamState& out) {
+    if (!std::isfinite(run.fill_limit_s) || !out.enc) return INT64_MAX;
+    const double units = run.fill_limit_s / av_q2d(out.enc->time_base);
+    return units < 9e18 ? static_cast<int64_t>(units) : INT64_MAX;
 }
 
 bool plausible_jump(const InputFile& input, double t_in, double gap_s) {

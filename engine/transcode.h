@@ -7,6 +7,7 @@
 #pragma once
 
 #include <atomic>
+#include <cmath>
 #include <memory>
 #include <vector>
 
@@ -116,6 +117,12 @@ void log_write_error(int error);
 // that also lands past the end of its input comes from a damaged index or header,
 // and filling it would mean hours of output.
 bool plausible_jump(const InputFile& input, double t_in, double gap_s);
+// The furthest the output may be filled (repeated pictures, inserted silence) while
+// the current input is read, in the encoder's time base of `out`: where the input
+// started in the output plus its kept length, and a small margin. A clock that runs
+// away (a damaged header or index) so never makes more output than the input holds.
+// INT64_MAX when the input's length is not known.
+int64_t fill_limit(const Run& run, const OutputStreamState& out);
 void throttle(Run& run);
 
 struct Run {
@@ -131,6 +138,7 @@ struct Run {
     bool preview_scaled = false; // after 6 scaled pictures the preview shows the scaled one
     ScalerPtr preview_scaler;
     int scaled_count = 0;
+    double fill_limit_s = HUGE_VAL;     // see fill_limit()
     std::unique_ptr<EncodeStage> stage; // encoders and muxer, from the header on
     OutputRecord* record(int file, int out) { return &records[static_cast<size_t>(file) * nb_out + out]; }
 };
