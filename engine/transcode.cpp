@@ -681,6 +681,10 @@ int transcode(RunContext* context, bool* nothing_written) {
                     failed = true;
                     break;
                 }
+                // The next input starts where the longest stream of this one ended. Each
+                // stream gave only what the input holds (the filling of a last audio
+                // frame is cut where the stream declares its end), or every input of a
+                // long join would add that much.
                 double e = 0;
                 for (auto& out : run.ost) e = std::max(e, output_time(*out));
                 for (auto& out : run.ost) {

@@ -39,6 +39,7 @@ struct InputStream {
     bool jump_reported = false;  // an implausible timestamp jump was logged for this stream
     bool past_end = false;       // a packet at or after its input's trim end was read
     bool past_end_far = false;   // ... and one well past it
+    bool sound_past_declared_end = false;  // the stream's declared end proved wrong (kept_range.cpp)
 };
 
 struct OutputStreamState {
@@ -85,9 +86,10 @@ struct OutputRecord {
 
 struct Run;
 
-// The kept part of a trimmed input (kept_range.cpp). keep_in_range decides for one
-// decoded picture or audio block: a block across the start or the end is narrowed to
-// the samples inside (ist.pts_us then gives its new start); false: nothing is kept.
+// The kept part of an input (kept_range.cpp): its trim range, and for its sound no more
+// than its stream declares. keep_in_range decides for one decoded picture or audio
+// block: a block across the start or the end is narrowed to the samples inside
+// (ist.pts_us then gives its new start); false: nothing is kept.
 bool keep_in_range(const InputFile& input, InputStream& ist, AVFrame* frame, AVMediaType type);
 // Whether a packet read lies past the trim end (it is then not decoded); remembers it
 // for the stream.
