@@ -684,12 +684,14 @@ int transcode(RunContext* context, bool* nothing_written) {
                 // The next input starts where the longest stream of this one ended. Each
                 // stream gave only what the input holds (the filling of a last audio
                 // frame is cut where the stream declares its end), or every input of a
-                // long join would add that much.
+                // long join would add that much. The nearest picture, not the one before:
+                // cut down, every input's pictures would start up to a frame early and
+                // the last one end that much short.
                 double e = 0;
                 for (auto& out : run.ost) e = std::max(e, output_time(*out));
                 for (auto& out : run.ost) {
                     if (out->copy || !out->enc) continue;
-                    out->resume = static_cast<int64_t>(e / av_q2d(out->enc->time_base));
+                    out->resume = std::llrint(e / av_q2d(out->enc->time_base));
                 }
                 // The finished input's file, decoders and pictures are let go, so a long
                 // join costs no more than its largest input; the next one starts afresh.
