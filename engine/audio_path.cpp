@@ -203,9 +203,13 @@ int write_audio(Run& run, OutputRecord& rec, InputStream& ist, AVFrame* block) {
                                   s.inputs[ist.file].path.c_str(), delta / out_rate);
                     ist.jump_reported = true;
                 } else if (in_delta > 0) {
+                    // Silence never takes the output past the input's end.
+                    const int64_t room = fill_limit(run, out) - out.sync_opts - waiting;
+                    const int fill = static_cast<int>(
+                        std::clamp<double>(static_cast<double>(room) * in_rate / out_rate, 0, in_delta));
                     // A second at a time, so that a long pause never sits in memory whole
                     // and a stop is not kept waiting.
-                    for (int left = in_delta; left > 0 && !s.stop; left -= in_rate) {
+                    for (int left = fill; left > 0 && !s.stop; left -= in_rate) {
                         swr_inject_silence(swr, std::min(left, in_rate));
                         if (convert_into_fifo(run, rec, nullptr, 0) == -2) return -2;
                     }
@@ -217,7 +221,9 @@ int write_audio(Run& run, OutputRecord& rec, InputStream& ist, AVFrame* block) {
             }
         }
     } else {
-        out.sync_opts = out.resume + std::llrint(t_in * out_rate) - av_audio_fifo_size(out.fifo.get());
+        const int64_t pending = av_audio_fifo_size(out.fifo.get());
+        out.sync_opts = std::min<int64_t>(out.resume + std::llrint(t_in * out_rate) - pending,
+                                          std::max(out.sync_opts, fill_limit(run, out) - pending));
     }
 
     const auto in_fmt = static_cast<AVSampleFormat>(block->format);

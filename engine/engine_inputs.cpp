@@ -1,8 +1,10 @@
 // Registering the job's inputs and the stream maps.
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <initializer_list>
 #include <utility>
+#include <vector>
 
 extern "C" {
 #include <libavutil/avstring.h>
@@ -11,6 +13,7 @@ extern "C" {
 
 #include "av_ptr.h"
 #include "engine_state.h"
+#include "plausible_timing.h"
 
 using engine::log_error;
 using engine::state;
@@ -124,6 +127,14 @@ bool open_input_for_run(InputFile& input) {
         return false;
     }
     for (unsigned i = 0; i < ic->nb_streams; ++i) ic->streams[i]->discard = input.streams->streams[i]->discard;
+    // The file's header still holds the damaged unit; its packets are read in the corrected one.
+    for (const int i : input.retimed_streams) {
+        const AVStream* kept = input.streams->streams[i];
+        AVStream* st = ic->streams[i];
+        st->time_base = kept->time_base;
+        st->r_frame_rate = kept->r_frame_rate;
+        st->avg_frame_rate = kept->avg_frame_rate;
+    }
     if (input.seek && avformat_seek_file(ic, -1, INT64_MIN, input.seek_target_us, input.seek_target_us, 0) < 0)
         av_log(nullptr, AV_LOG_INFO, "%s: could not seek to position %0.3f\n", input.path.c_str(),
                input.seek_target_us / 1e6);
@@ -175,6 +186,7 @@ int engine_add_input(const char* path, const char* start, const char* end, int u
     }
     AVDictionary* kept_options = engine::open_parameters();
     AVFormatContext* ic = probed.release();
+    std::vector<int> retimed;  // a taken probe has none (its lengths are already checked)
     if (!ic) {
         ic = avformat_alloc_context();
         engine::apply_format_options(ic, AV_OPT_FLAG_DECODING_PARAM);
@@ -197,6 +209,11 @@ int engine_add_input(const char* path, const char* start, const char* end, int u
         }
         if (avformat_find_stream_info(ic, nullptr) < 0) {
             log_error(nullptr, "%s: could not find codec parameters\n", path);
+            av_dict_free(&kept_options);
+            avformat_close_input(&ic);
+            return 0;
+        }
+        if (!engine::make_timing_plausible(ic, path, &retimed)) {
             av_dict_free(&kept_options);
             avformat_close_input(&ic);
             return 0;
@@ -280,10 +297,15 @@ int engine_add_input(const char* path, const char* start, const char* end, int u
     // A length guessed from the bit rate is no measure of where the file ends.
     if (ic->duration_estimation_method != AVFMT_DURATION_FROM_BITRATE) input.duration_us = ic->duration;
     input.streams = kept_streams;
+    input.retimed_streams = std::move(retimed);
     input.stream_count = static_cast<int>(ic->nb_streams);
     // Closed until the run reaches it: a join of many files holds one at a time.
     avformat_close_input(&ic);
     input.duration_limit_us = (end && *end) ? end_us - start_us : 0;
+    if (input.duration_limit_us > 0)
+        input.kept_length_us = input.duration_limit_us;
+    else if (input.duration_us != AV_NOPTS_VALUE && input.duration_us > 0)
+        input.kept_length_us = std::max<int64_t>(input.duration_us - start_us, 0);
     input.ts_offset_us = st.input_offset_us - (st.copy_ts ? 0 : seek_target);
     ++s.input_count;
 

@@ -46,9 +46,15 @@ struct InputFile {
     bool seek = false;                      // the start is not 0: seek there when opened
     int64_t seek_target_us = 0;
     int64_t duration_us = AV_NOPTS_VALUE;  // the container's duration, unset when only estimated
+    // How long the kept part lasts (to the trim end, else to the file's end); unset when
+    // the file's length is not known.
+    int64_t kept_length_us = AV_NOPTS_VALUE;
     // The streams as registration found them (codec parameters, time bases, rates,
     // metadata); a context without a demuxer, used only as their owner.
     AVFormatContext* streams = nullptr;
+    // Streams whose declared time unit the file could not hold: their packets are read in
+    // the corrected unit of `streams` (plausible_timing.h).
+    std::vector<int> retimed_streams;
     // The name of this input's chapter in a joined output (UTF-8); empty: its file name.
     std::string title;
     // The file's own cover art (its first attached picture), kept for the first input only.

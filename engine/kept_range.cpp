@@ -1,4 +1,4 @@
-// The kept part of a trimmed input, to the picture and to the sample.
+// The kept part of an input, to the picture and to the sample.
 //
 // Seeking lands on a key frame (or an audio frame) before the trim start, and
 // demuxers hand out whole packets past the trim end, so the decoders deliver more
@@ -7,6 +7,11 @@
 // dropped, audio blocks are narrowed to the samples inside. Times are those of the
 // run: the input's timestamp offset has already moved the trim start to the run's
 // start time.
+//
+// An audio codec fills its last frame up to a whole one, and the decoder gives that
+// filling out as sound; the container says where the sound really ends (the MP4 edit
+// list, for one). Without a trim end the sound is cut there: otherwise each input of a
+// join would add up to a frame of silence, and a hundred inputs drift by seconds.
 #include <algorithm>
 
 extern "C" {
@@ -26,12 +31,32 @@ namespace {
 // (packets past the end are only read, not decoded).
 constexpr int64_t kEndSlack_us = 5000000;
 
+// More than any codec fills a last frame with (Vorbis frames reach 8192 samples): sound
+// that starts this far past its stream's declared end shows the declaration wrong,
+// and is kept.
+constexpr int64_t kMaxFilling_us = 250000;
+
 int64_t kept_start_us(const InputFile& input) {
     return input.seek ? state().run_start_time_us : INT64_MIN;
 }
 
 int64_t kept_end_us(const InputFile& input) {
     return input.duration_limit_us > 0 ? state().run_start_time_us + input.duration_limit_us : INT64_MAX;
+}
+
+// Where the sound of an input without a trim end stops: where its stream declares it
+// ends, in run time. INT64_MAX when it declares nothing, when its length is only a
+// guess from the bit rate, or when its sound already went on past that.
+int64_t declared_sound_end_us(const InputFile& input, InputStream& ist, int64_t block_start_us) {
+    const AVStream* st = ist.stream;
+    if (ist.sound_past_declared_end || input.duration_us == AV_NOPTS_VALUE || st->duration == AV_NOPTS_VALUE ||
+        st->duration <= 0)
+        return INT64_MAX;
+    const int64_t first = st->start_time != AV_NOPTS_VALUE ? st->start_time : 0;
+    const int64_t end = av_rescale_q(first + st->duration, st->time_base, AV_TIME_BASE_Q) + input.ts_offset_us;
+    if (block_start_us < end + kMaxFilling_us) return end;
+    ist.sound_past_declared_end = true;
+    return INT64_MAX;
 }
 
 // Narrows a decoded block to its samples [first, first + count) without copying them:
@@ -52,7 +77,8 @@ void narrow_block(AVFrame* block, int first, int count) {
 
 bool keep_in_range(const InputFile& input, InputStream& ist, AVFrame* frame, AVMediaType type) {
     const int64_t start = kept_start_us(input);
-    const int64_t end = kept_end_us(input);
+    int64_t end = kept_end_us(input);
+    if (type == AVMEDIA_TYPE_AUDIO && end == INT64_MAX) end = declared_sound_end_us(input, ist, ist.pts_us);
     if (start == INT64_MIN && end == INT64_MAX) return true;
     if (type != AVMEDIA_TYPE_AUDIO) return ist.pts_us >= start && ist.pts_us < end;
 

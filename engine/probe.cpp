@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 extern "C" {
 #include <libavutil/imgutils.h>
@@ -20,6 +21,7 @@ extern "C" {
 #include "av_ptr.h"
 #include "engine_state.h"
 #include "picture_graph.h"
+#include "plausible_timing.h"
 #include "probe_estimate.h"
 
 using engine::copy_text;
@@ -62,6 +64,7 @@ struct ProbeOrigin {
     FileStamp file;
     bool forced_decoders = false;
     unsigned stream_count = 0;  // after the stream probe
+    bool retimed = false;       // some stream's time unit was corrected (plausible_timing.h)
 };
 ProbeOrigin& probe_origin() {
     static ProbeOrigin origin;
@@ -322,7 +325,7 @@ AVFormatContext* take_probe(const char* path, int use_directshow) {
     // reading cannot have changed its streams (containers without a header add streams
     // as they find them, so what a grab read could show up in the registration).
     const bool same = s.probe && path && s.probe_path == path && s.probe_directshow == directshow &&
-                      !origin.forced_decoders && (directshow || !s.settings.input_format) &&
+                      !origin.forced_decoders && !origin.retimed && (directshow || !s.settings.input_format) &&
                       !(s.probe->ctx_flags & AVFMTCTX_NOHEADER) && s.probe->nb_streams == origin.stream_count &&
                       origin.open_key == input_open_key() && origin.file.known && file_stamp(path) == origin.file;
     if (!same) {
@@ -401,12 +404,16 @@ int engine_probe_open(const char* path, int use_directshow) {
         log_error(nullptr, "Can not decode this video file.\n");
         return 0;
     }
+    std::vector<int> retimed;
+    if (!engine::make_timing_plausible(ctx.get(), path, &retimed)) return 0;
 
     ProbeOrigin origin;
     origin.open_key = engine::input_open_key();
     origin.file = stamp_before_open;
     origin.forced_decoders = !settings.video_decoder.empty() || !settings.audio_decoder.empty();
     origin.stream_count = ctx->nb_streams;
+    // Registration opens such a file afresh, so that it knows which streams it corrects.
+    origin.retimed = !retimed.empty();
     settings.video_decoder.clear();
     settings.audio_decoder.clear();
     s.probe = ctx.release();

@@ -41,6 +41,11 @@ namespace {
 
 int64_t now_ms() { return now_us() / 1000; }
 
+// What an input's output may pass its kept length by: a picture or an audio frame
+// that ends a little after the others, and timestamps a little behind their length.
+constexpr double kFillMargin = 0.01;
+constexpr double kFillMargin_s = 1.0;
+
 // For development only: CLIPVANE_ENGINE_PIPELINE=0 runs every step on the engine's
 // worker in turn, to compare with the pipelined run.
 bool pipelined() {
@@ -683,11 +688,17 @@ int transcode(RunContext* context, bool* nothing_written) {
                     failed = true;
                     break;
                 }
+                // The next input starts where the longest stream of this one ended. Each
+                // stream gave only what the input holds (the filling of a last audio
+                // frame is cut where the stream declares its end), or every input of a
+                // long join would add that much. The nearest picture, not the one before:
+                // cut down, every input's pictures would start up to a frame early and
+                // the last one end that much short.
                 double e = 0;
                 for (auto& out : run.ost) e = std::max(e, output_time(*out));
                 for (auto& out : run.ost) {
                     if (out->copy || !out->enc) continue;
-                    out->resume = static_cast<int64_t>(e / av_q2d(out->enc->time_base));
+                    out->resume = std::llrint(e / av_q2d(out->enc->time_base));
                 }
                 // The finished input's file, decoders and pictures are let go, so a long
                 // join costs no more than its largest input; the next one starts afresh.
@@ -696,6 +707,10 @@ int transcode(RunContext* context, bool* nothing_written) {
                 for (int o = 0; o < run.nb_out; ++o) m = std::max(m, output_time(*run.record(current, o)->out));
             }
             chapter_starts[static_cast<size_t>(current)] = m;
+            const InputFile& starting = s.inputs[current];
+            run.fill_limit_s = starting.kept_length_us > 0
+                                   ? m + starting.kept_length_us / 1e6 * (1 + kFillMargin) + kFillMargin_s
+                                   : HUGE_VAL;
             previous = current;
             if (!open_input_for_run(s.inputs[current]) || !open_input_decoders(run, current) ||
                 (current > 0 && !prepare_input_records(run, current))) {
@@ -831,6 +846,12 @@ void throttle(Run& run) {
 
 int encode_and_write(Run& run, OutputStreamState& out, FramePtr frame) {
     return run.stage->encode(out, std::move(frame)) ? 0 : -2;
+}
+
+int64_t fill_limit(const Run& run, const OutputStreamState& out) {
+    if (!std::isfinite(run.fill_limit_s) || !out.enc) return INT64_MAX;
+    const double units = run.fill_limit_s / av_q2d(out.enc->time_base);
+    return units < 9e18 ? static_cast<int64_t>(units) : INT64_MAX;
 }
 
 bool plausible_jump(const InputFile& input, double t_in, double gap_s) {

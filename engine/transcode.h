@@ -7,6 +7,7 @@
 #pragma once
 
 #include <atomic>
+#include <cmath>
 #include <memory>
 #include <vector>
 
@@ -39,6 +40,7 @@ struct InputStream {
     bool jump_reported = false;  // an implausible timestamp jump was logged for this stream
     bool past_end = false;       // a packet at or after its input's trim end was read
     bool past_end_far = false;   // ... and one well past it
+    bool sound_past_declared_end = false;  // the stream's declared end proved wrong (kept_range.cpp)
 };
 
 struct OutputStreamState {
@@ -87,9 +89,10 @@ struct OutputRecord {
 
 struct Run;
 
-// The kept part of a trimmed input (kept_range.cpp). keep_in_range decides for one
-// decoded picture or audio block: a block across the start or the end is narrowed to
-// the samples inside (ist.pts_us then gives its new start); false: nothing is kept.
+// The kept part of an input (kept_range.cpp): its trim range, and for its sound no more
+// than its stream declares. keep_in_range decides for one decoded picture or audio
+// block: a block across the start or the end is narrowed to the samples inside
+// (ist.pts_us then gives its new start); false: nothing is kept.
 bool keep_in_range(const InputFile& input, InputStream& ist, AVFrame* frame, AVMediaType type);
 // Whether a packet read lies past the trim end (it is then not decoded); remembers it
 // for the stream.
@@ -124,6 +127,12 @@ void log_write_error(int error);
 // that also lands past the end of its input comes from a damaged index or header,
 // and filling it would mean hours of output.
 bool plausible_jump(const InputFile& input, double t_in, double gap_s);
+// The furthest the output may be filled (repeated pictures, inserted silence) while
+// the current input is read, in the encoder's time base of `out`: where the input
+// started in the output plus its kept length, and a small margin. A clock that runs
+// away (a damaged header or index) so never makes more output than the input holds.
+// INT64_MAX when the input's length is not known.
+int64_t fill_limit(const Run& run, const OutputStreamState& out);
 void throttle(Run& run);
 
 struct Run {
@@ -139,6 +148,7 @@ struct Run {
     bool preview_scaled = false;  // after 6 filtered pictures the preview shows the filtered one
     ScalerPtr preview_scaler;
     int scaled_count = 0;
+    double fill_limit_s = HUGE_VAL;     // see fill_limit()
     std::unique_ptr<EncodeStage> stage; // encoders and muxer, from the header on
     OutputRecord* record(int file, int out) { return &records[static_cast<size_t>(file) * nb_out + out]; }
 };

@@ -236,6 +236,9 @@ int64_t sync_copies(Run& run, OutputRecord& rec, InputStream& ist, int64_t pts_u
     const double d = t_in / tb - static_cast<double>(out.sync_opts - out.resume);
     int64_t copies = 1;
     const int method = st.video_sync;
+    // Each picture goes out once at least; repeats and jumps stop at the input's end.
+    const int64_t limit_units = fill_limit(run, out);
+    const auto jump_to = [&](int64_t target) { return std::min(target, std::max(out.sync_opts, limit_units)); };
     if (method > 0 || (method < 0 && tb > 0.001)) {
         if (d < -1.1) {
             copies = 0;
@@ -243,7 +246,7 @@ int64_t sync_copies(Run& run, OutputRecord& rec, InputStream& ist, int64_t pts_u
             if (d <= -0.6)
                 copies = 0;
             else if (d > 0.6)
-                out.sync_opts = out.resume + std::llrint(t_in / tb);
+                out.sync_opts = jump_to(out.resume + std::llrint(t_in / tb));
         } else if (d > 1.1) {
             copies = std::llrint(d);
             if (!plausible_jump(s.inputs[ist.file], t_in, d * tb)) {
@@ -253,9 +256,10 @@ int64_t sync_copies(Run& run, OutputRecord& rec, InputStream& ist, int64_t pts_u
                 ist.jump_reported = true;
                 copies = 1;
             }
+            copies = std::clamp<int64_t>(limit_units - out.sync_opts, 1, copies);
         }
     } else {
-        out.sync_opts = out.resume + std::llrint(t_in / tb);
+        out.sync_opts = jump_to(out.resume + std::llrint(t_in / tb));
     }
     const int64_t limit = st.max_frames[AVMEDIA_TYPE_VIDEO];
     if (limit != INT64_MAX) copies = std::min(copies, limit - out.frames);

@@ -2,6 +2,7 @@
 
 #include <QFileInfo>
 #include <algorithm>
+#include <climits>
 #include <cstring>
 #include <memory>
 #include <optional>
@@ -27,6 +28,16 @@ constexpr double kBytesPerMB = 1048576.0;
 // The grab time for a first picture: one second in, unless the source is too short.
 const char* first_grab_time(int64_t duration_us) {
     return duration_us / kMicrosecondsPerSecond > 1 ? kFirstSecond : kFirstPicture;
+}
+
+// Whole seconds of a length, and the estimated output size in KB for them: a length
+// too long for the counts (a damaged file's) stops at the largest count rather than
+// wrapping round to a negative one.
+int whole_seconds(int64_t duration_us) {
+    return static_cast<int>(std::clamp<int64_t>(duration_us / kMicrosecondsPerSecond, 0, INT_MAX));
+}
+int target_kb(int seconds, int bitrate_kbps) {
+    return static_cast<int>(std::clamp<int64_t>(static_cast<int64_t>(seconds) * bitrate_kbps / 8, 0, INT_MAX));
 }
 
 // A fixed-size text of the probe, which need not end in a terminator.
@@ -209,7 +220,7 @@ int SourceItem::InspectSource(const QString& path, bool join_mode) {
 
     duration_ = info->duration;
     trim_end_ = duration_;
-    selected_seconds_ = static_cast<int>(duration_ / kMicrosecondsPerSecond);
+    selected_seconds_ = whole_seconds(duration_);
     slider_position_ = first_time == kFirstSecond ? 1 : 0;
 
     const double megabytes = static_cast<double>(info->file_size) / kBytesPerMB;
@@ -299,8 +310,7 @@ void SourceItem::show_cover_art(const MediaInfo& info, int stream_count) {
 }
 
 void SourceItem::update_target_size() {
-    // 64-bit product: hours of source at a high rate overflow 32 bits before the division.
-    target_size_kb_ = static_cast<int>(static_cast<int64_t>(selected_seconds_) * output_bitrate_ / 8);
+    target_size_kb_ = target_kb(selected_seconds_, output_bitrate_);
     const double megabytes = target_size_kb_ / 1024.0;
     target_text_ =
         megabytes > 1024.0
@@ -341,8 +351,8 @@ bool SourceItem::ShowPreviewAt(int position_s) {
 bool SourceItem::ApplyTrim(int64_t start_us, int64_t end_us) {
     trim_start_ = start_us;
     trim_end_ = end_us;
-    selected_seconds_ = static_cast<int>((end_us - start_us) / kMicrosecondsPerSecond);
-    target_size_kb_ = static_cast<int>(static_cast<int64_t>(selected_seconds_) * output_bitrate_ / 8);
+    selected_seconds_ = whole_seconds(end_us - start_us);
+    target_size_kb_ = target_kb(selected_seconds_, output_bitrate_);
     slider_position_ = 0;
     // The picture of the kept part's start is position 0's: moving the slider back to
     // the position shown before the trim must grab again.

@@ -7,14 +7,17 @@
 #include <QFileInfo>
 #include <QJsonObject>
 #include <QString>
+#include <functional>
+#include <chrono>
 #include <cstdlib>
 #include <cstring>
-#include <functional>
+#include <future>
 #include <gtest/gtest.h>
 #include <string>
 #include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <thread>
 #include <unistd.h>
 #include <vector>
 
@@ -153,6 +156,71 @@ TEST_F(EngineBadSources, DamagedAudioIndexCostsNoMoreThanTheClip) {
     EXPECT_LT(growth_mb, 600) << "peak memory grew by " << growth_mb << " MB";
     EXPECT_NEAR(stream_duration(output, "audio"), 2.0, 0.3);
     EXPECT_NEAR(stream_duration(output, "video"), 2.0, 0.3);
+}
+
+// Runs the configured job, and stops it when it has not ended after a minute: a test of
+// a damaged clock then fails instead of writing for ever.
+int run_with_deadline() {
+    std::promise<void> ended;
+    std::future<void> done = ended.get_future();
+    std::thread watchdog([&done] {
+        if (done.wait_for(std::chrono::seconds(60)) == std::future_status::timeout) engine_request_stop(1);
+    });
+    const int result = run();
+    ended.set_value();
+    watchdog.join();
+    return result;
+}
+
+// One damaged byte in the AVI's video header (dwScale) makes every picture lie 42,949,673 s
+// after the one before. The run repeated one picture without end, and the probe said the
+// clip lasts 900,000 hours. The stream is read by what its packets say: as many pictures
+// as the file holds, over the length of its sound.
+TEST_F(EngineBadSources, AbsurdStreamRateIsReadByWhatItsPacketsSay) {
+    const QString source = fixtures::absurd_rate_avi(true);
+    ASSERT_FALSE(source.isEmpty());
+    ASSERT_EQ(engine_probe_open(u8(source).c_str(), 0), 1) << engine_last_error();
+    MediaInfo info{};
+    ASSERT_EQ(engine_probe_info_estimate(&info), 1);
+    EXPECT_NEAR(info.duration / 1e6, 3.0, 0.1);
+    EXPECT_GT(info.bit_rate, 0);
+    ASSERT_EQ(info.streams[0].media_type, kMediaVideo);
+    EXPECT_NEAR(std::atof(info.streams[0].frame_rate), 25.0, 0.5) << info.streams[0].frame_rate;
+
+    const QString output = out_path(QStringLiteral("absurd_rate.mp4"));
+    QFile::remove(output);
+    ASSERT_EQ(configure({source}, output), 1) << engine_last_error();
+    EXPECT_EQ(run_with_deadline(), 0) << engine_last_error();
+    EXPECT_NEAR(stream_duration(output, "video"), 3.0, 0.2);
+    EXPECT_NEAR(stream_duration(output, "audio"), 3.0, 0.2);
+
+    // Without another stream nothing tells the pictures' real pace: the file is refused,
+    // by name, rather than read at a guessed one.
+    const std::string silent = u8(fixtures::absurd_rate_avi(false));
+    EXPECT_EQ(engine_probe_open(silent.c_str(), 0), 0);
+    EXPECT_NE(std::string(engine_last_error()).find(silent + ": the file is damaged"), std::string::npos)
+        << engine_last_error();
+    EXPECT_EQ(engine_add_input(silent.c_str(), "0.000", nullptr, 0), 0);
+    EXPECT_NE(std::string(engine_last_error()).find(silent + ": the file is damaged"), std::string::npos)
+        << engine_last_error();
+}
+
+// A clock that jumps ahead by less than the discontinuity threshold (a damaged cluster
+// time) was followed with repeated pictures and silence: 3 s of source gave 11 s. What
+// fills a gap never takes the output past the input's length and a small margin.
+TEST_F(EngineBadSources, FillingStopsAtTheInputsLength) {
+    const QString source = fixtures::jumping_clock_mkv();
+    ASSERT_FALSE(source.isEmpty());
+    const QString output = out_path(QStringLiteral("clock_jump.mp4"));
+    QFile::remove(output);
+    ASSERT_EQ(configure({source}, output), 1) << engine_last_error();
+    EXPECT_EQ(run_with_deadline(), 0) << engine_last_error();
+    for (const char* type : {"video", "audio"}) {
+        SCOPED_TRACE(type);
+        // 3 s, the margin of 1 s, and the 1.1 s of pictures and sound after the jump, each once.
+        EXPECT_LT(stream_duration(output, type), 5.2);
+        EXPECT_GT(stream_duration(output, type), 2.9);
+    }
 }
 
 // Open descriptors of the process on `path`.

@@ -141,6 +141,30 @@ TEST_F(EngineChapters, JoinedOutputHasOneChapterPerInputAtItsKeptStart) {
     EXPECT_EQ(text_tracks, 1) << text.toStdString();
 }
 
+// Each joined input adds its own length, however many there are. The decoders give out
+// the filling of each input's last AAC frame as sound (19 ms here); kept, it moved every
+// later chapter and the end by that much more.
+TEST_F(EngineChapters, ManyShortInputsEachAddTheirOwnLength) {
+    constexpr int kInputs = 20;
+    constexpr double kLength_s = 0.6;  // 15 pictures, 28.1 AAC frames
+    constexpr double kFrame_s = 1 / 25.0;
+    const QString piece = fixtures::clip("chapter_piece.mp4", kLength_s, 160, 120, 25);
+    const QString output = fixtures::work_dir() + "/chapters_many.mp4";
+    ASSERT_EQ(convert(std::vector<Input>(kInputs, Input{piece}), output), 0) << engine_last_error();
+
+    const std::vector<Chapter> found = chapters(output);
+    ASSERT_EQ(found.size(), static_cast<size_t>(kInputs));
+    for (int i = 0; i < kInputs; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_NEAR(found[i].start, i * kLength_s, kFrame_s);
+    }
+    const QJsonObject probed = fixtures::probe(output);
+    for (const char* type : {"video", "audio"}) {
+        SCOPED_TRACE(type);
+        EXPECT_NEAR(fixtures::stream(probed, type)["duration"].toString().toDouble(), kInputs * kLength_s, kFrame_s);
+    }
+}
+
 TEST_F(EngineChapters, SingleInputGetsNoChapters) {
     const QString source = fixtures::clip("chapter_single.mp4", 1, 160, 120, 25);
     const QString output = fixtures::work_dir() + "/chapters_single.mp4";

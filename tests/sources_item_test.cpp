@@ -2,6 +2,7 @@
 // shows, trims and the estimated output size; the DVD title check.
 #include <QDir>
 #include <QFile>
+#include <climits>
 #include <cstring>
 #include <deque>
 #include <set>
@@ -323,6 +324,10 @@ TEST(SourceItemInspection, InformationLine) {
          "1.00 MB, 291:16:16.000, 8 Kbps Target Size: 1024.00 MB, Title:Holiday, App:Camera", 1048576, 1048576},
         {"target above 1024 MB", 1048577 * kSecond, 1048576, 8000, 8,
          "1.00 MB, 291:16:17.000, 8 Kbps Target Size: 1.00 GB, Title:Holiday, App:Camera", 1048577, 1048577},
+        // A damaged header's length: the estimate stops at the largest size instead of
+        // wrapping round to a negative one.
+        {"absurd length", 1073741825LL * kSecond, 172980, 0, 1360,
+         "0.16 MB, 298261:37:05.000 Target Size: 2048.00 GB, Title:Holiday, App:Camera", INT_MAX, 1073741825},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -81,4 +81,54 @@ inline QString damaged_index_avi() {
     return path;
 }
 
+// 3-second AVIs (160x120 25 fps MPEG-4; with sound: 8 kHz PCM) whose video header has
+// the high byte of dwScale set, as one damaged byte leaves it: the pictures' unit becomes
+// 42,949,673 s instead of 1/25 s, and the clip declares about 900,000 hours.
+inline QString absurd_rate_avi(bool with_sound) {
+    using namespace damaged_detail;
+    const auto build = [](bool sound) {
+        QStringList args{"-f", "lavfi", "-i", "testsrc2=size=160x120:rate=25:duration=3"};
+        if (sound)
+            args +=
+                QStringList{"-f", "lavfi", "-i", "sine=frequency=440:sample_rate=8000:duration=3", "-c:a", "pcm_s16le"};
+        args += QStringList{"-c:v", "mpeg4"};
+        const QString name = sound ? QStringLiteral("absurd_rate.avi") : QStringLiteral("absurd_rate_silent.avi");
+        return patched_copy(make("good_" + name, args), name, [](QByteArray& bytes) {
+            const qsizetype type = bytes.indexOf("vids");  // fccType of the video stream header
+            if (type < 8 || bytes.mid(type - 8, 4) != "strh") return false;
+            bytes[type + 20 + 3] = 0x40;  // dwScale's high byte
+            return true;
+        });
+    };
+    static const QString sound = build(true);
+    static const QString silent = build(false);
+    return with_sound ? sound : silent;
+}
+
+// A 3-second Matroska file (25 fps MPEG-4, AAC) with a cluster every half second, one of
+// which says it starts 9 s later than it does: the pictures and sound after it lie 9 s
+// ahead, then fall back.
+inline QString jumping_clock_mkv() {
+    static const QString path = damaged_detail::patched_copy(
+        make("clock_good.mkv", {"-f", "lavfi", "-i", "testsrc2=size=160x120:rate=25:duration=3", "-f", "lavfi", "-i",
+                                "sine=frequency=440:sample_rate=48000:duration=3", "-c:v", "mpeg4", "-c:a", "aac",
+                                "-cluster_time_limit", "500", "-write_crc32", "0"}),
+        "clock_jump.mkv", [](QByteArray& bytes) {
+            // The fourth cluster's Timecode element (ID 0xE7, two bytes of milliseconds).
+            qsizetype cluster = -1;
+            for (int k = 0; k < 4; ++k) {
+                cluster = bytes.indexOf("\x1f\x43\xb6\x75", cluster + 1);
+                if (cluster < 0) return false;
+            }
+            const qsizetype timecode = bytes.indexOf("\xe7\x82", cluster);
+            if (timecode < 0 || timecode > cluster + 16) return false;
+            const int ms =
+                (static_cast<uint8_t>(bytes[timecode + 2]) << 8 | static_cast<uint8_t>(bytes[timecode + 3])) + 9000;
+            bytes[timecode + 2] = static_cast<char>(ms >> 8);
+            bytes[timecode + 3] = static_cast<char>(ms & 0xff);
+            return true;
+        });
+    return path;
+}
+
 }  // namespace fixtures
