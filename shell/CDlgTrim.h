@@ -56,6 +56,9 @@ public:
 protected:
     void showEvent(QShowEvent* event) override;
     void accept() override;
+    // Enter in the time picker applies the typed time (it does not close the dialog),
+    // and a click into the picker selects the part clicked, so digits typed replace it.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void OnInitDialog();
@@ -64,6 +67,9 @@ private:
     void ShowPickerTime();
     void OnStep(TrimSession::Step step, bool focus_slider);
     void OnTimeTyped();
+    // The picker's text is taken as it stands: moved to, or put back when it lies
+    // beyond the source.
+    void ApplyTypedTime();
     void OnSetStart();
     void OnSetEnd();
     void ShowRange();

@@ -58,7 +58,9 @@ bool TrimSession::Open(const QByteArray& source_path_utf8, bool use_directshow, 
 bool TrimSession::grab(const QByteArray& time_text, bool* picture_renewed) {
     *picture_renewed = false;
     int64_t delivered_at = current_position_;
-    const int result = probe_.grab_frame(time_text.constData(), &preview_, &delivered_at);
+    // The picture at the time itself, not the key frame's before it: Set Start and Set
+    // End take this time, so the picture shown must be the one there.
+    const int result = probe_.grab_frame_at(time_text.constData(), &preview_, &delivered_at);
     // 4: the seek missed the key frame. The time counts (trimming by position alone
     // works), the picture does not; 3 (no decoder) and 0 deliver nothing.
     if (result != 1 && result != 4) return false;
