@@ -1,7 +1,9 @@
 // clipvane-cli in a decimal-comma locale, as a German or French user runs it: the
-// options it is given mean what they say (29.97 frames a second is 30000/1001, not
-// the source's 25), and the numbers it shows take the user's form.
+// options it is given mean what they say (29.97 frames a second is 30000/1001 and 12.5
+// is 25/2, not the source's 25; the x264 settings with decimals are kept), and the
+// numbers it shows take the user's form.
 #include <QDir>
+#include <QFile>
 #include <QJsonObject>
 #include <QRegularExpression>
 #include <QProcess>
@@ -56,11 +58,13 @@ TEST(CliLocale, ADecimalCommaLocaleChangesNoNumberOfTheConversion) {
     struct Case {
         const char* what;
         QStringList options;
+        const char* rate;
     };
     const Case cases[] = {
         {"the iPhone's Normal Quality profile (29.97)",
-         {"--device", "iPhone/iPod touch (480x320)", "--profile", "Normal Quality"}},
-        {"--frame-rate 29.97", {"--frame-rate", "29.97", "--video-codec", "H264"}},
+         {"--device", "iPhone/iPod touch (480x320)", "--profile", "Normal Quality"},
+         "30000/1001"},
+        {"--frame-rate 12.5", {"--frame-rate", "12.5", "--video-codec", "H264"}, "25/2"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -70,8 +74,14 @@ TEST(CliLocale, ADecimalCommaLocaleChangesNoNumberOfTheConversion) {
         const LocaleRun run =
             run_cli_in("de_DE.UTF-8", QStringList{"convert", "--output-dir", folder} + c.options + QStringList{source});
         ASSERT_EQ(run.exit_code, 0) << run.err.toStdString();
-        const QJsonObject video = fixtures::stream(fixtures::probe(folder + "/locale_source.mp4"), "video");
-        EXPECT_EQ(video["r_frame_rate"].toString(), "30000/1001");
+        const QString output = folder + "/locale_source.mp4";
+        const QJsonObject video = fixtures::stream(fixtures::probe(output), "video");
+        EXPECT_EQ(video["r_frame_rate"].toString(), QLatin1String(c.rate));
+        // x264 names its settings in the stream: the builder's i_qfactor of 0.71 is an
+        // I/P ratio of 1.41 (its own default is 1.40).
+        QFile written(output);
+        ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+        EXPECT_TRUE(written.readAll().contains("ip_ratio=1.41"));
     }
     // What the command line shows of the source is in the user's form: a size with a
     // comma, and the rate without zeros that would read as thousands.

@@ -5,6 +5,7 @@
 #include <QCheckBox>
 #include <QDesktopServices>
 #include <QDir>
+#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLabel>
@@ -515,8 +516,13 @@ TEST_F(DesktopBatch, ADecimalCommaLocaleChangesNoNumberOfTheConversion) {
         RunDesktopBatch(&window_, settings_, {job_source(source(3), "comma")}, power_off_).all_succeeded;
     std::setlocale(LC_ALL, before.c_str());
     ASSERT_TRUE(converted) << answerer.messages.join('\n').toStdString();
-    const QJsonObject video = fixtures::stream(fixtures::probe(settings_.output_folder + "/comma.mp4"), "video");
+    const QString output = settings_.output_folder + "/comma.mp4";
+    const QJsonObject video = fixtures::stream(fixtures::probe(output), "video");
     EXPECT_EQ(video["r_frame_rate"].toString(), "30000/1001");
+    // The x264 settings with decimals are kept too: i_qfactor 0.71 is an I/P ratio of 1.41.
+    QFile written(output);
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(written.readAll().contains("ip_ratio=1.41"));
 }
 
 #include "shell_progress_dialog_test.moc"
