@@ -112,6 +112,11 @@ CDlgTrim::CDlgTrim(QWidget* parent) : QDialog(parent), session_(probe_) {
     bottom->addWidget(ok);
     bottom->addWidget(cancel);
 
+    idle_ = new QTimer(this);
+    idle_->setSingleShot(true);
+    idle_->setInterval(0);
+    connect(idle_, &QTimer::timeout, this, [this] { session_.PrepareNextStep(); });
+
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(picture_, 1);
     layout->addWidget(slider_);
@@ -161,7 +166,14 @@ void CDlgTrim::OnInitDialog() {
     }
 }
 
+void CDlgTrim::PrepareNextStepWhenIdle() {
+    // A zero timer fires after the input that waits now: a quick run of ">" clicks is
+    // answered first, and the preparing happens while the user looks.
+    idle_->start();
+}
+
 void CDlgTrim::ShowPicture() {
+    PrepareNextStepWhenIdle();
     if (session_.picture_count() == shown_picture_) return;
     shown_picture_ = session_.picture_count();
     const PreviewImage& preview = session_.preview();

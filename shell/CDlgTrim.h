@@ -15,6 +15,7 @@
 class QLabel;
 class QPushButton;
 class QTimeEdit;
+class QTimer;
 class CDibStatic;
 class CMySliderCtrl;
 
@@ -74,6 +75,8 @@ private:
     void OnSetEnd();
     void ShowRange();
     QPushButton* AddButton(int id, const QString& text);
+    // Once the events waiting now are handled: the next second's picture is prepared.
+    void PrepareNextStepWhenIdle();
 
     LiveSourceProbe probe_;
     TrimSession session_;
@@ -85,4 +88,5 @@ private:
     QTimeEdit* picker_;
     QLabel* duration_text_;
     QLabel* length_text_;
+    QTimer* idle_;
 };

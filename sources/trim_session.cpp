@@ -138,6 +138,20 @@ void TrimSession::SetEnd() {
     if (start_ >= current_position_) start_ = 0;
 }
 
+bool TrimSession::PrepareNextStep() {
+    const int next = position_ + 1;
+    if (!opened_ || audio_only_ || position_ != last_position_ || next > range_maximum() ||
+        next == prepared_position_)
+        return false;
+    if (probe_.open(source_path_.constData(), use_directshow_ ? 1 : 0) == 0) return false;
+    // The same size as the preview: the engine keeps pictures by time and size.
+    next_buffer_.resize(preview_buffer_.size());
+    PreviewImage scratch{next_buffer_.data(), preview_.width, preview_.height};
+    const QByteArray time_text = QString::asprintf("%d.000", next).toLatin1();
+    prepared_position_ = next;
+    return probe_.grab_frame_at(time_text.constData(), &scratch, nullptr) == 1;
+}
+
 QString TrimSession::duration_text() const {
     return opened_ ? clock_text(duration_ / kMicrosecondsPerSecond) : QString();
 }

@@ -176,6 +176,12 @@ TEST(TrimSession, ThePictureShownIsThePictureAtThePosition) {
     ASSERT_TRUE(session.Open(path.toUtf8(), false, 0, 24 * kSecond));
     EXPECT_EQ(second_shown(session.preview()), 0);
     for (int step = 1; step <= 5; ++step) {
+        // The dialog prepares the next picture while the user looks (every other step
+        // here): what is shown stays, and ">" then shows the next second all the same.
+        if (step % 2 == 0) {
+            EXPECT_TRUE(session.PrepareNextStep());
+            EXPECT_EQ(second_shown(session.preview()), step - 1);
+        }
         ASSERT_TRUE(session.StepBy(TrimSession::Step::Forward1));
         EXPECT_EQ(second_shown(session.preview()), step);
     }
