@@ -39,8 +39,10 @@ bool stopped_before_writing(SourceProbe& probe) {
 int run_convert(const CliOptions& options) {
     engine_set_threads(options.threads);
     LiveSourceProbe probe;
-    SourceQueue queue(probe, TotalOutputBitrate(options.settings.video_bitrate, options.settings.audio_bitrate),
-                      SourcePictures::None);
+    SourceQueue queue(
+        probe,
+        TotalOutputBitrate(options.settings.format, options.settings.video_bitrate, options.settings.audio_bitrate),
+        SourcePictures::None);
 
     QStringList unqueued;  // named but left out: never to be written over either
     for (int i = 0; i < options.sources.size(); ++i) {
@@ -86,8 +88,10 @@ int run_convert(const CliOptions& options) {
 
 int run_probe(const CliOptions& options) {
     LiveSourceProbe probe;
-    SourceQueue queue(probe, TotalOutputBitrate(options.settings.video_bitrate, options.settings.audio_bitrate),
-                      SourcePictures::None);
+    SourceQueue queue(
+        probe,
+        TotalOutputBitrate(options.settings.format, options.settings.video_bitrate, options.settings.audio_bitrate),
+        SourcePictures::None);
     bool all_read = true;
     for (const QString& path : options.sources) {
         if (stopped_before_writing(probe)) return kExitStopped;

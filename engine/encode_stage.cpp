@@ -1,5 +1,6 @@
 #include "encode_stage.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "transcode.h"
@@ -21,6 +22,8 @@ bool is_picture(const OutputStreamState* out) {
 
 EncodeStage::EncodeStage(AVFormatContext* output, bool threaded)
     : output_(output), threaded_(threaded), encoded_(av_packet_alloc()) {
+    if (output_->pb) header_bytes_ = avio_tell(output_->pb);
+    bytes_written_ = header_bytes_;
     if (threaded_) worker_ = std::thread([this] { work(); });
 }
 
@@ -143,13 +146,15 @@ bool EncodeStage::encode_now(OutputStreamState& out, AVFrame* frame) {
 }
 
 bool EncodeStage::mux(AVPacket* packet) {
+    handed_bytes_ += packet->size;  // the muxer takes the packet's data
     const int ret = av_interleaved_write_frame(output_, packet);
     if (ret < 0) {
         log_write_error(ret);
         return false;
     }
     ++packets_written_;
-    if (output_->pb) bytes_written_ = avio_tell(output_->pb);
+    const int64_t in_file = output_->pb ? avio_tell(output_->pb) : 0;
+    bytes_written_ = std::max(in_file, header_bytes_ + handed_bytes_);
     return true;
 }
 

@@ -44,7 +44,10 @@ public:
 
     bool failed() const { return failed_.load(); }
     int64_t packets_written() const { return packets_written_.load(); }
-    // Bytes written so far; the loop reads it for the progress line and the size limit.
+    // Bytes of the output so far: in the file, or handed to the muxer, which holds
+    // packets back until every stream has some (the video encoder's look-ahead delays
+    // the first pictures by seconds, and the sound made meanwhile waits). The loop
+    // reads it for the progress line and the size limit.
     int64_t bytes_written() const { return bytes_written_.load(); }
 
 private:
@@ -65,6 +68,8 @@ private:
     std::atomic<bool> failed_{false};
     std::atomic<int64_t> packets_written_{0};
     std::atomic<int64_t> bytes_written_{0};
+    int64_t header_bytes_ = 0;  // the file's size when the stage began: the header
+    int64_t handed_bytes_ = 0;  // packet bytes handed to the muxer
     PacketPtr encoded_;
 
     std::mutex mutex_;

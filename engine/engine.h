@@ -95,6 +95,8 @@ struct MediaInfo {
 };
 
 // ---- Lifetime ----------------------------------------------------------------
+// Also sets the process's LC_NUMERIC to "C" (each call): the libraries read and write
+// numbers through the C library, and a number means the same in every locale.
 int engine_init();
 int engine_shutdown();
 const char* engine_last_error();
@@ -223,6 +225,14 @@ int engine_probe_close();
 int engine_probe_info(MediaInfo* info);
 int engine_probe_info_estimate(MediaInfo* info);
 int engine_grab_frame(const char* time_text, PreviewImage* picture, int64_t* position_us);
+// The picture on screen at the time: decoded from the key frame before it up to the
+// time itself, where engine_grab_frame stops at that key frame. Results and position
+// as engine_grab_frame (4: the picture after the seek was no key frame, or decoding
+// failed). Moving on through a source is cheap: a grab a little later than the last
+// one decodes on from where that one stopped, and the pictures of the whole seconds
+// passed on the way are kept at the picture's size, so a step back to one of them
+// decodes nothing. Any other read of the probe context forgets both.
+int engine_grab_frame_at(const char* time_text, PreviewImage* picture, int64_t* position_us);
 // Whether engine_grab_frame would find a decoder for the probe context's video, found
 // without reading or decoding anything: 1 the decoder opens, 3 no decoder (the DirectShow
 // path may have one), 0 no video stream or the decoder does not open. Fails with the

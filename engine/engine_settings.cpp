@@ -1,4 +1,5 @@
 // Engine lifetime, the job reset and the plain setters.
+#include <clocale>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -84,6 +85,14 @@ void close_output() {
 
 int engine_init() {
     auto& s = state();
+    // FFmpeg reads option and rate texts ("29.97", "0.71") and writes numbers through
+    // the C library's strtod and printf, and x264 reads its settings with atof: all of
+    // them take the decimal point from LC_NUMERIC, which a program that follows the
+    // user's locale (Qt's application object sets it from the environment) has made a
+    // comma in much of Europe. Numbers for the engine are always written with a point,
+    // so the process reads and writes them the C way; the front ends show numbers in the
+    // user's form through QLocale, which does not depend on LC_NUMERIC.
+    std::setlocale(LC_NUMERIC, "C");
     if (s.initialised) return 1;
     engine::install_log_callback();
     for (int type = 0; type < AVMEDIA_TYPE_NB; ++type) {

@@ -22,10 +22,13 @@ extern "C" {
 #include "engine_state.h"
 #include "picture_graph.h"
 #include "plausible_timing.h"
+#include "picture_grab.h"
 #include "probe_estimate.h"
 
+using engine::copy_picture;
 using engine::copy_text;
 using engine::log_error;
+using engine::open_video_decoder;
 using engine::state;
 
 namespace {
@@ -194,10 +197,10 @@ bool copy_shown_picture(const AVFrame* frame, const std::string& shown, PreviewI
                                           AV_PIX_FMT_RGB24, picture->width, picture->height, 1) >= 0;
 }
 
-// Scales one decoded picture into the caller's packed RGB24 buffer; the picture of a
-// stream shown turned, or in HDR, is made what the viewer is shown first (`shown`).
-bool copy_picture(const AVFrame* frame, ScalerPtr& scaler, AVFrame* rgb, PreviewImage* picture,
-                  const std::string& shown = {}) {
+}  // namespace
+
+bool engine::copy_picture(const AVFrame* frame, ScalerPtr& scaler, AVFrame* rgb, PreviewImage* picture,
+                          const std::string& shown) {
     if (!shown.empty()) return copy_shown_picture(frame, shown, picture);
     // The stream may change size or format after the seek; the scaler follows the picture.
     scaler.reset(sws_getCachedContext(scaler.release(), frame->width, frame->height,
@@ -214,6 +217,8 @@ bool copy_picture(const AVFrame* frame, ScalerPtr& scaler, AVFrame* rgb, Preview
                             AV_PIX_FMT_RGB24, picture->width, picture->height, 1);
     return true;
 }
+
+namespace {
 
 // Decodes from the current read position until the first picture of the stream.
 // 1 = key frame written to the picture, 4 = not a key frame or a decode error, 0 = none.
@@ -253,15 +258,16 @@ int decode_first_picture(AVFormatContext* ic, int stream_index, AVCodecContext* 
             return 4;
         }
         if (!frame->key_frame) return 4;
-        return copy_picture(frame.get(), scaler, rgb, picture, engine::shown_picture_filters(ic->streams[stream_index]))
+        return engine::copy_picture(frame.get(), scaler, rgb, picture,
+                                    engine::shown_picture_filters(ic->streams[stream_index]))
                    ? 1
                    : 0;
     }
 }
 
-// Opens the decoder of the first video stream: 1 opened (*index is the stream),
-// 3 no decoder for it, 0 no video stream or the decoder does not open.
-int open_video_decoder(const AVFormatContext* ic, int* index, CodecContextPtr& decoder) {
+}  // namespace
+
+int engine::open_video_decoder(const AVFormatContext* ic, int* index, CodecContextPtr& decoder, int thread_count) {
     *index = first_video_stream(ic);
     if (*index < 0) {
         log_error(nullptr, "Didn't find a video stream\n");
@@ -278,7 +284,7 @@ int open_video_decoder(const AVFormatContext* ic, int* index, CodecContextPtr& d
         log_error(nullptr, "Open decoder error.\n");
         return 0;
     }
-    decoder->thread_count = state().threads;
+    decoder->thread_count = thread_count >= 0 ? thread_count : state().threads;
     decoder->pkt_timebase = stream->time_base;
     if (avcodec_open2(decoder.get(), codec, nullptr) < 0) {
         log_error(nullptr, "Open decoder error.\n");
@@ -287,12 +293,12 @@ int open_video_decoder(const AVFormatContext* ic, int* index, CodecContextPtr& d
     return 1;
 }
 
-}  // namespace
-
 namespace engine {
 
 void probe_close() {
     auto& s = state();
+    // The picture cursor's decoder belongs to the context being closed.
+    reset_grab_cursor();
     avformat_close_input(&s.probe);
     s.probe_path.clear();
     s.probe_directshow = 0;
@@ -468,6 +474,8 @@ int engine_grab_frame(const char* time_text, PreviewImage* picture, int64_t* pos
     AVStream* stream = ic->streams[index];
     const int64_t target = position + (ic->start_time != AV_NOPTS_VALUE ? ic->start_time : 0);
 
+    // The seek moves the context away from where engine_grab_frame_at stopped.
+    engine::reset_grab_cursor();
     if (av_seek_frame(ic, index, av_rescale_q(target, AV_TIME_BASE_Q, stream->time_base), AVSEEK_FLAG_BACKWARD) < 0) {
         log_error(nullptr, "Could not seek to position %0.3f\n", position / 1e6);
         return 0;

@@ -1,5 +1,8 @@
 #include "batch_run.h"
 
+#include <QElapsedTimer>
+#include <QFile>
+
 #include "app_settings.h"
 #include "engine_job_builder.h"
 #include "frame_rate_choice.h"
@@ -29,6 +32,10 @@ BatchOutcome BatchRun::RunBatch(const OutputSettings& settings, const std::vecto
     // to register is still the user's file.
     QStringList protected_paths = unqueued_paths;
     for (const JobSource& source : sources) protected_paths << source.source_path;
+    place_ = BatchPlace{};
+    place_.job_count = settings.join_into_one ? 1 : static_cast<int>(convertible.size());
+    for (const JobSource& source : convertible) place_.batch_seconds += static_cast<double>(selected_seconds(source));
+    place_.job_number = 0;
     if (settings.join_into_one) {
         if (!convertible.empty()) run_job(settings, convertible, protected_paths, outcome);
     } else {
@@ -76,8 +83,16 @@ std::vector<JobSource> BatchRun::sources_with_output(const OutputSettings& setti
     return convertible;
 }
 
+void BatchRun::begin_place(const std::vector<JobSource>& job_sources) {
+    place_.seconds_before += place_.job_seconds;
+    place_.job_seconds = 0.0;
+    for (const JobSource& source : job_sources) place_.job_seconds += static_cast<double>(selected_seconds(source));
+    ++place_.job_number;
+}
+
 bool BatchRun::run_job(const OutputSettings& settings, const std::vector<JobSource>& job_sources,
                        const QStringList& protected_paths, BatchOutcome& outcome) {
+    begin_place(job_sources);
     const RegisteredJob job = register_job_inputs(engine_, job_sources, settings.audio_only());
     for (const InputFailure& failure : job.failures) {
         const QString& path = job_sources[static_cast<std::size_t>(failure.source_index)].source_path;
@@ -121,8 +136,12 @@ bool BatchRun::run_job(const OutputSettings& settings, const std::vector<JobSour
     }
 
     engine_.set_cpu_usage(settings.cpu_usage);
+    progress_.place = place_;
+    QElapsedTimer running;
+    running.start();
     const BatchProgress::JobOutcome result =
         progress_.RunJob(job_total(job.job_seconds, job_settings), builder.output_path(), settings.audio_only());
+    place_.elapsed_before_s += static_cast<double>(running.elapsed()) / 1000.0;
     ++outcome.jobs_run;
     shutdown_requested_ = result.shutdown_after;
     open_folder_requested_ = result.open_folder_after;

@@ -18,6 +18,7 @@
 #include "job_forming.h"
 #include "job_questions.h"
 #include "output_settings.h"
+#include "progress_view.h"
 
 // The side that runs one configured job and watches it.
 class BatchProgress {
@@ -34,6 +35,11 @@ public:
     //   job_total: frames to produce, or seconds for audio-only jobs.
     //   output_path: the file being made ("Creating video:").
     virtual JobOutcome RunJob(uint64_t job_total, const QString& output_path, bool audio_only) = 0;
+
+    // Where the job of the next RunJob stands in its batch (file 2 of 5, the seconds
+    // before it): the batch run sets it before each RunJob, for a display of the whole
+    // batch.
+    BatchPlace place;
 };
 
 // What may follow a batch that converted everything.
@@ -76,6 +82,8 @@ private:
     bool run_job(const OutputSettings& settings, const std::vector<JobSource>& job_sources,
                  const QStringList& protected_paths, BatchOutcome& outcome);
     void show_error(const QString& engine_error, const QString& fallback = QString());
+    // The batch's next job begins: its number and kept seconds for the progress side.
+    void begin_place(const std::vector<JobSource>& job_sources);
 
     EngineCalls& engine_;
     JobQuestions& questions_;
@@ -84,4 +92,5 @@ private:
     bool any_failure_ = false;
     bool shutdown_requested_ = false;
     bool open_folder_requested_ = false;
+    BatchPlace place_;  // of the job being formed
 };

@@ -11,6 +11,7 @@
 #include "app_settings.h"
 #include "decimal_text.h"
 #include "existing_output.h"
+#include "frame_rate_choice.h"
 #include "h264_level.h"
 #include "local_path.h"
 #include "string_table.h"
@@ -218,7 +219,7 @@ void EngineJobBuilder::set_video(const OutputSettings& settings, bool scripted_s
     }
     engine_.set_disabled_streams(0, 0, 1);
     engine_.set_bitrate("b", bits_per_second_text(settings.video_bitrate).constData());
-    engine_.set_frame_rate(settings.frame_rate.toLocal8Bit().constData());
+    engine_.set_frame_rate(engine_frame_rate_text(settings.frame_rate).toLocal8Bit().constData());
     engine_.set_frame_size(settings.video_size.toLocal8Bit().constData());
     // "PSP" leaves the codec to the container's default.
     if (settings.format != QLatin1String("PSP")) {

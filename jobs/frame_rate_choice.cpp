@@ -1,5 +1,6 @@
 #include "frame_rate_choice.h"
 
+#include <QRegularExpression>
 #include <cmath>
 
 #include "decimal_text.h"
@@ -15,11 +16,18 @@ constexpr double kSmoothestDecimated = 20.0;
 constexpr struct {
     double fps;
     const char* text;
-} kNamedRates[] = {{24000.0 / 1001, "23.976"}, {30000.0 / 1001, "29.97"}, {60000.0 / 1001, "59.94"}};
+    const char* fraction;
+} kNamedRates[] = {{24000.0 / 1001, "23.976", "24000/1001"},
+                   {30000.0 / 1001, "29.97", "30000/1001"},
+                   {60000.0 / 1001, "59.94", "60000/1001"}};
+
+// How near a decimal text comes to an NTSC rate and still means it: the texts are
+// written to two or three decimals.
+constexpr double kNamedRateSlack = 0.002;
 
 QString rate_text(double fps) {
     for (const auto& named : kNamedRates)
-        if (std::fabs(fps - named.fps) < 0.002) return QString::fromLatin1(named.text);
+        if (std::fabs(fps - named.fps) < kNamedRateSlack) return QString::fromLatin1(named.text);
     QString text = QString::number(fps, 'f', 3);
     while (text.endsWith(QLatin1Char('0'))) text.chop(1);
     if (text.endsWith(QLatin1Char('.'))) text.chop(1);
@@ -46,6 +54,16 @@ QString playable_frame_rate(double source_fps, double max_fps) {
 double probed_frame_rate(const QString& text) {
     const double fps = read_decimal(text);
     return fps > 0.0 ? fps : 0.0;
+}
+
+QString engine_frame_rate_text(const QString& rate) {
+    // Only a plain decimal: a fraction or an abbreviation ("ntsc") says exactly what it means.
+    static const QRegularExpression decimal(QStringLiteral("^\\s*\\d+(\\.\\d*)?\\s*$"));
+    if (!decimal.match(rate).hasMatch()) return rate;
+    const double fps = read_decimal(rate);
+    for (const auto& named : kNamedRates)
+        if (std::fabs(fps - named.fps) < kNamedRateSlack) return QString::fromLatin1(named.fraction);
+    return rate;
 }
 
 QString job_frame_rate(const QString& setting, const QString& first_source_rate) {

@@ -31,3 +31,10 @@ double probed_frame_rate(const QString& text);
 // The frame rate a job is configured with: the setting itself, or for "Source" the
 // playable rate of first_source_rate (the probe's text of the job's first source).
 QString job_frame_rate(const QString& setting, const QString& first_source_rate);
+
+// The text the engine is given for a job's rate. The NTSC rates, which the options
+// write as decimals ("23.976", "29.97", "59.94"), are exactly 1000/1001 of the whole
+// numbers: the engine gets that fraction ("30000/1001"), the rate players and cameras
+// use, rather than the decimal's own (2997/100), against which an NTSC source gains a
+// picture every nine hours. Any other text goes as it is.
+QString engine_frame_rate_text(const QString& rate);

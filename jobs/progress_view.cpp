@@ -1,10 +1,29 @@
 #include "progress_view.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <cmath>
 
 #include "decimal_text.h"
+#include "shown_numbers.h"
 #include "time_text.h"
+
+namespace {
+
+// The engine's size field ("1.2 MB", always with a point) in the user's form.
+QString shown_size(const QString& field) {
+    const QString number = field.section(QLatin1Char(' '), 0, 0);
+    if (number.isEmpty() || !number.at(0).isDigit()) return field;
+    return shown_decimal(read_decimal(number), 1) + field.mid(number.size());
+}
+
+// A time left that is worth showing: 60 hours at most.
+QString remaining_clock(double seconds) {
+    if (!(seconds >= 0.0) || seconds > static_cast<double>(ProgressView::kMaxRemainingSeconds)) return QString();
+    return clock_text(static_cast<long long>(seconds));
+}
+
+}  // namespace
 
 ProgressLine ProgressLine::parse(const QString& line) {
     ProgressLine parsed;
@@ -25,11 +44,17 @@ ProgressLine ProgressLine::parse(const QString& line) {
     return parsed;
 }
 
-ProgressView::ProgressView(uint64_t job_total, bool audio_only)
-    : job_total_(job_total), audio_only_(audio_only) {}
+ProgressView::ProgressView(uint64_t job_total, bool audio_only, const BatchPlace& place)
+    : job_total_(job_total), audio_only_(audio_only), place_(place) {
+    update_batch(0.0, 0.0);
+}
+
+QString ProgressView::file_text() const {
+    return QCoreApplication::translate("ProgressView", "File %1 of %2").arg(place_.job_number).arg(place_.job_count);
+}
 
 void ProgressView::update(const ProgressLine& line) {
-    size_text_ = line.size;
+    size_text_ = shown_size(line.size);
     bitrate_text_ = line.bitrate;
     const long elapsed = read_long(line.elapsed);
     elapsed_text_ = clock_text(elapsed);
@@ -45,6 +70,11 @@ void ProgressView::update(const ProgressLine& line) {
         const long fps = read_long(line.speed);
         if (fps > 0)
             remaining = std::trunc((total - static_cast<double>(frames)) / static_cast<double>(fps));
+        // The engine gives no speed for its first second (nor below half a picture a
+        // second), but the pictures made so far and the time they took tell it.
+        else if (frames > 0 && elapsed > 0)
+            remaining = std::trunc((total - static_cast<double>(frames)) * static_cast<double>(elapsed) /
+                                   static_cast<double>(frames));
         if (job_total_ > 0)
             done_percent = static_cast<double>(frames) * 100.0 / total;
     } else {
@@ -59,7 +89,23 @@ void ProgressView::update(const ProgressLine& line) {
         if (job_total_ > 0)
             done_percent = static_cast<double>(position) * 100.0 / total;
     }
-    if (remaining >= 0.0 && remaining <= static_cast<double>(kMaxRemainingSeconds))
-        remaining_text_ = clock_text(static_cast<long long>(remaining));
+    if (const QString text = remaining_clock(remaining); !text.isEmpty()) remaining_text_ = text;
     percent_ = static_cast<int>(std::clamp(std::trunc(done_percent), 0.0, 100.0));
+    update_batch(std::clamp(done_percent / 100.0, 0.0, 1.0), static_cast<double>(std::max(elapsed, 0L)));
+}
+
+void ProgressView::update_batch(double job_fraction, double elapsed_s) {
+    // Without lengths (unknown durations) every job counts the same.
+    const double done = place_.batch_seconds > 0.0
+                            ? (place_.seconds_before + job_fraction * place_.job_seconds) / place_.batch_seconds
+                            : (place_.job_number - 1 + job_fraction) / std::max(place_.job_count, 1);
+    const double fraction = std::clamp(done, 0.0, 1.0);
+    batch_percent_ = static_cast<int>(std::trunc(fraction * 100.0));
+    // The batch goes on at the pace it has kept so far.
+    const double elapsed_total = place_.elapsed_before_s + elapsed_s;
+    if (fraction > 0.0 && elapsed_total > 0.0) {
+        if (const QString text = remaining_clock(std::trunc(elapsed_total * (1.0 - fraction) / fraction));
+            !text.isEmpty())
+            batch_remaining_text_ = text;
+    }
 }

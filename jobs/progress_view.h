@@ -4,7 +4,9 @@
 //   frames : speed " (fps)" : bit rate " Kbps" : size " MB" : output position s : elapsed s
 // ProgressLine splits it; ProgressView turns the lines of one job into the texts and
 // the percentage a progress display shows (elapsed, remaining, frame, speed, size,
-// bit rate). The GUI dialog and the command line both show a ProgressView.
+// bit rate), and, when the job is one of several files (BatchPlace), the file's number
+// and the whole batch's percentage and time left. The GUI dialog and the command line
+// both show a ProgressView.
 #pragma once
 
 #include <QString>
@@ -23,29 +25,53 @@ struct ProgressLine {
     static ProgressLine parse(const QString& line);
 };
 
+// Where a job stands in its batch. The kept seconds weigh the jobs: a long file is
+// more of the batch than a short one.
+struct BatchPlace {
+    int job_number = 1;             // 1 for the first job
+    int job_count = 1;              // jobs of the batch
+    double seconds_before = 0.0;    // kept seconds of the jobs before this one
+    double job_seconds = 0.0;       // kept seconds of this job
+    double batch_seconds = 0.0;     // kept seconds of every job of the batch
+    double elapsed_before_s = 0.0;  // how long the jobs before this one ran
+};
+
 class ProgressView {
 public:
     // Longest remaining time that is shown (60 hours); longer estimates are not.
     static constexpr long long kMaxRemainingSeconds = 216000;
 
     // job_total: frames to produce, or seconds for audio-only jobs.
-    ProgressView(uint64_t job_total, bool audio_only);
+    ProgressView(uint64_t job_total, bool audio_only, const BatchPlace& place = BatchPlace{});
 
     void update(const ProgressLine& line);
 
     const QString& frame_text() const { return frame_text_; }     // field 1, or "n/a"
     const QString& speed_text() const { return speed_text_; }     // field 2, or "n/a"
     const QString& bitrate_text() const { return bitrate_text_; } // field 3
-    const QString& size_text() const { return size_text_; }       // field 4
+    const QString& size_text() const { return size_text_; }       // field 4, in the user's form
     const QString& elapsed_text() const { return elapsed_text_; } // "%02d:%02d:%02d"
     // The last estimate that could be made; empty until then.
     const QString& remaining_text() const { return remaining_text_; }
     int percent() const { return percent_; } // 0..100
     bool audio_only() const { return audio_only_; }
 
+    // The job is one of several files.
+    bool several_files() const { return place_.job_count > 1; }
+    const BatchPlace& place() const { return place_; }
+    // "File 2 of 5".
+    QString file_text() const;
+    // The whole batch: its percentage done and the time it still needs ("" until that
+    // can be estimated, or beyond 60 hours).
+    int batch_percent() const { return batch_percent_; }
+    const QString& batch_remaining_text() const { return batch_remaining_text_; }
+
 private:
+    void update_batch(double job_fraction, double elapsed_s);
+
     uint64_t job_total_;
     bool audio_only_;
+    BatchPlace place_;
     QString frame_text_;
     QString speed_text_;
     QString bitrate_text_;
@@ -53,4 +79,6 @@ private:
     QString elapsed_text_;
     QString remaining_text_;
     int percent_ = 0;
+    int batch_percent_ = 0;
+    QString batch_remaining_text_;
 };

@@ -280,7 +280,11 @@ QStringList OutputOptionsModel::profile_names(const QString& device_type) {
 }
 
 long OutputOptionsModel::total_bitrate_kbps() const {
-    return read_long(value(kItemVideoBitrate)) + read_long(value(kItemAudioBitrate));
+    // What the outputs are written at: "Music" writes no video, whatever the video item holds.
+    OutputSettings format_only;
+    format_only.format = value(kItemFormat);
+    const long video_kbps = format_only.audio_only() ? 0 : read_long(value(kItemVideoBitrate));
+    return video_kbps + read_long(value(kItemAudioBitrate));
 }
 
 OutputSettings OutputOptionsModel::output_settings() const {

@@ -122,6 +122,8 @@ public:
 
     bool is_join_into_one() const { return value(kItemJoinIntoOne) == QLatin1String("True"); }
     // Video plus audio bit rate in kbit/s, each read like strtol (no number counts 0).
+    // The outputs' total bit rate for the size estimates: video and audio, or the audio
+    // alone for "Music".
     long total_bitrate_kbps() const;
 
     // The items as a record, unchecked; the metadata texts stay empty.

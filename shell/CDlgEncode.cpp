@@ -138,6 +138,24 @@ CDlgEncode::CDlgEncode(QWidget* parent)
     progress_->setRange(0, 100);
     progress_->setValue(0);
 
+    // The whole batch, shown when the job is one of several files.
+    batch_row_ = new QWidget;
+    file_number_ = new QLabel;
+    file_number_->setObjectName(QString::number(kFileNumber));
+    batch_progress_ = new CTxtProgressCtrl;
+    batch_progress_->setObjectName(QString::number(kBatchProgressBar));
+    batch_progress_->setRange(0, 100);
+    batch_progress_->setValue(0);
+    batch_remaining_ = new QLabel;
+    batch_remaining_->setObjectName(QString::number(kBatchRemaining));
+    auto* batch_layout = new QHBoxLayout(batch_row_);
+    batch_layout->setContentsMargins(0, 0, 0, 0);
+    batch_layout->addWidget(file_number_);
+    batch_layout->addWidget(batch_progress_, 1);
+    batch_layout->addWidget(new QLabel(tr("All files, remaining:")));
+    batch_layout->addWidget(batch_remaining_);
+    batch_row_->hide();
+
     auto* cancel = new QPushButton(tr("Cancel"));
     cancel->setObjectName(QString::number(kCancelButton));
     cancel->setDefault(true);
@@ -148,6 +166,7 @@ CDlgEncode::CDlgEncode(QWidget* parent)
     layout->addLayout(top);
     layout->addLayout(lower);
     layout->addWidget(progress_);
+    layout->addWidget(batch_row_);
     layout->addWidget(cancel, 0, Qt::AlignHCenter);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
@@ -213,7 +232,11 @@ void CDlgEncode::OnInitDialog() {
     output_label_->setToolTip(output_text);
     ElideOutputText();
     view_started_ = false;
+    view_ = ProgressView(job_total, audio_only, place);
+    ShowBatchPlace();
     if (QWidget* main = parentWidget() ? parentWidget()->window() : nullptr) main_title_ = main->windowTitle();
+    // Which file of the batch this is shows from the start.
+    if (view_.several_files()) ShowPercentInTitles();
 
     runner_ = new QtEngineRunner(this);
     connect(runner_, &QtEngineRunner::progressLineReady, this, &CDlgEncode::OnProgressLine);
@@ -236,7 +259,7 @@ void CDlgEncode::OnProgressLine() {
 
 void CDlgEncode::ShowProgressLine(const QString& line) {
     if (!view_started_) {
-        view_ = ProgressView(job_total, audio_only);
+        view_ = ProgressView(job_total, audio_only, place);
         view_started_ = true;
     }
     view_.update(ProgressLine::parse(line));
@@ -247,7 +270,8 @@ void CDlgEncode::ShowProgressLine(const QString& line) {
     speed_->setText(view_.speed_text());
     if (!view_.remaining_text().isEmpty()) remaining_->setText(view_.remaining_text());
     progress_->setValue(view_.percent());
-    ShowPercentInTitles(view_.percent());
+    ShowBatchPlace();
+    ShowPercentInTitles();
 
     if (audio_only) return;
     if (preview_check_->isChecked()) {
@@ -268,10 +292,23 @@ void CDlgEncode::ShowPlaceholder() {
     placeholder_shown_ = true;
 }
 
-void CDlgEncode::ShowPercentInTitles(int percent) {
-    if (percent == shown_percent_) return;
-    shown_percent_ = percent;
-    const QString prefix = QStringLiteral("%1% - ").arg(percent);
+void CDlgEncode::ShowBatchPlace() {
+    batch_row_->setVisible(view_.several_files());
+    if (!view_.several_files()) return;
+    file_number_->setText(view_.file_text());
+    batch_progress_->setValue(view_.batch_percent());
+    if (!view_.batch_remaining_text().isEmpty()) batch_remaining_->setText(view_.batch_remaining_text());
+}
+
+void CDlgEncode::ShowPercentInTitles() {
+    // One file: its own percentage. Several: the whole batch's, and which file this is.
+    const QString prefix = view_.several_files() ? tr("File %1 of %2, %3% - ")
+                                                       .arg(view_.place().job_number)
+                                                       .arg(view_.place().job_count)
+                                                       .arg(view_.batch_percent())
+                                                 : QStringLiteral("%1% - ").arg(view_.percent());
+    if (prefix == shown_prefix_) return;
+    shown_prefix_ = prefix;
     setWindowTitle(prefix + dialog_title_);
     if (QWidget* main = parentWidget() ? parentWidget()->window() : nullptr)
         if (!main_title_.isEmpty()) main->setWindowTitle(prefix + main_title_);

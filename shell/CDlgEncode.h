@@ -2,7 +2,9 @@
 // on a worker thread the dialog owns; its progress lines become the statistics, the
 // percentage bar and the preview; the CPU-usage slider acts on the running job; Cancel
 // (or Esc) asks before it stops the job. The dialog closes itself when the run ends
-// and in no other way.
+// and in no other way. When the job is one of several files, a second bar shows the
+// file's number and the whole batch's percentage and time left, and both titles (the
+// dialog's and the main window's) carry the batch's percentage and the file's number.
 #pragma once
 
 #include <QDialog>
@@ -40,6 +42,9 @@ public:
         kSize = 1026,
         kBitrate = 1027,
         kPreviewCheck = 1028,
+        kFileNumber = 1029,
+        kBatchProgressBar = 1030,
+        kBatchRemaining = 1031,
         kCancelButton = 2,
     };
     static constexpr int kPreviewWidth = 224;
@@ -52,6 +57,7 @@ public:
     uint64_t job_total = 0;  // frames, or seconds for audio-only jobs
     QString output_text;
     bool audio_only = false;
+    BatchPlace place;  // the job's place in its batch (one file of one by default)
 
     // Read after exec().
     bool shutdown_after = false;
@@ -85,7 +91,8 @@ private:
     void OnCpuUsageChanged(int percent);
     void OnRunFinished();
     void ShowPlaceholder();
-    void ShowPercentInTitles(int percent);
+    void ShowBatchPlace();
+    void ShowPercentInTitles();
     void ElideOutputText();
 
     std::vector<unsigned char> preview_buffer_;
@@ -96,7 +103,7 @@ private:
     bool placeholder_shown_ = true;
     bool running_ = false;
     bool finished_ = false;
-    int shown_percent_ = -1;
+    QString shown_prefix_;
     QString dialog_title_;
     QString main_title_;
 
@@ -113,5 +120,9 @@ private:
     QSlider* cpu_usage_;
     QLabel* output_label_;
     CTxtProgressCtrl* progress_;
+    QWidget* batch_row_;
+    QLabel* file_number_;
+    CTxtProgressCtrl* batch_progress_;
+    QLabel* batch_remaining_;
     QDialog* cancel_question_ = nullptr;
 };

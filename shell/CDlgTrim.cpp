@@ -3,11 +3,14 @@
 #include <QDialogButtonBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QTime>
 #include <QTimeEdit>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include "CDibStatic.h"
@@ -44,7 +47,14 @@ CDlgTrim::CDlgTrim(QWidget* parent) : QDialog(parent), session_(probe_) {
     picker_ = new QTimeEdit;
     picker_->setObjectName(QString::number(kTimePicker));
     picker_->setDisplayFormat(QStringLiteral("HH:mm:ss"));
+    // A typed time counts when it is complete (Enter, or the focus leaves); the arrows
+    // and the arrow keys still move at once. Each keystroke would otherwise fetch the
+    // picture of a half-typed time.
+    picker_->setKeyboardTracking(false);
     connect(picker_, &QTimeEdit::timeChanged, this, &CDlgTrim::OnTimeTyped);
+    connect(picker_, &QAbstractSpinBox::editingFinished, this, &CDlgTrim::ApplyTypedTime);
+    picker_->installEventFilter(this);
+    if (QLineEdit* text = picker_->findChild<QLineEdit*>()) text->installEventFilter(this);
 
     duration_text_ = new QLabel;
     duration_text_->setObjectName(QString::number(kDurationText));
@@ -102,6 +112,11 @@ CDlgTrim::CDlgTrim(QWidget* parent) : QDialog(parent), session_(probe_) {
     bottom->addWidget(ok);
     bottom->addWidget(cancel);
 
+    idle_ = new QTimer(this);
+    idle_->setSingleShot(true);
+    idle_->setInterval(0);
+    connect(idle_, &QTimer::timeout, this, [this] { session_.PrepareNextStep(); });
+
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(picture_, 1);
     layout->addWidget(slider_);
@@ -151,7 +166,14 @@ void CDlgTrim::OnInitDialog() {
     }
 }
 
+void CDlgTrim::PrepareNextStepWhenIdle() {
+    // A zero timer fires after the input that waits now: a quick run of ">" clicks is
+    // answered first, and the preparing happens while the user looks.
+    idle_->start();
+}
+
 void CDlgTrim::ShowPicture() {
+    PrepareNextStepWhenIdle();
     if (session_.picture_count() == shown_picture_) return;
     shown_picture_ = session_.picture_count();
     const PreviewImage& preview = session_.preview();
@@ -182,6 +204,32 @@ void CDlgTrim::OnStep(TrimSession::Step step, bool focus_slider) {
     ShowPickerTime();
     slider_->update();
     if (focus_slider) slider_->setFocus();
+}
+
+bool CDlgTrim::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == picker_ && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            // The default button (OK) must not take it: the time is what Enter is for here.
+            ApplyTypedTime();
+            return true;
+        }
+    } else if (watched != picker_ && event->type() == QEvent::MouseButtonRelease) {
+        // The click has placed the cursor; the whole part under it is then replaced by
+        // what is typed, as in a time field of the system's own.
+        QTimer::singleShot(0, picker_, [picker = picker_] {
+            if (picker->hasFocus() && !picker->findChild<QLineEdit*>()->hasSelectedText())
+                picker->setSelectedSection(picker->currentSection());
+        });
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void CDlgTrim::ApplyTypedTime() {
+    picker_->interpretText();
+    // A time at or beyond the end of the source is not taken: the picker shows the
+    // position again rather than a time nothing was done with.
+    if (picker_->time() != time_of_day(session_.picker_seconds())) ShowPickerTime();
 }
 
 void CDlgTrim::OnTimeTyped() {

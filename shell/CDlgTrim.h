@@ -15,6 +15,7 @@
 class QLabel;
 class QPushButton;
 class QTimeEdit;
+class QTimer;
 class CDibStatic;
 class CMySliderCtrl;
 
@@ -56,6 +57,9 @@ public:
 protected:
     void showEvent(QShowEvent* event) override;
     void accept() override;
+    // Enter in the time picker applies the typed time (it does not close the dialog),
+    // and a click into the picker selects the part clicked, so digits typed replace it.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void OnInitDialog();
@@ -64,10 +68,15 @@ private:
     void ShowPickerTime();
     void OnStep(TrimSession::Step step, bool focus_slider);
     void OnTimeTyped();
+    // The picker's text is taken as it stands: moved to, or put back when it lies
+    // beyond the source.
+    void ApplyTypedTime();
     void OnSetStart();
     void OnSetEnd();
     void ShowRange();
     QPushButton* AddButton(int id, const QString& text);
+    // Once the events waiting now are handled: the next second's picture is prepared.
+    void PrepareNextStepWhenIdle();
 
     LiveSourceProbe probe_;
     TrimSession session_;
@@ -79,4 +88,5 @@ private:
     QTimeEdit* picker_;
     QLabel* duration_text_;
     QLabel* length_text_;
+    QTimer* idle_;
 };

@@ -10,6 +10,7 @@ BatchProgress::JobOutcome DesktopBatchProgress::RunJob(uint64_t job_total, const
     dialog.job_total = job_total;
     dialog.output_text = QDir::toNativeSeparators(output_path);
     dialog.audio_only = audio_only;
+    dialog.place = place;
     dialog.exec();
     JobOutcome outcome;
     outcome.run_result = dialog.run_result;

@@ -1,5 +1,6 @@
 #include "source_item.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <algorithm>
 #include <climits>
@@ -8,8 +9,10 @@
 #include <optional>
 
 #include "codec_names.h"
+#include "decimal_text.h"
 #include "dvd_audio.h"
 #include "local_path.h"
+#include "shown_numbers.h"
 #include "string_table.h"
 #include "time_text.h"
 
@@ -50,10 +53,24 @@ QString probe_text(const char (&text)[N]) {
     return probe_text(text, N);
 }
 
-// "12.34 MB" / "1.50 GB": MB up to and including 1024 of them, GB above.
+// "12.34 MB" / "1.50 GB" (in the user's form): MB up to and including 1024 of them, GB above.
 QString size_text(double megabytes) {
-    return megabytes > 1024.0 ? QString::asprintf("%.2f GB", megabytes / 1024.0)
-                              : QString::asprintf("%.2f MB", megabytes);
+    return megabytes > 1024.0 ? shown_decimal(megabytes / 1024.0, 2) + QStringLiteral(" GB")
+                              : shown_decimal(megabytes, 2) + QStringLiteral(" MB");
+}
+
+// A time of the source with its milliseconds: "00:01:35.400".
+QString clock_text_ms(int64_t microseconds) {
+    return clock_text(microseconds / kMicrosecondsPerSecond) +
+           QString::asprintf(".%03d", static_cast<int>(microseconds % kMicrosecondsPerSecond / 1000));
+}
+
+// The probe's "25.000 fps" in the user's form, without zeros that say nothing:
+// "25 fps", "29.97 fps" ("29,97 fps" in German). A text that holds no rate stays.
+QString frame_rate_text(const QString& probed) {
+    const double fps = read_decimal(probed);
+    if (!(fps > 0.0)) return probed;
+    return shown_decimal_trimmed(fps, 3) + QStringLiteral(" fps");
 }
 
 QString channels_text(int channels) {
@@ -225,13 +242,10 @@ int SourceItem::InspectSource(const QString& path, bool join_mode) {
 
     const double megabytes = static_cast<double>(info->file_size) / kBytesPerMB;
     source_size_kb_ = static_cast<int>(info->file_size / 1024);
-    info_text_ = size_text(megabytes);
-    if (duration_known_) {
-        info_text_ +=
-            QString::asprintf(", %02d:%02d:%02d.%03d", selected_seconds_ / 3600, selected_seconds_ / 60 % 60,
-                              selected_seconds_ % 60, static_cast<int>(duration_ % kMicrosecondsPerSecond / 1000));
-    }
-    if (info->bit_rate != 0) info_text_ += QString::asprintf(", %ld Kbps", static_cast<long>(info->bit_rate / 1000));
+    size_text_ = size_text(megabytes);
+    bitrate_text_.clear();
+    if (info->bit_rate != 0) bitrate_text_ = QString::asprintf(", %ld Kbps", static_cast<long>(info->bit_rate / 1000));
+    update_info_text();
 
     target_text_.clear();
     if (duration_known_) update_target_size();
@@ -260,7 +274,8 @@ int SourceItem::InspectSource(const QString& path, bool join_mode) {
         if (is_moving_video(stream)) {
             video_line_ =
                 QString::asprintf("%ldX%ld, ", static_cast<long>(stream.width), static_cast<long>(stream.height)) +
-                probe_text(stream.frame_rate) + QStringLiteral(", ") + shown_codec_name(probe_text(stream.codec_name));
+                frame_rate_text(probe_text(stream.frame_rate)) + QStringLiteral(", ") +
+                shown_codec_name(probe_text(stream.codec_name));
             video_stream_ = i;
             video_frame_rate_ = probe_text(stream.frame_rate);
         } else if (stream.media_type == kMediaAudio) {
@@ -312,10 +327,23 @@ void SourceItem::show_cover_art(const MediaInfo& info, int stream_count) {
 void SourceItem::update_target_size() {
     target_size_kb_ = target_kb(selected_seconds_, output_bitrate_);
     const double megabytes = target_size_kb_ / 1024.0;
-    target_text_ =
-        megabytes > 1024.0
-            ? QString::asprintf(clipvane_string(strings::kTargetSizeGB).toUtf8().constData(), megabytes / 1024.0)
-            : QString::asprintf(clipvane_string(strings::kTargetSizeMB).toUtf8().constData(), megabytes);
+    target_text_ = megabytes > 1024.0 ? with_shown_decimal(clipvane_string(strings::kTargetSizeGB), megabytes / 1024.0)
+                                      : with_shown_decimal(clipvane_string(strings::kTargetSizeMB), megabytes);
+}
+
+void SourceItem::update_info_text() {
+    info_text_ = size_text_;
+    if (duration_known_) {
+        // A trimmed source shows what is kept of it: the kept length and where it lies.
+        if (trim_start_ == 0 && trim_end_ == duration_) {
+            info_text_ += QStringLiteral(", ") + clock_text_ms(duration_);
+        } else {
+            info_text_ += QStringLiteral(", ") + QCoreApplication::translate("SourceItem", "%1 (from %2 to %3)")
+                                                     .arg(clock_text_ms(trim_end_ - trim_start_),
+                                                          clock_text_ms(trim_start_), clock_text_ms(trim_end_));
+        }
+    }
+    info_text_ += bitrate_text_;
 }
 
 void SourceItem::SetOutputBitrate(int kbps) {
@@ -354,6 +382,7 @@ bool SourceItem::ApplyTrim(int64_t start_us, int64_t end_us) {
     selected_seconds_ = whole_seconds(end_us - start_us);
     target_size_kb_ = target_kb(selected_seconds_, output_bitrate_);
     slider_position_ = 0;
+    update_info_text();
     // The picture of the kept part's start is position 0's: moving the slider back to
     // the position shown before the trim must grab again.
     last_position_ = 0;

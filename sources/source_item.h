@@ -111,6 +111,8 @@ public:
 private:
     bool refuse(bool grab_failed);
     void update_target_size();
+    // The row's first line: size, the kept part's length (and range when trimmed), bit rate.
+    void update_info_text();
     // The preview keeps the stream's picture shape inside 120 x 90.
     void fit_preview(const MediaStreamInfo& stream);
     // The thumbnail's size for the source's video: the last video stream decides.
@@ -143,6 +145,8 @@ private:
     bool audio_only_ = false;
 
     QString path_text_;
+    QString size_text_;     // "12.34 MB"
+    QString bitrate_text_;  // ", 1234 Kbps", or empty
     QString info_text_;
     QString target_text_;
     QString tag_text_;

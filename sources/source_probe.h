@@ -15,6 +15,11 @@ public:
     virtual int close() = 0;
     virtual int info_estimate(MediaInfo* info) = 0;
     virtual int grab_frame(const char* time_text, PreviewImage* picture, int64_t* position_us) = 0;
+    // The picture on screen at the time (engine_grab_frame_at); a probe that cannot
+    // decode up to a time gives the key frame's picture that grab_frame gives.
+    virtual int grab_frame_at(const char* time_text, PreviewImage* picture, int64_t* position_us) {
+        return grab_frame(time_text, picture, position_us);
+    }
     // A probe that cannot show cover art has none to give.
     virtual int grab_cover(PreviewImage*) { return 0; }
     // What grab_frame would answer about the video's decoder (1, 3 or 0), decoding
@@ -31,6 +36,9 @@ public:
     int info_estimate(MediaInfo* info) override { return engine_probe_info_estimate(info); }
     int grab_frame(const char* time_text, PreviewImage* picture, int64_t* position_us) override {
         return engine_grab_frame(time_text, picture, position_us);
+    }
+    int grab_frame_at(const char* time_text, PreviewImage* picture, int64_t* position_us) override {
+        return engine_grab_frame_at(time_text, picture, position_us);
     }
     int grab_cover(PreviewImage* picture) override { return engine_grab_cover(picture); }
     int video_decoder() override { return engine_probe_video_decoder(); }

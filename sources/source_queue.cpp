@@ -9,6 +9,7 @@
 #include "engine.h"
 #include "local_path.h"
 #include "output_settings_check.h"
+#include "shown_numbers.h"
 #include "string_table.h"
 
 namespace {
@@ -18,8 +19,7 @@ constexpr double kMBPerGB = 1024.0;
 QString total_text(int64_t kb, int mb_id, int gb_id) {
     const double megabytes = static_cast<double>(kb) / 1024.0;
     const bool in_gb = megabytes > kMBPerGB;
-    const QByteArray format = clipvane_string(in_gb ? gb_id : mb_id).toUtf8();
-    return QString::asprintf(format.constData(), in_gb ? megabytes / kMBPerGB : megabytes);
+    return with_shown_decimal(clipvane_string(in_gb ? gb_id : mb_id), in_gb ? megabytes / kMBPerGB : megabytes);
 }
 
 }  // namespace
@@ -141,11 +141,15 @@ QString SourceTotalText(int64_t source_kb) {
     return total_text(source_kb, strings::kTotalSourceSizeMB, strings::kTotalSourceSizeGB);
 }
 
-int TotalOutputBitrate(const QString& video_bitrate, const QString& audio_bitrate) {
+int TotalOutputBitrate(const QString& format, const QString& video_bitrate, const QString& audio_bitrate) {
     // Each text saturates at the long range, so each is first brought into int's range;
     // their sum then fits 64 bits on every platform.
     const auto as_int = [](const QString& text) { return std::clamp<int64_t>(read_long(text), INT_MIN, INT_MAX); };
-    return static_cast<int>(std::clamp<int64_t>(as_int(video_bitrate) + as_int(audio_bitrate), 0, INT_MAX));
+    OutputSettings format_only;
+    format_only.format = format;
+    // "Music" writes no video: its files hold the audio alone.
+    const int64_t video_kbps = format_only.audio_only() ? 0 : as_int(video_bitrate);
+    return static_cast<int>(std::clamp<int64_t>(video_kbps + as_int(audio_bitrate), 0, INT_MAX));
 }
 
 int InitialOutputBitrate() {
@@ -156,7 +160,8 @@ int InitialOutputBitrate() {
         const QString value = store->value(QLatin1String(key)).toString();
         return is_whole_number_within(value, low, high) ? value : QLatin1String(fallback);
     };
-    return TotalOutputBitrate(saved("Video Bitrate", "1200", kMinVideoKbps, kMaxVideoKbps),
+    return TotalOutputBitrate(store->value(QStringLiteral("Format"), QStringLiteral("Video")).toString(),
+                              saved("Video Bitrate", "1200", kMinVideoKbps, kMaxVideoKbps),
                               saved("Audio Bitrate", "160", kMinAudioKbps, kMaxAudioKbps));
 }
 

@@ -96,10 +96,12 @@ QString TargetTotalText(int64_t target_kb);
 QString SourceTotalText(int64_t source_kb);
 
 // Total output bit rate (kbit/s) from the video and audio bit-rate option texts,
-// read as the C library reads a number; never negative.
-int TotalOutputBitrate(const QString& video_bitrate, const QString& audio_bitrate);
+// read as the C library reads a number; never negative. A "Music" format writes no
+// video, so its total is the audio's alone.
+int TotalOutputBitrate(const QString& format, const QString& video_bitrate, const QString& audio_bitrate);
 // The queue's bit rate at start-up: "Video Bitrate" (default "1200") plus
-// "Audio Bitrate" (default "160") from the saved options.
+// "Audio Bitrate" (default "160") from the saved options; the audio's alone when the
+// saved "Format" is "Music".
 int InitialOutputBitrate();
 
 // "Last Path": the full path of the file added last by an Add command, where the next

@@ -58,7 +58,9 @@ bool TrimSession::Open(const QByteArray& source_path_utf8, bool use_directshow, 
 bool TrimSession::grab(const QByteArray& time_text, bool* picture_renewed) {
     *picture_renewed = false;
     int64_t delivered_at = current_position_;
-    const int result = probe_.grab_frame(time_text.constData(), &preview_, &delivered_at);
+    // The picture at the time itself, not the key frame's before it: Set Start and Set
+    // End take this time, so the picture shown must be the one there.
+    const int result = probe_.grab_frame_at(time_text.constData(), &preview_, &delivered_at);
     // 4: the seek missed the key frame. The time counts (trimming by position alone
     // works), the picture does not; 3 (no decoder) and 0 deliver nothing.
     if (result != 1 && result != 4) return false;
@@ -134,6 +136,20 @@ void TrimSession::SetEnd() {
     if (!opened_) return;
     end_ = current_position_;
     if (start_ >= current_position_) start_ = 0;
+}
+
+bool TrimSession::PrepareNextStep() {
+    const int next = position_ + 1;
+    if (!opened_ || audio_only_ || position_ != last_position_ || next > range_maximum() ||
+        next == prepared_position_)
+        return false;
+    if (probe_.open(source_path_.constData(), use_directshow_ ? 1 : 0) == 0) return false;
+    // The same size as the preview: the engine keeps pictures by time and size.
+    next_buffer_.resize(preview_buffer_.size());
+    PreviewImage scratch{next_buffer_.data(), preview_.width, preview_.height};
+    const QByteArray time_text = QString::asprintf("%d.000", next).toLatin1();
+    prepared_position_ = next;
+    return probe_.grab_frame_at(time_text.constData(), &scratch, nullptr) == 1;
 }
 
 QString TrimSession::duration_text() const {

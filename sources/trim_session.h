@@ -48,6 +48,11 @@ public:
     void SetStart();
     void SetEnd();
 
+    // Decodes the picture one second on while the user looks at this one, so that ">"
+    // shows it at once (the engine keeps it); what the dialog shows does not change.
+    // The dialog calls it when nothing else waits. false: nothing to prepare.
+    bool PrepareNextStep();
+
     bool opened() const { return opened_; }
     // The source has no moving pictures (music): no picture is grabbed, and Set Start
     // and Set End take the slider's time.
@@ -93,4 +98,6 @@ private:
     int picture_count_ = 0;
     std::vector<unsigned char> preview_buffer_;
     PreviewImage preview_;
+    std::vector<unsigned char> next_buffer_;  // PrepareNextStep's picture, never shown
+    int prepared_position_ = -1;
 };

@@ -42,7 +42,7 @@ TEST(CliProbe, ShowsTheRowLinesOrTheRefusal) {
                     .match(lines[1])
                     .hasMatch())
         << lines[1].toStdString();
-    EXPECT_EQ(lines[2], QStringLiteral("  Video: 320X240, 25.000 fps, MPEG4"));
+    EXPECT_EQ(lines[2], QStringLiteral("  Video: 320X240, 25 fps, MPEG4"));
     EXPECT_TRUE(lines[3].startsWith(QStringLiteral("  Audio 1: English, Stereo, "))) << lines[3].toStdString();
     EXPECT_TRUE(lines[3].endsWith(QStringLiteral("48000 Hz, AAC"))) << lines[3].toStdString();
     EXPECT_TRUE(run.err.contains(clipvane_string(strings::kFileDoesNotExist) + QLatin1Char('\n') + missing));

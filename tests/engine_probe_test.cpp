@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <gtest/gtest.h>
@@ -295,6 +296,99 @@ TEST(EngineGrabFrame, Results) {
             EXPECT_STREQ(engine_last_error(), c.error);
         }
         EXPECT_EQ(position, c.expected_position);
+    }
+    engine_probe_close();
+}
+
+// A 12-second 160x120 H.264 clip at 25 fps whose pictures show their time: each
+// second is one grey, 18 luma steps above the second before (0 s black). Key frames
+// every 3 seconds, with B-frames between, so a grab both decodes on and seeks back.
+const QString& seconds_clip() {
+    static const QString path = fixtures::make(
+        "seconds.mp4", {"-f", "lavfi", "-i",
+                        "nullsrc=size=160x120:rate=25:duration=12,format=yuv420p,"
+                        "geq=lum='16+18*floor(T)':cb=128:cr=128",
+                        "-c:v", "libx264", "-g", "75", "-keyint_min", "75", "-sc_threshold", "0", "-bf", "3"});
+    return path;
+}
+
+// The second a picture of seconds_clip() shows, from its mean grey.
+int second_shown(const std::vector<unsigned char>& rgb) {
+    double sum = 0;
+    for (unsigned char value : rgb) sum += value;
+    const double grey = rgb.empty() ? 0 : sum / static_cast<double>(rgb.size());
+    return static_cast<int>(grey / (18.0 * 255.0 / 219.0) + 0.5);
+}
+
+TEST(EngineGrabFrameAt, ShowsThePictureOnScreenAtTheTime) {
+    ASSERT_FALSE(seconds_clip().isEmpty());
+    ASSERT_EQ(engine_probe_open(u8(seconds_clip()).c_str(), 0), 1) << engine_last_error();
+    std::vector<unsigned char> buffer(160 * 120 * 3);
+    PreviewImage picture{buffer.data(), 160, 120};
+    int64_t position = -7;
+    // The key frame's grab shows the key frame: 5 s asked, 3 s shown.
+    ASSERT_EQ(engine_grab_frame("5.000", &picture, &position), 1);
+    EXPECT_EQ(second_shown(buffer), 3);
+
+    const struct {
+        const char* time;
+        int second;
+    } steps[] = {
+        // ">" from the start, then "<" back over a key frame (3 s)
+        {"0", 0},
+        {"1.000", 1},
+        {"2.000", 2},
+        {"3.000", 3},
+        {"4.000", 4},
+        {"5.000", 5},
+        {"4.000", 4},
+        {"3.000", 3},
+        {"2.000", 2},
+        // typed times, jumps both ways
+        {"10.000", 10},
+        {"8.000", 8},
+        {"9.000", 9},
+        {"11.000", 11},
+        {"6.000", 6},
+        // 4.99 s is still the picture shown from 4.96 s; past the end, the last picture
+        {"4.990", 4},
+        {"5.000", 5},
+        {"30.000", 11},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.time);
+        std::fill(buffer.begin(), buffer.end(), 0xFF);
+        position = -7;
+        ASSERT_EQ(engine_grab_frame_at(step.time, &picture, &position), 1) << engine_last_error();
+        EXPECT_EQ(second_shown(buffer), step.second);
+        // The time asked for, which Set Start takes: the picture shown is the one there.
+        EXPECT_EQ(position, std::llround(QString::fromLatin1(step.time).toDouble() * 1000000));
+    }
+    engine_probe_close();
+}
+
+TEST(EngineGrabFrameAt, ResultsAsTheKeyFrameGrab) {
+    const struct {
+        const char* name;
+        QString path;
+        int expected;
+    } cases[] = {
+        {"very short clip",
+         fixtures::make("three_at.mp4",
+                        {"-f", "lavfi", "-i", "testsrc2=size=160x120:rate=25", "-frames:v", "3", "-c:v", "libx264"}),
+         1},
+        {"seek lands on a non-key picture",
+         fixtures::make("longgop_at.ts", {"-f", "lavfi", "-i", "testsrc2=size=160x120:rate=25:duration=3", "-c:v",
+                                          "mpeg4", "-g", "250"}),
+         4},
+        {"audio only", audio_only(), 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_EQ(engine_probe_open(u8(c.path).c_str(), 0), 1) << engine_last_error();
+        std::vector<unsigned char> buffer(120 * 90 * 3);
+        PreviewImage picture{buffer.data(), 120, 90};
+        EXPECT_EQ(engine_grab_frame_at(c.expected == 4 ? "1.5" : "0", &picture, nullptr), c.expected);
     }
     engine_probe_close();
 }

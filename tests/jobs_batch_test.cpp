@@ -34,6 +34,7 @@ struct Sides final : JobQuestions, BatchProgress, AfterConversion {
     // the run's (the engine names only a finished file), but a file the user agreed to
     // replace, or one that appeared meanwhile.
     bool write_partial_output = false;
+    std::vector<BatchPlace> places;  // the place each job was run with
 
     std::optional<QString> ask_joined_output_path(const SaveRequest&) override {
         events << QStringLiteral("save dialog");
@@ -50,6 +51,7 @@ struct Sides final : JobQuestions, BatchProgress, AfterConversion {
     ExistingOutput ask_existing_output(const QString&, const QString&) override { return ExistingOutput::UseProposed; }
     JobOutcome RunJob(uint64_t job_total, const QString& output_path, bool audio_only) override {
         events << QStringLiteral("run %1 %2%3").arg(output_path).arg(job_total).arg(audio_only ? " audio" : "");
+        places.push_back(place);
         if (write_partial_output) {
             QFile partial(output_path);
             if (partial.open(QIODevice::WriteOnly)) partial.write("partial");
@@ -248,6 +250,49 @@ TEST(BatchRun, EveryJobIsFormedAfreshAndAbandonedJobsAreReset) {
                            "open_output(/out/a.mp4)", "reset()", "add_input(/v/short.mp4,0.000,-,0)",
                            "add_stream_map(0.0:0)", "add_stream_map(0.1:1)", "reset()"}))
         << "the DirectShow source gets no sync setting; both passes end in a reset";
+}
+
+// A progress display shows the whole batch: each job is told its number and the kept
+// seconds before it, of its own and of the batch (a source that failed still counts).
+TEST(BatchRun, EachJobKnowsItsPlaceInTheBatch) {
+    const std::vector<JobSource> rows = {row("/v/a.mp4", 0, 10 * kSecond, 10 * kSecond),
+                                         row("/v/b.mp4", 2 * kSecond, 6 * kSecond, 30 * kSecond),
+                                         row("/v/c.mp4", 0, 6 * kSecond, 6 * kSecond)};
+    struct Expect {
+        int number, count;
+        double before, job, batch;
+    };
+    struct Case {
+        const char* name;
+        bool joined;
+        std::deque<int> run_results;
+        std::vector<Expect> places;
+    };
+    const Case cases[] = {
+        {"one file each", false, {0}, {{1, 3, 0, 10, 20}, {2, 3, 10, 4, 20}, {3, 3, 14, 6, 20}}},
+        {"a failed file still counts", false, {1, 0}, {{1, 3, 0, 10, 20}, {2, 3, 10, 4, 20}, {3, 3, 14, 6, 20}}},
+        {"joined into one", true, {0}, {{1, 1, 0, 20, 20}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        RecordingEngineCalls engine;
+        Sides sides;
+        sides.run_results = c.run_results;
+        BatchRun batch(engine, sides, sides, sides);
+        batch.RunBatch(settings(c.joined), rows);
+        ASSERT_EQ(sides.places.size(), c.places.size());
+        double elapsed_before = 0;
+        for (std::size_t i = 0; i < c.places.size(); ++i) {
+            const BatchPlace& place = sides.places[i];
+            EXPECT_EQ(place.job_number, c.places[i].number);
+            EXPECT_EQ(place.job_count, c.places[i].count);
+            EXPECT_EQ(place.seconds_before, c.places[i].before);
+            EXPECT_EQ(place.job_seconds, c.places[i].job);
+            EXPECT_EQ(place.batch_seconds, c.places[i].batch);
+            EXPECT_GE(place.elapsed_before_s, elapsed_before);
+            elapsed_before = place.elapsed_before_s;
+        }
+    }
 }
 
 TEST(BatchRun, CpuShareIsSetBeforeTheJobRuns) {

@@ -87,6 +87,27 @@ JobSource source(const char* path, const char* rate) {
     return s;
 }
 
+// The NTSC rates the options write as decimals reach the engine as their exact
+// fractions; other rates, fractions and names as they are.
+TEST(FrameRateChoice, NtscDecimalsReachTheEngineAsTheirFractions) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"29.97", "30000/1001"},
+        {"23.976", "24000/1001"},
+        {"59.94", "60000/1001"},
+        {"29.970", "30000/1001"},
+        {"25", "25"},
+        {"30", "30"},
+        {"29.9", "29.9"},
+        {"30000/1001", "30000/1001"},
+        {"ntsc", "ntsc"},
+        {"29,97", "29,97"},
+    };
+    for (const auto& [rate, engine_text] : cases) {
+        SCOPED_TRACE(rate);
+        EXPECT_EQ(engine_frame_rate_text(QString::fromLatin1(rate)), QString::fromLatin1(engine_text));
+    }
+}
+
 // Each job takes its own first source's rate; a joined job its first source's.
 TEST(FrameRateChoice, EachJobIsConfiguredWithItsFirstSourcesRate) {
     OutputSettings settings;
@@ -101,7 +122,9 @@ TEST(FrameRateChoice, EachJobIsConfiguredWithItsFirstSourcesRate) {
         QStringList totals;
     };
     const Case cases[] = {
-        {false, {"set_frame_rate(25)", "set_frame_rate(29.97)", "set_frame_rate(23.976)"}, {"250", "299", "239"}},
+        {false,
+         {"set_frame_rate(25)", "set_frame_rate(30000/1001)", "set_frame_rate(24000/1001)"},
+         {"250", "299", "239"}},
         {true, {"set_frame_rate(25)"}, {"750"}},
     };
     for (const Case& c : cases) {
@@ -155,8 +178,8 @@ TEST(FrameRateChoice, ConversionsKeepOrHalveTheSourcesPictures) {
         int divisor;
     };
     const Case cases[] = {{"rate_pal", "25", "25/1", 1},
-                          {"rate_film", "24000/1001", "2997/125", 1},
-                          {"rate_hd", "60000/1001", "2997/100", 2}};
+                          {"rate_film", "24000/1001", "24000/1001", 1},
+                          {"rate_hd", "60000/1001", "30000/1001", 2}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const QString clip =

@@ -143,10 +143,13 @@ TEST_F(OutputOptionsModelTest, MusicMakesTheVideoItemsReadOnlyAndVideoEditableAg
     EXPECT_FALSE(model.is_read_only(kItemKeepAspectRatio));
     EXPECT_FALSE(model.is_read_only(kItemAudioCodec));
     EXPECT_EQ(model.value(kItemVideoBitrate), "1200");  // refilled from the profile's star
+    // A music file holds its sound alone: the sizes are estimated from the audio rate.
+    EXPECT_EQ(model.total_bitrate_kbps(), 160);
 
     model.set_value(kItemFormat, "Video");
     for (int item : {kItemVideoCodec, kItemVideoSize, kItemVideoBitrate, kItemFrameRate})
         EXPECT_FALSE(model.is_read_only(item)) << item;
+    EXPECT_EQ(model.total_bitrate_kbps(), 1360);
 }
 
 TEST_F(OutputOptionsModelTest, ChangingTheAudioCodecRefillsTheAudioListsButKeepsTheirValues) {

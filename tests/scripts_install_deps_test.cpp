@@ -16,17 +16,20 @@ struct ScriptRun {
     QStringList calls;  // one line per stand-in call: tool and arguments
 };
 
-void write_tool(const QString& dir, const QString& name, const QString& body) {
+void write_tool(const QString& dir, const QString& name, const QString& body, bool recorded = true) {
     QFile file(dir + QLatin1Char('/') + name);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(("#!/usr/bin/env bash\necho \"" + name + " $*\" >> \"$CALLS\"\n" + body + "\n").toUtf8());
+    const QString record = recorded ? "echo \"" + name + " $*\" >> \"$CALLS\"\n" : QString();
+    file.write(("#!/usr/bin/env bash\n" + record + body + "\n").toUtf8());
     file.close();
     file.setPermissions(file.permissions() | QFileDevice::ExeOwner);
 }
 
 // Runs scripts/install-deps with dpkg-query reporting every package installed except
-// `missing`, as root, with apt-get recording what it was asked.
-ScriptRun run_install(const QString& missing) {
+// `missing`, as root, with apt-get and localedef recording what they were asked; the
+// installed locales are C and, unless german_missing, de_DE.utf8 (looking at them is
+// no package query and is not recorded).
+ScriptRun run_install(const QString& missing, bool german_missing = false) {
     QTemporaryDir tools;
     const QString calls = tools.filePath(QStringLiteral("calls"));
     write_tool(tools.path(), QStringLiteral("dpkg-query"),
@@ -34,6 +37,10 @@ ScriptRun run_install(const QString& missing) {
                               "echo \"$p install ok installed\"; done")
                    .arg(missing));
     write_tool(tools.path(), QStringLiteral("id"), QStringLiteral("echo 0"));
+    write_tool(tools.path(), QStringLiteral("locale"),
+               german_missing ? QStringLiteral("printf 'C\\nPOSIX\\n'") : QStringLiteral("printf 'C\\nde_DE.utf8\\n'"),
+               false);
+    write_tool(tools.path(), QStringLiteral("localedef"), QStringLiteral("exit 0"));
     write_tool(tools.path(), QStringLiteral("apt-get"),
                QStringLiteral("[ \"$1\" = install ] && echo \"Get:1 http://deb.debian.org/debian bookworm/main "
                               "amd64 %1 1.0 [10 kB]\" && echo \"Setting up %1 (1.0) ...\"; exit 0")
@@ -70,6 +77,17 @@ TEST(InstallDeps, AMissingPackageIsInstalledWithProgress) {
     EXPECT_TRUE(run.calls.filter(QStringLiteral("apt-get install"))
                     .join(QString())
                     .contains(QStringLiteral("gstreamer1.0-plugins-ugly")));
+}
+
+// The tests convert under a decimal-comma locale; a machine without it gets it made,
+// with nothing else installed.
+TEST(InstallDeps, AMissingGermanLocaleIsGenerated) {
+    const ScriptRun run = run_install(QString(), true);
+    EXPECT_EQ(run.exit_code, 0) << run.err.toStdString();
+    EXPECT_TRUE(run.err.contains(QStringLiteral("generating the de_DE.UTF-8 locale"))) << run.err.toStdString();
+    EXPECT_EQ(run.calls.filter(QStringLiteral("apt-get")), QStringList());
+    EXPECT_EQ(run.calls.filter(QStringLiteral("localedef")),
+              QStringList{QStringLiteral("localedef -i de_DE -f UTF-8 de_DE.UTF-8")});
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <QCheckBox>
 #include <QDesktopServices>
 #include <QDir>
+#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLabel>
@@ -12,6 +13,9 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QUrl>
+#include <clocale>
+#include <cstdlib>
+#include <string>
 #include <gtest/gtest.h>
 
 #include "CDibStatic.h"
@@ -23,6 +27,7 @@
 #include "SystemPowerOff.h"
 #include "app_settings.h"
 #include "desktop_batch.h"
+#include "engine.h"
 #include "media_fixtures.h"
 #include "modal_answerer.h"
 #include "string_table.h"
@@ -437,6 +442,90 @@ TEST_F(DesktopBatch, ASourceTrimmedInTheDialogConvertsOnlyTheKeptPart) {
     EXPECT_TRUE(RunDesktopBatch(&window_, settings_, {trimmed}, power_off_).all_succeeded);
     const QJsonObject probed = fixtures::probe(settings_.output_folder + "/kept.mp4");
     EXPECT_NEAR(probed["format"].toObject()["duration"].toString().toDouble(), 10, 0.3);
+}
+
+// One file of several: the second bar shows the whole batch, and both titles say
+// which file it is with the batch's percentage.
+TEST(EncodeDialog, OneOfSeveralFilesShowsTheWholeBatch) {
+    struct Case {
+        const char* what;
+        BatchPlace place;
+        bool several;
+        const char* file;
+        int batch_percent;
+        const char* title_prefix;
+    };
+    const Case cases[] = {
+        {"one file", BatchPlace{}, false, "", 25, "25% - "},
+        // 40 s done of 100, and a quarter of this 20-second file: 45 %.
+        {"second of three", BatchPlace{2, 3, 40, 20, 100, 60}, true, "File 2 of 3", 45, "File 2 of 3, 45% - "},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        CDlgEncode dialog;
+        dialog.job_total = 1000;
+        dialog.place = c.place;
+        dialog.ShowProgressLine(QStringLiteral("250:25 (fps):768 Kbps:1.2 MB:10:12"));
+        EXPECT_EQ(dialog.Control(CDlgEncode::kBatchProgressBar)->isVisibleTo(&dialog), c.several);
+        if (c.several) {
+            EXPECT_EQ(label_text(dialog, CDlgEncode::kFileNumber), c.file);
+            EXPECT_EQ(qobject_cast<CTxtProgressCtrl*>(dialog.Control(CDlgEncode::kBatchProgressBar))->value(),
+                      c.batch_percent);
+            // 72 s for 45 % leaves 88 s.
+            EXPECT_EQ(label_text(dialog, CDlgEncode::kBatchRemaining), "00:01:28");
+        }
+        EXPECT_EQ(bar_value(dialog), 25) << "the file's own bar";
+        EXPECT_TRUE(dialog.windowTitle().startsWith(QLatin1String(c.title_prefix)))
+            << dialog.windowTitle().toStdString();
+    }
+}
+
+TEST_F(DesktopBatch, SeveralFilesShowWhichFileAndTheWholeBatch) {
+    ModalAnswerer answerer;
+    QStringList files_seen;
+    QStringList titles_seen;
+    answerer.on_dialog = [&](QWidget* modal) {
+        auto* dialog = qobject_cast<CDlgEncode*>(modal);
+        if (!dialog) return;
+        const QString file = label_text(*dialog, CDlgEncode::kFileNumber);
+        if (!files_seen.contains(file)) files_seen << file;
+        if (!titles_seen.contains(window_.windowTitle())) titles_seen << window_.windowTitle();
+    };
+    settings_.cpu_usage = 15;
+    const BatchOutcome outcome = RunDesktopBatch(
+        &window_, settings_, {job_source(source(10), "first"), job_source(source(3), "second")}, power_off_);
+    EXPECT_TRUE(outcome.all_succeeded);
+    EXPECT_EQ(files_seen, (QStringList{"File 1 of 2", "File 2 of 2"}));
+    // The second file starts where the first 10 of 13 seconds left the batch: 76 %.
+    const QStringList second = titles_seen.filter("File 2 of 2, ");
+    ASSERT_FALSE(second.isEmpty()) << titles_seen.join(" | ").toStdString();
+    EXPECT_GE(second.first().section(", ", 1).section('%', 0, 0).toInt(), 76);
+    EXPECT_TRUE(second.first().endsWith("% - Clipvane Pro"));
+    EXPECT_EQ(window_.windowTitle(), "Clipvane Pro");
+}
+
+// Under a decimal-comma locale (Qt's application object sets the C library's from the
+// environment) the window's conversion still writes the frame rate it was given.
+TEST_F(DesktopBatch, ADecimalCommaLocaleChangesNoNumberOfTheConversion) {
+    const std::string before = std::setlocale(LC_ALL, nullptr);
+    if (!std::setlocale(LC_ALL, "de_DE.UTF-8"))
+        GTEST_SKIP() << "the de_DE.UTF-8 locale is not installed; scripts/install-deps generates it";
+    EXPECT_EQ(std::strtod("29.97", nullptr), 29.0) << "the locale reads a comma";
+    engine_init();  // as the program's start does, after the application object
+    settings_.frame_rate = QStringLiteral("29.97");
+    settings_.video_codec = QStringLiteral("H264");
+    ModalAnswerer answerer;
+    const bool converted =
+        RunDesktopBatch(&window_, settings_, {job_source(source(3), "comma")}, power_off_).all_succeeded;
+    std::setlocale(LC_ALL, before.c_str());
+    ASSERT_TRUE(converted) << answerer.messages.join('\n').toStdString();
+    const QString output = settings_.output_folder + "/comma.mp4";
+    const QJsonObject video = fixtures::stream(fixtures::probe(output), "video");
+    EXPECT_EQ(video["r_frame_rate"].toString(), "30000/1001");
+    // The x264 settings with decimals are kept too: i_qfactor 0.71 is an I/P ratio of 1.41.
+    QFile written(output);
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(written.readAll().contains("ip_ratio=1.41"));
 }
 
 #include "shell_progress_dialog_test.moc"

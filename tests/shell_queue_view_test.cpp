@@ -154,8 +154,8 @@ TEST(QueueView, RowsShowThumbnailAndTheSourcesLines) {
         int picture_width, picture_height;
         const char* name;
     };
-    const Expect expected[] = {{clip_a(), "160X90, 25.000 fps, H264", 120, 67, "clip_a"},
-                               {clip_b(), "176X144, 25.000 fps, H264", 110, 90, "clip_b"}};
+    const Expect expected[] = {{clip_a(), "160X90, 25 fps, H264", 120, 67, "clip_a"},
+                               {clip_b(), "176X144, 25 fps, H264", 110, 90, "clip_b"}};
     for (int row = 0; row < 2; ++row) {
         SCOPED_TRACE(row);
         const Expect& e = expected[row];

@@ -1,7 +1,9 @@
 // The trim dialog over a real 95.4-second source: the slider, the step buttons and
-// their focus, the typed time, Set Start / Set End, OK and Cancel.
+// their focus, the typed time (clicked into, applied with Enter), Set Start / Set End,
+// OK and Cancel.
 #include <QApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 #include <QTimeEdit>
@@ -137,4 +139,37 @@ TEST_F(TrimDialog, CancelLeavesTheRangeAsItCame) {
     EXPECT_EQ(dialog_.result(), QDialog::Rejected);
     EXPECT_EQ(dialog_.start, 10 * kSecond);
     EXPECT_EQ(dialog_.end, 20 * kSecond);
+}
+
+// A time typed into the picker is applied by Enter, which does not close the dialog;
+// a single click into the picker lets the digits typed replace the part clicked.
+TEST_F(TrimDialog, EnterAppliesATimeTypedAfterOneClick) {
+    ASSERT_NO_FATAL_FAILURE(open(0, 0));
+    auto* line = picker_->findChild<QLineEdit*>();
+    ASSERT_NE(line, nullptr);
+    // Where a click lands in a part: the cursor's place after its first digit.
+    const auto point_in_part = [line](int part) {
+        line->setCursorPosition(part * 3 + 1);
+        const QPoint point = line->inputMethodQuery(Qt::ImCursorRectangle).toRect().center();
+        line->setCursorPosition(0);
+        return point;
+    };
+    struct Case {
+        int part;  // 0 hours, 1 minutes, 2 seconds
+        const char* typed;
+        int want_position;
+    };
+    for (const Case c : {Case{2, "20", 20}, Case{1, "0110", 70}, Case{2, "05", 65}, Case{0, "01", 65}}) {
+        SCOPED_TRACE(testing::Message() << "part " << c.part << " typed " << c.typed);
+        QTest::mouseClick(line, Qt::LeftButton, {}, point_in_part(c.part));
+        QTest::qWait(20);  // the click's selection is made once the click is through
+        QTest::keyClicks(picker_, QString::fromLatin1(c.typed));
+        QTest::keyClick(picker_, Qt::Key_Return);
+        EXPECT_TRUE(dialog_.isVisible()) << "Enter closed the dialog";
+        EXPECT_EQ(slider_->value(), c.want_position);
+        EXPECT_EQ(dialog_.session().current_position(), c.want_position * kSecond);
+        // A time past the end (the last case's 01:01:05) is not taken: the picker shows
+        // the position again.
+        EXPECT_EQ(picker_->time(), QTime(0, 0).addSecs(c.want_position));
+    }
 }

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <climits>
+#include <QLocale>
 #include <cstring>
 #include <deque>
 #include <set>
@@ -345,6 +346,27 @@ TEST(SourceItemInspection, InformationLine) {
     }
 }
 
+// Decimal numbers shown to the user take the user's form; the probe's texts, written
+// for every locale alike, have a point.
+TEST(SourceItemInspection, DecimalNumbersInTheUsersForm) {
+    const QLocale before;
+    QLocale::setDefault(QLocale(QLocale::German));
+    ScriptedProbe probe;
+    probe.description.duration_us = 90 * kSecond + 500000;
+    std::strcpy(probe.description.streams[0].frame_rate, "29.970 fps");
+    SourceItem item(probe, 1360, false);
+    ASSERT_EQ(item.InspectSource(kPath, false), 1);
+    QLocale::setDefault(before);
+    EXPECT_EQ(item.information_line(),
+              QStringLiteral("12,34 MB, 00:01:30.500, 1143 Kbps Target Size: 14,94 MB, Title:Holiday, App:Camera"));
+    EXPECT_EQ(item.video_line(), QStringLiteral("640X360, 29,97 fps, MPEG4"));
+    EXPECT_EQ(item.job_source().frame_rate, QStringLiteral("29.970 fps")) << "the job reads the probe's own text";
+    QLocale::setDefault(QLocale(QLocale::German));
+    EXPECT_EQ(TargetTotalText(15300), QStringLiteral("Total Target File Size (Estimate): 14,94 MB"));
+    EXPECT_EQ(SourceTotalText(2 * 1048576 + 524288), QStringLiteral("Total Source File Size: 2,50 GB"));
+    QLocale::setDefault(before);
+}
+
 TEST(SourceItemInspection, ShortSourceShowsNoThumbnailUntilTheSliderMoves) {
     ScriptedProbe probe;
     probe.description.duration_us = 800000;
@@ -368,7 +390,7 @@ TEST(SourceItemInspection, StreamLinesAndAudioChoice) {
     };
     SourceItem item(probe, 1360, true);
     ASSERT_EQ(item.InspectSource(kPath, true), 1);
-    EXPECT_EQ(item.video_line(), QStringLiteral("720X480, 25.000 fps, MPEG4"));
+    EXPECT_EQ(item.video_line(), QStringLiteral("720X480, 25 fps, MPEG4"));
     EXPECT_EQ(item.video_stream(), 6);
     EXPECT_EQ(item.preview().width, 120);
     EXPECT_EQ(item.preview().height, 80);
@@ -459,7 +481,7 @@ TEST(SourceItemInspection, SourcesWithoutVideoAreMusic) {
          false,
          true,
          {open, "grab(00:00:01.000,120x67)"},
-         "640X360, 25.000 fps, H264",
+         "640X360, 25 fps, H264",
          0},
         {"neither sound nor pictures",
          {stream(kMediaSubtitle, "subrip"), cover_art("png", 10, 10)},
@@ -518,7 +540,10 @@ TEST(SourceItemTrim, KeptPartDrivesSliderEstimateAndJob) {
     EXPECT_EQ(item.slider_maximum(), 47);
     EXPECT_EQ(item.slider_position(), 0);
     EXPECT_EQ(item.target_size_kb(), 47 * 1360 / 8);
-    EXPECT_EQ(item.info_text(), full_duration_text) << "the information line keeps the full duration";
+    // The row shows what is kept: its length and where it lies in the source.
+    EXPECT_EQ(full_duration_text, QStringLiteral("12.34 MB, 00:01:30.000, 1143 Kbps"));
+    EXPECT_EQ(item.info_text(),
+              QStringLiteral("12.34 MB, 00:00:47.655 (from 00:00:12.345 to 00:01:00.000), 1143 Kbps"));
     EXPECT_EQ(item.target_text(), QStringLiteral(" Target Size: 7.80 MB"));
 
     // Slider positions count from the kept part's start.
@@ -660,7 +685,7 @@ TEST(SourceItemMedia, RealSources) {
     ASSERT_TRUE(CheckSourceForQueue(probe, clip, &directshow));
     SourceItem item(probe, 1360, directshow);
     ASSERT_EQ(item.InspectSource(clip, false), 1);
-    EXPECT_EQ(item.video_line(), QStringLiteral("320X240, 25.000 fps, MPEG4"));
+    EXPECT_EQ(item.video_line(), QStringLiteral("320X240, 25 fps, MPEG4"));
     ASSERT_EQ(item.audio_entries().size(), 2u);
     EXPECT_TRUE(item.audio_entries()[0].text.startsWith(QStringLiteral("English, Stereo, ")))
         << item.audio_entries()[0].text.toStdString();

@@ -288,6 +288,19 @@ TEST(SourceQueueSettings, OutputBitrateFromTheSavedOptions) {
     }
 }
 
+// "Music" writes no video: its estimates count the audio alone, also at start-up.
+TEST(SourceQueueSettings, MusicTotalsCountTheAudioAlone) {
+    EXPECT_EQ(TotalOutputBitrate(QStringLiteral("Video"), QStringLiteral("1200"), QStringLiteral("160")), 1360);
+    EXPECT_EQ(TotalOutputBitrate(QStringLiteral("Music"), QStringLiteral("1200"), QStringLiteral("160")), 160);
+    app_settings::Store store;
+    store->setValue(QStringLiteral("Format"), QStringLiteral("Music"));
+    store->setValue(QStringLiteral("Video Bitrate"), QStringLiteral("1200"));
+    store->setValue(QStringLiteral("Audio Bitrate"), QStringLiteral("192"));
+    EXPECT_EQ(InitialOutputBitrate(), 192);
+    store->remove(QStringLiteral("Format"));
+    EXPECT_EQ(InitialOutputBitrate(), 1392);
+}
+
 TEST(SourceQueueSettings, LastPathIsKeptBetweenRuns) {
     EXPECT_EQ(LastPath(), QString());
     SetLastPath(QStringLiteral("/home/me/Videos/holiday 2.mkv"));

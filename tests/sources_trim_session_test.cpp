@@ -1,11 +1,13 @@
 // The trim rules without the dialog, over a probe that answers as a test needs: the
-// range check, the preview size, which grab results count, and the range buttons.
+// range check, the preview size, which grab results count, and the range buttons;
+// then over the engine, that the picture shown is the one at the position.
 #include <gtest/gtest.h>
 
 #include <cstring>
 #include <string>
 #include <vector>
 
+#include "media_fixtures.h"
 #include "trim_session.h"
 
 namespace {
@@ -140,4 +142,58 @@ TEST(TrimSession, MusicIsTrimmedBySliderTimeWithoutGrabs) {
     EXPECT_EQ(session.length_text(), "00:01:00");
     EXPECT_TRUE(probe.grabs.empty());
     EXPECT_EQ(session.picture_count(), 0);
+}
+
+namespace {
+
+// A 24-second 160x120 H.264 clip whose pictures show their time (each second one grey,
+// 9 luma steps above the one before) with one key frame every 10 seconds, as cameras
+// and downloads often have them.
+QString seconds_clip() {
+    return fixtures::make("trim_seconds.mp4",
+                          {"-f", "lavfi", "-i",
+                           "nullsrc=size=160x120:rate=25:duration=24,format=yuv420p,"
+                           "geq=lum='16+9*floor(T)':cb=128:cr=128",
+                           "-c:v", "libx264", "-g", "250", "-keyint_min", "250", "-sc_threshold", "0"});
+}
+
+int second_shown(const PreviewImage& picture) {
+    const std::size_t bytes = static_cast<std::size_t>(picture.width) * picture.height * 3;
+    double sum = 0;
+    for (std::size_t i = 0; i < bytes; ++i) sum += picture.data[i];
+    return static_cast<int>(sum / static_cast<double>(bytes) / (9.0 * 255.0 / 219.0) + 0.5);
+}
+
+}  // namespace
+
+// What the user sees is where Set Start cuts: after ">" five times the picture is the
+// one at 5 s, a typed 20 shows 20 s, and Set Start takes the time of the picture shown.
+TEST(TrimSession, ThePictureShownIsThePictureAtThePosition) {
+    const QString path = seconds_clip();
+    ASSERT_FALSE(path.isEmpty());
+    LiveSourceProbe probe;
+    TrimSession session(probe);
+    ASSERT_TRUE(session.Open(path.toUtf8(), false, 0, 24 * kSecond));
+    EXPECT_EQ(second_shown(session.preview()), 0);
+    for (int step = 1; step <= 5; ++step) {
+        // The dialog prepares the next picture while the user looks (every other step
+        // here): what is shown stays, and ">" then shows the next second all the same.
+        if (step % 2 == 0) {
+            EXPECT_TRUE(session.PrepareNextStep());
+            EXPECT_EQ(second_shown(session.preview()), step - 1);
+        }
+        ASSERT_TRUE(session.StepBy(TrimSession::Step::Forward1));
+        EXPECT_EQ(second_shown(session.preview()), step);
+    }
+    EXPECT_EQ(session.picker_seconds(), 5);
+    session.SetStart();
+    EXPECT_EQ(session.start(), 5 * kSecond);
+
+    ASSERT_TRUE(session.TypeTime(0, 0, 20));
+    EXPECT_EQ(second_shown(session.preview()), 20);
+    ASSERT_TRUE(session.StepBy(TrimSession::Step::Back1));
+    EXPECT_EQ(second_shown(session.preview()), 19);
+    session.SetEnd();
+    EXPECT_EQ(session.end(), 19 * kSecond);
+    probe.close();
 }
