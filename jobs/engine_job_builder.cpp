@@ -12,6 +12,7 @@
 #include "decimal_text.h"
 #include "existing_output.h"
 #include "h264_level.h"
+#include "output_folder.h"
 #include "string_table.h"
 
 namespace {
@@ -126,6 +127,7 @@ int EngineJobBuilder::ConfigureEngineJob(const OutputSettings& settings, const Q
 
     user_cancelled_ = false;
     message_shown_ = false;
+    renamed_from_.clear();
     if (settings.join_into_one) {
         if (!choose_joined_output(settings)) return 0;
         // A joined output without a title of the user's is called what its file is called.
@@ -149,7 +151,10 @@ int EngineJobBuilder::ConfigureEngineJob(const OutputSettings& settings, const Q
         if (!resolve_existing_output(source_paths)) return 0;
         // Only a file the user agreed to replace may be replaced; any other output is
         // created as a new file.
-        if (output_path_ == asked) engine_.set_output_overwrite(1);
+        if (output_path_ == asked)
+            engine_.set_output_overwrite(1);
+        else
+            renamed_from_ = asked;
     }
     return engine_.open_output(output_path_.toUtf8().constData());
 }
@@ -178,6 +183,13 @@ bool EngineJobBuilder::choose_joined_output(const OutputSettings& settings) {
         return false;
     }
     if (!output_path_usable(*chosen)) return false;
+    // The folder the name was chosen in is made ready as a one-to-one batch's folder is.
+    const QString folder = QFileInfo(*chosen).absolutePath();
+    if (const OutputFolderCheck check = PrepareOutputFolder(folder); !check.usable) {
+        questions_.show_message(output_folder_refusal(folder, check.reason), JobQuestions::Icon::Warning);
+        message_shown_ = true;
+        return false;
+    }
     output_path_ = *chosen;
     store->setValue(QLatin1String(app_settings::kBatchConvertFolder), QFileInfo(*chosen).absolutePath());
     return true;

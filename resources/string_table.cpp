@@ -78,8 +78,34 @@ constexpr StringEntry kStringTable[] = {
                              "These sources have no video and were not converted; choose the \"Music\" "
                              "format to convert them:")},
     // Converting from the desktop.
-    {4100, QT_TRANSLATE_NOOP("Clipvane",
-                             "The computer was not powered off. The system refused the request:")},
+    {4100, QT_TRANSLATE_NOOP("Clipvane", "The computer was not powered off. The system refused the request:")},
+    // A batch's output folder and its summary (both front ends).
+    {4140, QT_TRANSLATE_NOOP("Clipvane",
+                             "Nothing was converted: the output folder cannot be written to.\n%1\nThe "
+                             "system says: %2")},
+    {4141, QT_TRANSLATE_NOOP("Clipvane", "The output folder did not exist and was made: %1")},
+    {4142, QT_TRANSLATE_NOOP("Clipvane", "Not every file was converted.")},
+    {4143, QT_TRANSLATE_NOOP("Clipvane", "Converted: %1")},
+    {4144, QT_TRANSLATE_NOOP("Clipvane", "Failed: %1")},
+    {4145, QT_TRANSLATE_NOOP("Clipvane", "Renamed because the name existed: %1")},
+    {4146, QT_TRANSLATE_NOOP("Clipvane", "Skipped: %1")},
+    {4147, QT_TRANSLATE_NOOP("Clipvane", "Stopped: %1")},
+    {4148, QT_TRANSLATE_NOOP("Clipvane", "%1: it has no video; choose the \"Music\" format to convert it.")},
+    {4149, QT_TRANSLATE_NOOP("Clipvane", "%1: less than one second is selected.")},
+    {4150, QT_TRANSLATE_NOOP("Clipvane", "%1: not converted, the batch was stopped.")},
+    {4151, QT_TRANSLATE_NOOP("Clipvane", "%1: %2")},
+    {4152, QT_TRANSLATE_NOOP("Clipvane", "%1 to %2: %3")},
+    {4153, QT_TRANSLATE_NOOP("Clipvane", "%1 was there; written as %2")},
+    {4154, QT_TRANSLATE_NOOP("Clipvane", "%1: stopped by the user.")},
+    {4155, QT_TRANSLATE_NOOP("Clipvane", "... and %1 more")},
+    {4156, QT_TRANSLATE_NOOP("Clipvane", "The conversion failed.")},
+    // What a queue row says of its source in the last batch.
+    {4160, QT_TRANSLATE_NOOP("Clipvane", "Waiting")},
+    {4161, QT_TRANSLATE_NOOP("Clipvane", "Converting")},
+    {4162, QT_TRANSLATE_NOOP("Clipvane", "Done")},
+    {4163, QT_TRANSLATE_NOOP("Clipvane", "Failed")},
+    {4164, QT_TRANSLATE_NOOP("Clipvane", "Skipped")},
+    {4165, QT_TRANSLATE_NOOP("Clipvane", "Stopped")},
     {57344, QT_TRANSLATE_NOOP("Clipvane", "Clipvane Pro")},
     // ---- The main window: menus, command prompts, skins, dialogs of the shell ----
     // Menu and label texts of the shell take the block 5100-5199.
@@ -145,6 +171,7 @@ constexpr StringEntry kStringTable[] = {
     {5176, QT_TRANSLATE_NOOP("Clipvane", "Large icons")},
     {5177, QT_TRANSLATE_NOOP("Clipvane", "Show ScreenTips on toolbars")},
     {5178, QT_TRANSLATE_NOOP("Clipvane", "Show shortcut keys in ScreenTips")},
+    {5182, QT_TRANSLATE_NOOP("Clipvane", "Convert &Failed Again")},
     {5179, QT_TRANSLATE_NOOP("Clipvane", "Show Tip of the Day at startup")},
     {5180, QT_TRANSLATE_NOOP("Clipvane", "Description:")},
     {5181, QT_TRANSLATE_NOOP("Clipvane", "Toolbars and menus")},
@@ -166,6 +193,8 @@ constexpr StringEntry kStringTable[] = {
     {32777, QT_TRANSLATE_NOOP("Clipvane", "Set the begining point and the ending point that you want to convert.")},
     {32781, QT_TRANSLATE_NOOP("Clipvane", "Change output options.")},
     {32782, QT_TRANSLATE_NOOP("Clipvane", "Show a tip about using the program.")},
+    {32790,
+     QT_TRANSLATE_NOOP("Clipvane", "Convert again only the files that failed in the last run.\nConvert Failed Again")},
     {32783, QT_TRANSLATE_NOOP("Clipvane", "Add a source video file to convert queue, use directshow decoder.")},
     {32785, QT_TRANSLATE_NOOP("Clipvane", "Visit Clipvane Pro's Web Site")},
     {32786, QT_TRANSLATE_NOOP("Clipvane", "Visit technical support web page.")},

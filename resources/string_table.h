@@ -41,6 +41,31 @@ enum : int {
     kMusicSourceNeedsMusicFormat = 4012,
     // Converting from the desktop.
     kPowerOffRefused = 4100,
+    // A batch's output folder and its summary (both front ends).
+    kOutputFolderRefused = 4140,
+    kOutputFolderCreated = 4141,
+    kNotEverythingConverted = 4142,
+    kSummaryConverted = 4143,
+    kSummaryFailed = 4144,
+    kSummaryRenamed = 4145,
+    kSummarySkipped = 4146,
+    kSummaryStopped = 4147,
+    kSourceHasNoVideo = 4148,
+    kLessThanOneSecond = 4149,
+    kBatchWasStopped = 4150,
+    kFailureOfFile = 4151,
+    kFailureOfConversion = 4152,
+    kRenamedEntry = 4153,
+    kStoppedEntry = 4154,
+    kSummaryMore = 4155,
+    kConversionFailed = 4156,
+    // What a queue row says of its source in the last batch.
+    kStateWaiting = 4160,
+    kStateConverting = 4161,
+    kStateConverted = 4162,
+    kStateFailed = 4163,
+    kStateSkipped = 4164,
+    kStateStopped = 4165,
     kProgramName = 57344,
 };
 
