@@ -1,6 +1,7 @@
 #include "batch_run.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <numeric>
 #include <optional>
 #include <utility>
@@ -20,7 +21,7 @@ QString engine_error(EngineCalls& engine) {
 }
 
 // A failure's text names the file it is about: the engine's own texts often do (an
-// input's path, "Could not open '…'"); where one does not ("Error writing output file:
+// input's path, "Could not open '...'"); where one does not ("Error writing output file:
 // No space left on device"), the file leads it.
 QString about_file(const QString& text, const QString& path) {
     if (text.contains(path)) return text;
@@ -262,8 +263,9 @@ void BatchRun::record(const std::vector<int>& indexes, const std::vector<JobSour
     // A converted row tells where its output went, and when under another name, why.
     QString row_text = reason;
     if (state == SourceState::Converted)
-        row_text = renamed_from.isEmpty() ? output_path
-                                          : clipvane_string(strings::kRenamedEntry).arg(renamed_from, output_path);
+        row_text = renamed_from.isEmpty()
+                       ? output_path
+                       : clipvane_string(strings::kRenamedRowNote).arg(output_path, QFileInfo(renamed_from).fileName());
     tell_rows(indexes, state, row_text);
 }
 

@@ -95,10 +95,11 @@ constexpr StringEntry kStringTable[] = {
     {4150, QT_TRANSLATE_NOOP("Clipvane", "%1: not converted, the batch was stopped.")},
     {4151, QT_TRANSLATE_NOOP("Clipvane", "%1: %2")},
     {4152, QT_TRANSLATE_NOOP("Clipvane", "%1 to %2: %3")},
-    {4153, QT_TRANSLATE_NOOP("Clipvane", "%1 was there; written as %2")},
+    {4153, QT_TRANSLATE_NOOP("Clipvane", "%1 -> %2")},
     {4154, QT_TRANSLATE_NOOP("Clipvane", "%1: stopped by the user.")},
     {4155, QT_TRANSLATE_NOOP("Clipvane", "... and %1 more")},
     {4156, QT_TRANSLATE_NOOP("Clipvane", "The conversion failed.")},
+    {4157, QT_TRANSLATE_NOOP("Clipvane", "%1 (a file named %2 was there already)")},
     // What a queue row says of its source in the last batch.
     {4160, QT_TRANSLATE_NOOP("Clipvane", "Waiting")},
     {4161, QT_TRANSLATE_NOOP("Clipvane", "Converting")},

@@ -59,6 +59,7 @@ enum : int {
     kStoppedEntry = 4154,
     kSummaryMore = 4155,
     kConversionFailed = 4156,
+    kRenamedRowNote = 4157,
     // What a queue row says of its source in the last batch.
     kStateWaiting = 4160,
     kStateConverting = 4161,

@@ -6,13 +6,16 @@
 #include <QJsonObject>
 #include <QProcess>
 #include <QSettings>
+#include <cerrno>
 #include <csignal>
+#include <cstring>
 #include <unistd.h>
 #include <gtest/gtest.h>
 
 #include "cli_run.h"
 #include "damaged_fixtures.h"
 #include "media_fixtures.h"
+#include "output_folder.h"
 #include "string_table.h"
 
 namespace {
@@ -315,11 +318,20 @@ TEST(CliConvert, PerSourceTrimsBeforeTheGlobalOne) {
     }
 }
 
-TEST(CliConvert, RefusesAnOutputFolderThatIsNotThere) {
+// A missing output folder is made, with its parents; one that cannot be made is refused
+// before any work, with the system's reason.
+TEST(CliConvert, MakesAMissingOutputFolderAndRefusesOneThatCannotBeMade) {
     const QString good = fixtures::clip(QStringLiteral("good2.mp4"), 1.0, 320, 240, 25);
-    const CliRun run = run_cli({"convert", "--output-dir", fixtures::work_dir() + "/no/such/folder", good});
+    const QString made = fresh_folder(QStringLiteral("made_folder")) + QStringLiteral("/no/such/folder");
+    CliRun run = run_cli({"convert", "--output-dir", made, good});
+    EXPECT_EQ(run.exit_code, 0) << run.err.toStdString();
+    EXPECT_EQ(QDir(made).entryList(QDir::Files), QStringList{"good2.mp4"});
+
+    const QString under_a_file = fixtures::work_dir() + QStringLiteral("/good2.mp4/folder");
+    run = run_cli({"convert", "--output-dir", under_a_file, good});
     EXPECT_EQ(run.exit_code, 2);
-    EXPECT_TRUE(run.err.contains(QStringLiteral("/no/such/folder")));
+    EXPECT_TRUE(run.err.contains(output_folder_refusal(under_a_file, QString::fromLocal8Bit(std::strerror(ENOTDIR)))))
+        << run.err.toStdString();
 }
 
 TEST(CliConvert, JoinsTheTrimmedPartsOfEverySourceIntoOneFile) {
@@ -534,9 +546,9 @@ TEST(CliConvert, AudioFilesAreRefusedForVideoFormatsWithTheWayToConvertThem) {
 
     CliRun run = run_cli({"convert", "--output-dir", folder, flac, clip});
     EXPECT_EQ(run.exit_code, 1);
-    EXPECT_TRUE(run.err.contains(clipvane_string(strings::kMusicSourceNeedsMusicFormat) + QLatin1Char('\n') + flac))
+    EXPECT_TRUE(run.err.contains(QStringLiteral("Skipped: 1\n    ") + clipvane_string(strings::kSourceHasNoVideo).arg(flac)))
         << run.err.toStdString();
-    EXPECT_TRUE(clipvane_string(strings::kMusicSourceNeedsMusicFormat).contains(QStringLiteral("\"Music\"")));
+    EXPECT_TRUE(clipvane_string(strings::kSourceHasNoVideo).contains(QStringLiteral("\"Music\"")));
     EXPECT_FALSE(run.out.contains(clipvane_string(strings::kFinishedSuccessfully)));
     EXPECT_EQ(QDir(folder).entryList(QDir::Files), QStringList{"refused_beside.mp4"});
 

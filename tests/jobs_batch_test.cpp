@@ -691,7 +691,7 @@ TEST(BatchSummary, TextCountsAndNamesEveryFile) {
     EXPECT_EQ(summary.Text(),
               clipvane_string(strings::kNotEverythingConverted) +
                   "\n\nConverted: 2\nFailed: 2\n    /v/c.mp4 to /out/c.mp4: disk full\n    /v/d.mp4: no decoder\n"
-                  "Renamed because the name existed: 1\n    /out/b.mp4 was there; written as b_0.mp4\n"
+                  "Renamed because the name existed: 1\n    /out/b.mp4 -> b_0.mp4\n"
                   "Skipped: 1\n    /v/e.mp4: less than one second is selected.");
     EXPECT_TRUE(summary.Text(1).contains("Failed: 2\n    /v/c.mp4 to /out/c.mp4: disk full\n    ... and 1 more\n"));
     EXPECT_FALSE(summary.all_converted());
