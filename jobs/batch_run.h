@@ -54,8 +54,8 @@ public:
 struct BatchOutcome {
     // 0 until a job ends badly; then the last failing job's run result (3 after a stop).
     int run_status = 0;
-    // No source was left out and no job failed or was stopped: the success message
-    // was shown and the after-conversion steps ran.
+    // No source was left out, skipped or failed and no job was stopped: the summary
+    // opened with the success message, and the after-conversion steps ran.
     bool all_succeeded = false;
     bool user_cancelled = false;    // the save dialog of a joined output was cancelled
     bool settings_refused = false;  // the format and codecs cannot be written together: no job ran
