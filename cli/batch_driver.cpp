@@ -44,7 +44,7 @@ int run_convert(const CliOptions& options) {
         TotalOutputBitrate(options.settings.format, options.settings.video_bitrate, options.settings.audio_bitrate),
         SourcePictures::None);
 
-    QStringList unqueued;  // named but left out: never to be written over either
+    std::vector<LeftOutSource> left_out;  // named but not queued: never to be written over either
     for (int i = 0; i < options.sources.size(); ++i) {
         const QString& path = options.sources.at(i);
         if (stopped_before_writing(probe)) return kExitStopped;
@@ -52,7 +52,7 @@ int run_convert(const CliOptions& options) {
         const int row = queue.AddSource(path, options.use_directshow, options.settings.join_into_one, &refusal);
         if (row < 0) {
             print_error(refusal.trimmed());
-            unqueued << path;
+            left_out.push_back({path, refusal.trimmed()});
             continue;
         }
         SourceItem& item = queue.item(row);
@@ -61,11 +61,12 @@ int run_convert(const CliOptions& options) {
         if (options.audio_track) {
             const int entries = static_cast<int>(item.audio_entries().size());
             if (*options.audio_track > entries) {
-                print_error(QStringLiteral("%1 has no audio track %2 (it has %3)")
-                                .arg(path)
-                                .arg(*options.audio_track)
-                                .arg(entries));
-                unqueued << path;
+                const QString reason = QStringLiteral("%1 has no audio track %2 (it has %3)")
+                                           .arg(path)
+                                           .arg(*options.audio_track)
+                                           .arg(entries);
+                print_error(reason);
+                left_out.push_back({path, reason});
                 queue.RemoveSelected();
                 continue;
             }
@@ -80,8 +81,10 @@ int run_convert(const CliOptions& options) {
     ProgressDisplay display(stderr);
     CliBatchProgress progress(display);
     CliAfterConversion after;
+    CliRowStates states;
     BatchRun batch(engine, questions, progress, after);
-    const BatchOutcome outcome = batch.RunBatch(options.settings, sources, unqueued);
+    batch.set_row_states(&states);
+    const BatchOutcome outcome = batch.RunBatch(options.settings, sources, left_out);
     if (outcome.run_status == 3) return kExitStopped;
     return outcome.all_succeeded ? kExitConverted : kExitSomeFailed;
 }

@@ -9,3 +9,7 @@ BatchProgress::JobOutcome CliBatchProgress::RunJob(uint64_t job_total, const QSt
     outcome.run_result = run_engine_job(job_total, audio_only, display_);
     return outcome;
 }
+
+void CliRowStates::SourceStateChanged(int, SourceState state, const QString& reason) {
+    if (state == SourceState::Failed || state == SourceState::Skipped) print_error(reason);
+}

@@ -14,6 +14,13 @@ private:
     ProgressDisplay& display_;
 };
 
+// A source that fails or is skipped is said at once (the summary at the end lists it
+// again with the others), so a long batch's log tells what went wrong as it happens.
+class CliRowStates final : public BatchRowStates {
+public:
+    void SourceStateChanged(int source_index, SourceState state, const QString& reason) override;
+};
+
 // A command line never powers the computer off or opens a file manager: neither is
 // ever asked for, and both do nothing.
 class CliAfterConversion final : public AfterConversion {

@@ -9,6 +9,7 @@
 
 #include "frame_rate_choice.h"
 #include "local_path.h"
+#include "output_folder.h"
 #include "output_options_model.h"
 #include "output_settings_check.h"
 #include "string_table.h"
@@ -165,9 +166,12 @@ QString cli_usage() {
         "                               @START-END of its own (seconds, or hh:mm:ss[.mmm])\n"
         "  --audio-track N              convert the N-th audio track of every source (as\n"
         "                               'probe' lists them) [1]\n"
-        "  --on-exists rename|overwrite an existing output is kept and a free numbered name\n"
-        "                               used, or it is overwritten [rename]; a source file\n"
-        "                               is never overwritten\n"
+        "  --on-exists rename|overwrite|ask\n"
+        "                               an existing output is kept and a free numbered name\n"
+        "                               used, or it is overwritten, or the question is asked\n"
+        "                               on the standard input (y, n; ya or na: the same for\n"
+        "                               the other files; no answer in 15 s: n) [rename]; a\n"
+        "                               source file is never overwritten\n"
         "  --threads N                  encoder and decoder threads [number of cores]\n"
         "  --directshow                 decode every FILE with the system's media framework\n"
         "                               (GStreamer) instead of the built-in decoders (also\n"
@@ -350,8 +354,10 @@ CliParse parse_cli_arguments(const QStringList& arguments, const QString& workin
                 options.on_exists = CliOptions::OnExists::Rename;
             else if (value == QLatin1String("overwrite"))
                 options.on_exists = CliOptions::OnExists::Overwrite;
+            else if (value == QLatin1String("ask"))
+                options.on_exists = CliOptions::OnExists::Ask;
             else
-                return failure(QStringLiteral("--on-exists must be rename or overwrite"));
+                return failure(QStringLiteral("--on-exists must be rename, overwrite or ask"));
         }
         for (const auto& [option, target] : {std::pair{&start, &options.start_us}, std::pair{&end, &options.end_us}}) {
             if (!parser.isSet(*option)) continue;
@@ -418,7 +424,14 @@ QString output_location_problem(const CliOptions& options) {
     if (!info.exists()) return QStringLiteral("The output folder does not exist: %1").arg(folder);
     if (!info.isDir()) return QStringLiteral("The output folder is not a folder: %1").arg(folder);
     if (!info.isWritable()) return QStringLiteral("The output folder cannot be written to: %1").arg(folder);
+QString output_location_problem(const CliOptions& options, bool* created) {
     if (!options.join_output.isEmpty() && QFileInfo(options.join_output).isDir())
         return QStringLiteral("The joined output is a folder: %1").arg(options.join_output);
+    const QString folder =
+        options.join_output.isEmpty() ? options.settings.output_folder : QFileInfo(options.join_output).absolutePath();
+    // The desktop program's Start checks its folder the same way.
+    const OutputFolderCheck check = PrepareOutputFolder(folder);
+    if (created != nullptr) *created = check.created;
+    if (!check.usable) return output_folder_refusal(folder, check.reason);
     return QString();
 }

@@ -41,7 +41,7 @@ struct SourceTrim {
 
 struct CliOptions {
     enum class Command { Help, Convert, Probe, Profiles };
-    enum class OnExists { Rename, Overwrite };
+    enum class OnExists { Rename, Overwrite, Ask };
 
     Command command = Command::Help;
     // Built-in defaults with the explicit options laid over them, validated and
@@ -88,7 +88,8 @@ CliParse parse_cli_arguments(const QStringList& arguments, const QString& workin
 QString resolve_output_settings(CliOptions& options, OutputOptionsModel& model);
 
 // Why the output folder (or the joined output's folder) cannot take the outputs, or
-// an empty text when it can.
-QString output_location_problem(const CliOptions& options);
+// an empty text when it can. A missing folder is created, with its parents; *created
+// (when given) says whether it was.
+QString output_location_problem(const CliOptions& options, bool* created = nullptr);
 
 QString cli_usage();

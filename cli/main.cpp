@@ -2,6 +2,7 @@
 // same engine, profile catalogue, options cascade, source inspection and batch run.
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QStringList>
 
 #include "app_settings.h"
@@ -14,6 +15,7 @@
 #include "output_options_model.h"
 #include "profile_store.h"
 #include "stop_request.h"
+#include "string_table.h"
 
 namespace {
 
@@ -98,9 +100,15 @@ int main(int argc, char** argv) {
         return kExitUsage;
     }
     if (options.command == CliOptions::Command::Convert) {
-        if (const QString problem = output_location_problem(options); !problem.isEmpty()) {
+        bool created = false;
+        if (const QString problem = output_location_problem(options, &created); !problem.isEmpty()) {
             print_error(QStringLiteral("clipvane-cli: %1").arg(problem));
             return kExitUsage;
+        }
+        if (created) {
+            const QString folder = options.join_output.isEmpty() ? options.settings.output_folder
+                                                                 : QFileInfo(options.join_output).absolutePath();
+            print_output(clipvane_string(strings::kOutputFolderCreated).arg(folder));
         }
     }
 

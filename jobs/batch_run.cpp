@@ -2,55 +2,140 @@
 
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
+#include <numeric>
+#include <optional>
+#include <utility>
 
 #include "app_settings.h"
 #include "engine_job_builder.h"
 #include "frame_rate_choice.h"
 #include "output_combination.h"
+#include "output_folder.h"
 #include "string_table.h"
+
+namespace {
+
+// The engine's last error without the line break its messages end in.
+QString engine_error(EngineCalls& engine) {
+    return QString::fromUtf8(engine.last_error()).trimmed();
+}
+
+// A failure's text names the file it is about: the engine's own texts often do (an
+// input's path, "Could not open '...'"); where one does not ("Error writing output file:
+// No space left on device"), the file leads it.
+QString about_file(const QString& text, const QString& path) {
+    if (text.contains(path)) return text;
+    return clipvane_string(strings::kFailureOfFile).arg(path, text);
+}
+
+}  // namespace
+
+// The questions as the jobs of one batch meet them. The save dialog goes to the user
+// as it is; a message about the job being formed (a file name refused) is that job's
+// failure, summed up at the end with the others rather than shown at once; and an
+// answer to the existing-file question that holds for the other files is given again
+// for them without asking.
+class BatchRun::BatchQuestions final : public JobQuestions {
+public:
+    explicit BatchQuestions(JobQuestions& user) : user_(user) {}
+
+    std::optional<QString> ask_joined_output_path(const SaveRequest& request) override {
+        return user_.ask_joined_output_path(request);
+    }
+    void show_message(const QString& text, Icon) override {
+        if (job_message_.isEmpty()) job_message_ = text.trimmed();
+    }
+    ExistingOutput ask_existing_output(const QString& existing_path, const QString& proposed_path) override {
+        if (answer_for_rest_) return *answer_for_rest_;
+        const ExistingOutputAnswer answer = user_.ask_existing_output_in_batch(existing_path, proposed_path);
+        if (answer.same_for_rest) answer_for_rest_ = answer.choice;
+        return answer.choice;
+    }
+
+    // The message of the job just formed, if any; the next job starts without one.
+    QString take_job_message() { return std::exchange(job_message_, QString()); }
+
+private:
+    JobQuestions& user_;
+    std::optional<ExistingOutput> answer_for_rest_;
+    QString job_message_;
+};
 
 BatchRun::BatchRun(EngineCalls& engine, JobQuestions& questions, BatchProgress& progress, AfterConversion& after)
     : engine_(engine), questions_(questions), progress_(progress), after_(after) {}
 
 BatchOutcome BatchRun::RunBatch(const OutputSettings& settings, const std::vector<JobSource>& sources,
-                                const QStringList& unqueued_paths) {
+                                const std::vector<LeftOutSource>& left_out) {
     BatchOutcome outcome;
+    summary_ = BatchSummary();
     // A format and codec the output cannot hold would fail each job at its header.
     if (const int problem = output_combination_problem(settings); problem != 0) {
         questions_.show_message(clipvane_string(problem), JobQuestions::Icon::Warning);
         outcome.settings_refused = true;
         return outcome;
     }
-    any_failure_ = !unqueued_paths.isEmpty();
-    const std::vector<JobSource> convertible = sources_with_output(settings, sources);
+    // A folder the outputs cannot be written to would fail every job at its output:
+    // said once, with the system's reason. A joined output's folder is checked when
+    // its name has been chosen.
+    if (!settings.join_into_one) {
+        const OutputFolderCheck folder = PrepareOutputFolder(settings.output_folder);
+        if (!folder.usable) {
+            questions_.show_message(output_folder_refusal(settings.output_folder, folder.reason),
+                                    JobQuestions::Icon::Warning);
+            outcome.folder_refused = true;
+            return outcome;
+        }
+        if (folder.created) summary_.created_folder = settings.output_folder;
+    }
     shutdown_requested_ = false;
     open_folder_requested_ = false;
+    std::vector<int> every_source(sources.size());
+    std::iota(every_source.begin(), every_source.end(), 0);
+    tell_rows(every_source, SourceState::Waiting);
+    for (const LeftOutSource& file : left_out)
+        summary_.entries.push_back({{file.path}, QString(), QString(), SourceState::Failed, file.reason});
+    const std::vector<int> convertible = sources_with_output(settings, sources);
     // The probe is not closed here: registering a job's first input closes it, or takes
     // it over when it holds that source, whose streams are then not looked for again.
 
     // Every file of the run, queued or not and registered or not: a source that failed
     // to register is still the user's file.
-    QStringList protected_paths = unqueued_paths;
+    QStringList protected_paths;
+    for (const LeftOutSource& file : left_out) protected_paths << file.path;
     for (const JobSource& source : sources) protected_paths << source.source_path;
     place_ = BatchPlace{};
     place_.job_count = settings.join_into_one ? 1 : static_cast<int>(convertible.size());
-    for (const JobSource& source : convertible) place_.batch_seconds += static_cast<double>(selected_seconds(source));
+    for (const int index : convertible)
+        place_.batch_seconds += static_cast<double>(selected_seconds(sources[static_cast<std::size_t>(index)]));
     place_.job_number = 0;
+    BatchQuestions questions(questions_);
     if (settings.join_into_one) {
-        if (!convertible.empty()) run_job(settings, convertible, protected_paths, outcome);
+        if (!convertible.empty()) run_job(settings, sources, convertible, protected_paths, questions, outcome);
     } else {
-        for (const JobSource& source : convertible) {
-            if (!run_job(settings, {source}, protected_paths, outcome)) break;
+        for (std::size_t k = 0; k < convertible.size(); ++k) {
+            if (run_job(settings, sources, {convertible[k]}, protected_paths, questions, outcome)) continue;
+            // Stopped: the rest of the batch is not converted.
+            for (std::size_t rest = k + 1; rest < convertible.size(); ++rest) {
+                const int index = convertible[rest];
+                record({index}, sources, SourceState::Skipped,
+                       clipvane_string(strings::kBatchWasStopped)
+                           .arg(sources[static_cast<std::size_t>(index)].source_path));
+            }
+            break;
         }
     }
 
-    // A batch in which something was left out or failed is no success: no message
-    // that says so, and nothing that would hide it (power-off) or suggest it.
-    if (outcome.run_status != 0 || outcome.user_cancelled || any_failure_) return outcome;
-    outcome.all_succeeded = true;
-    if (shutdown_requested_) after_.ShutdownComputer();
-    questions_.show_message(clipvane_string(strings::kFinishedSuccessfully), JobQuestions::Icon::Information);
-    if (open_folder_requested_) {
+    outcome.summary = summary_;
+    // A cancelled save dialog is the user's own choice: nothing to tell unless
+    // something else happened.
+    if (outcome.user_cancelled && summary_.entries.empty()) return outcome;
+    // A batch in which something was left out or failed is no success: nothing that
+    // would hide it (power-off) or suggest it.
+    outcome.all_succeeded = outcome.run_status == 0 && !outcome.user_cancelled && summary_.all_converted();
+    if (outcome.all_succeeded && shutdown_requested_) after_.ShutdownComputer();
+    questions_.show_summary(summary_);
+    if (outcome.all_succeeded && open_folder_requested_) {
         QString folder = settings.output_folder;
         if (settings.join_into_one) {
             app_settings::Store store;
@@ -61,24 +146,17 @@ BatchOutcome BatchRun::RunBatch(const OutputSettings& settings, const std::vecto
     return outcome;
 }
 
-std::vector<JobSource> BatchRun::sources_with_output(const OutputSettings& settings,
-                                                     const std::vector<JobSource>& sources) {
-    if (settings.audio_only()) return sources;
-    // A source without video (music, a soundtrack alone) can make no video output. Said
-    // once for all of them, before any job runs; the others are still converted.
-    std::vector<JobSource> convertible;
-    QStringList without_video;
-    for (const JobSource& source : sources) {
-        if (source.video_stream < 0)
-            without_video << source.source_path;
+std::vector<int> BatchRun::sources_with_output(const OutputSettings& settings, const std::vector<JobSource>& sources) {
+    std::vector<int> convertible;
+    for (std::size_t i = 0; i < sources.size(); ++i) {
+        const int index = static_cast<int>(i);
+        // A source without video (music, a soundtrack alone) can make no video output;
+        // the others are still converted.
+        if (!settings.audio_only() && sources[i].video_stream < 0)
+            record({index}, sources, SourceState::Skipped,
+                   clipvane_string(strings::kSourceHasNoVideo).arg(sources[i].source_path));
         else
-            convertible.push_back(source);
-    }
-    if (!without_video.isEmpty()) {
-        questions_.show_message(clipvane_string(strings::kMusicSourceNeedsMusicFormat) + QLatin1Char('\n') +
-                                    without_video.join(QLatin1Char('\n')),
-                                JobQuestions::Icon::Warning);
-        any_failure_ = true;
+            convertible.push_back(index);
     }
     return convertible;
 }
@@ -90,48 +168,61 @@ void BatchRun::begin_place(const std::vector<JobSource>& job_sources) {
     ++place_.job_number;
 }
 
-bool BatchRun::run_job(const OutputSettings& settings, const std::vector<JobSource>& job_sources,
-                       const QStringList& protected_paths, BatchOutcome& outcome) {
+bool BatchRun::run_job(const OutputSettings& settings, const std::vector<JobSource>& sources,
+                       const std::vector<int>& job_indexes, const QStringList& protected_paths,
+                       BatchQuestions& questions, BatchOutcome& outcome) {
+    std::vector<JobSource> job_sources;
+    for (const int index : job_indexes) job_sources.push_back(sources[static_cast<std::size_t>(index)]);
     begin_place(job_sources);
+    tell_rows(job_indexes, SourceState::Converting);
+
     const RegisteredJob job = register_job_inputs(engine_, job_sources, settings.audio_only());
-    for (const InputFailure& failure : job.failures) {
-        const QString& path = job_sources[static_cast<std::size_t>(failure.source_index)].source_path;
-        show_error(failure.error, clipvane_string(strings::kCannotOpenSource) + QLatin1Char('\n') + path);
-        any_failure_ = true;
+    std::vector<int> registered;
+    QStringList registered_paths;
+    for (std::size_t k = 0; k < job_sources.size(); ++k) {
+        const QString& path = job_sources[k].source_path;
+        const InputFailure* failure = nullptr;
+        for (const InputFailure& candidate : job.failures) {
+            if (candidate.source_index == static_cast<int>(k)) failure = &candidate;
+        }
+        if (failure == nullptr) {
+            registered.push_back(job_indexes[k]);
+            registered_paths << path;
+            continue;
+        }
+        const QString error = failure->error.trimmed();
+        record({job_indexes[k]}, sources, SourceState::Failed,
+               error.isEmpty() ? clipvane_string(strings::kCannotOpenSource) + QLatin1Char('\n') + path
+                               : about_file(error, path));
     }
     if (job.job_seconds == 0) {
         // Whatever this pass registered must not carry over into the next job.
         engine_.reset();
-        if (job.input_count > 0) {
-            // Nothing is written for these sources: the batch did not do what was asked.
-            QStringList paths;
-            for (const JobSource& source : job_sources) paths << source.source_path;
-            show_error(QStringLiteral("Nothing was converted from %1: less than one second is selected.")
-                           .arg(paths.join(QStringLiteral(", "))));
-            any_failure_ = true;
-        }
+        // Nothing is written for these sources: the batch did not do what was asked.
+        for (const int index : registered)
+            record(
+                {index}, sources, SourceState::Skipped,
+                clipvane_string(strings::kLessThanOneSecond).arg(sources[static_cast<std::size_t>(index)].source_path));
         return true;
     }
 
     const QString output_name = settings.join_into_one ? QString() : job_sources.front().output_name;
-    QString first_source_path;
-    for (std::size_t i = 0; i < job_sources.size() && first_source_path.isEmpty(); ++i) {
-        bool failed = false;
-        for (const InputFailure& failure : job.failures) failed = failed || failure.source_index == static_cast<int>(i);
-        if (!failed) first_source_path = job_sources[i].source_path;
-    }
-    OutputSettings job_settings = with_source_tags(settings, engine_, first_source_path);
+    OutputSettings job_settings = with_source_tags(settings, engine_, registered_paths.value(0));
     // "Source" becomes the first source's playable rate before anything reckons with it.
     job_settings.frame_rate = job_frame_rate(settings.frame_rate, job_sources.front().frame_rate);
-    EngineJobBuilder builder(engine_, questions_);
+    EngineJobBuilder builder(engine_, questions);
     if (!builder.ConfigureEngineJob(job_settings, output_name, job.scripted_source, protected_paths)) {
+        engine_.reset();
         if (builder.user_cancelled()) {
             outcome.user_cancelled = true;
-        } else {
-            if (!builder.message_shown()) show_error(QString::fromUtf8(engine_.last_error()));
-            any_failure_ = true;
+            tell_rows(registered, SourceState::None);
+            return true;
         }
-        engine_.reset();
+        QString reason = questions.take_job_message();
+        if (reason.isEmpty()) reason = engine_error(engine_);
+        const QString file =
+            !builder.output_path().isEmpty() ? builder.output_path() : registered_paths.join(QStringLiteral(", "));
+        record(registered, sources, SourceState::Failed, about_file(reason, file), builder.output_path());
         return true;
     }
 
@@ -146,23 +237,56 @@ bool BatchRun::run_job(const OutputSettings& settings, const std::vector<JobSour
     shutdown_requested_ = result.shutdown_after;
     open_folder_requested_ = result.open_folder_after;
     if (result.run_result == 3) {
-        questions_.show_message(clipvane_string(strings::kCancelledByUser), JobQuestions::Icon::Warning);
+        summary_.stopped = true;
         outcome.run_status = 3;
+        record(registered, sources, SourceState::Stopped,
+               clipvane_string(strings::kStoppedEntry).arg(registered_paths.join(QStringLiteral(", "))),
+               builder.output_path());
         return false;
     }
     if (result.run_result != 0) {
-        show_error(QString::fromUtf8(engine_.last_error()));
+        QString error = engine_error(engine_);
+        if (error.isEmpty()) error = clipvane_string(strings::kConversionFailed);
+        // A failure in the middle of a run may be the source's or the output's: the text
+        // names both unless it names one of them itself.
+        bool named = error.contains(builder.output_path());
+        for (const QString& path : registered_paths) named = named || error.contains(path);
+        QString reason = error;
+        if (!named)
+            reason = settings.join_into_one ? about_file(error, builder.output_path())
+                                            : clipvane_string(strings::kFailureOfConversion)
+                                                  .arg(registered_paths.value(0), builder.output_path(), error);
+        record(registered, sources, SourceState::Failed, reason, builder.output_path());
         outcome.run_status = result.run_result;
         // A failed run's file was never given its name; the engine has removed it. What
         // stands at the name is someone else's (a file the user agreed to replace stays
         // until a finished one replaces it).
+        return true;
     }
+    record(registered, sources, SourceState::Converted, QString(), builder.output_path(), builder.renamed_from());
     return true;
 }
 
-void BatchRun::show_error(const QString& engine_error, const QString& fallback) {
-    // The engine's text is shown as it is; only when it has none is the user told
-    // something of our own rather than nothing.
-    const QString text = engine_error.trimmed().isEmpty() && !fallback.isEmpty() ? fallback : engine_error;
-    questions_.show_message(text, JobQuestions::Icon::Warning);
+void BatchRun::record(const std::vector<int>& indexes, const std::vector<JobSource>& sources, SourceState state,
+                      const QString& reason, const QString& output_path, const QString& renamed_from) {
+    if (indexes.empty()) return;
+    BatchSummary::Entry entry;
+    for (const int index : indexes) entry.sources << sources[static_cast<std::size_t>(index)].source_path;
+    entry.output_path = output_path;
+    entry.renamed_from = renamed_from;
+    entry.state = state;
+    entry.reason = reason;
+    summary_.entries.push_back(entry);
+    // A converted row tells where its output went, and when under another name, why.
+    QString row_text = reason;
+    if (state == SourceState::Converted)
+        row_text = renamed_from.isEmpty()
+                       ? output_path
+                       : clipvane_string(strings::kRenamedRowNote).arg(output_path, QFileInfo(renamed_from).fileName());
+    tell_rows(indexes, state, row_text);
+}
+
+void BatchRun::tell_rows(const std::vector<int>& indexes, SourceState state, const QString& reason) {
+    if (rows_ == nullptr) return;
+    for (const int index : indexes) rows_->SourceStateChanged(index, state, reason);
 }

@@ -1,12 +1,16 @@
-// The batch run: what Start does with the queue. The queued sources become conversion
-// jobs (one per source, or one for all of them when the output is joined), each job is
-// registered with the engine, configured by the argument builder and run through the
-// progress side; the outcome is reported, and after a good batch the computer may be
-// shut down and the output folder opened.
+// The batch run: what Start does with the queue. The output folder is made ready
+// first; the queued sources become conversion jobs (one per source, or one for all of
+// them when the output is joined), each job is registered with the engine, configured
+// by the argument builder and run through the progress side. A job that fails does not
+// stop the batch and shows nothing by itself: each source's state goes to the rows as
+// it changes, and the batch ends with one summary (converted, failed with each reason,
+// renamed, skipped). After a good batch the computer may be shut down and the output
+// folder opened.
 //
 // Nothing here shows anything itself: messages and questions go through JobQuestions,
 // the running job through BatchProgress (the progress dialog in the GUI, the progress
-// line on the command line), and the after-conversion steps through AfterConversion.
+// line on the command line), the after-conversion steps through AfterConversion, and
+// the sources' states through BatchRowStates.
 #pragma once
 
 #include <QString>
@@ -14,6 +18,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "batch_summary.h"
 #include "engine_calls.h"
 #include "job_forming.h"
 #include "job_questions.h"
@@ -55,25 +60,39 @@ public:
 struct BatchOutcome {
     // 0 until a job ends badly; then the last failing job's run result (3 after a stop).
     int run_status = 0;
-    // No source was left out and no job failed or was stopped: the success message
-    // was shown and the after-conversion steps ran.
+    // No source was left out, skipped or failed and no job was stopped: the summary
+    // opened with the success message, and the after-conversion steps ran.
     bool all_succeeded = false;
     bool user_cancelled = false;    // the save dialog of a joined output was cancelled
     bool settings_refused = false;  // the format and codecs cannot be written together: no job ran
+    bool folder_refused = false;    // the output folder cannot be written to: no job ran
     int jobs_run = 0;
+    // What the summary at the end said (nothing is summed up after a refusal, or when
+    // the user cancelled the joined output's save dialog and nothing else happened).
+    BatchSummary summary;
+};
+
+// A file the user chose for the run that could not be queued (a front end that queues
+// and converts in one go), and why.
+struct LeftOutSource {
+    QString path;
+    QString reason;  // names the file
 };
 
 class BatchRun {
 public:
     BatchRun(EngineCalls& engine, JobQuestions& questions, BatchProgress& progress, AfterConversion& after);
 
+    // Where each source's state goes as it changes; none by default.
+    void set_row_states(BatchRowStates* rows) { rows_ = rows; }
+
     // Converts the sources in queue order with the options of this Start.
-    // unqueued_paths: files the user chose for this run that could not be queued (a front
-    // end that queues and converts in one go); the batch then does not count as a full
-    // success. No output is ever written over any source or unqueued file, whichever
-    // name or link it is reached by.
+    // left_out: files the user chose for this run that could not be queued; they are
+    // summed up as failed, and the batch then does not count as a full success. No
+    // output is ever written over any source or left-out file, whichever name or link
+    // it is reached by.
     BatchOutcome RunBatch(const OutputSettings& settings, const std::vector<JobSource>& sources,
-                          const QStringList& unqueued_paths = {});
+                          const std::vector<LeftOutSource>& left_out = {});
 
 private:
     // The sources the format can convert; the others are named to the user.
@@ -84,12 +103,25 @@ private:
     void show_error(const QString& engine_error, const QString& fallback = QString());
     // The batch's next job begins: its number and kept seconds for the progress side.
     void begin_place(const std::vector<JobSource>& job_sources);
+    class BatchQuestions;
+
+    // The indexes of the sources the format can convert; the others are skipped.
+    std::vector<int> sources_with_output(const OutputSettings& settings, const std::vector<JobSource>& sources);
+    // Forms and runs one job over the sources at job_indexes; false when the batch must end.
+    bool run_job(const OutputSettings& settings, const std::vector<JobSource>& sources,
+                 const std::vector<int>& job_indexes, const QStringList& protected_paths, BatchQuestions& questions,
+                 BatchOutcome& outcome);
+    // Sums up an outcome of the sources at indexes and tells their rows.
+    void record(const std::vector<int>& indexes, const std::vector<JobSource>& sources, SourceState state,
+                const QString& reason, const QString& output_path = QString(), const QString& renamed_from = QString());
+    void tell_rows(const std::vector<int>& indexes, SourceState state, const QString& reason = QString());
 
     EngineCalls& engine_;
     JobQuestions& questions_;
     BatchProgress& progress_;
     AfterConversion& after_;
-    bool any_failure_ = false;
+    BatchRowStates* rows_ = nullptr;
+    BatchSummary summary_;
     bool shutdown_requested_ = false;
     bool open_folder_requested_ = false;
     BatchPlace place_;  // of the job being formed

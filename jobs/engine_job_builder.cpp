@@ -14,6 +14,7 @@
 #include "frame_rate_choice.h"
 #include "h264_level.h"
 #include "local_path.h"
+#include "output_folder.h"
 #include "string_table.h"
 
 namespace {
@@ -127,6 +128,7 @@ int EngineJobBuilder::ConfigureEngineJob(const OutputSettings& settings, const Q
 
     user_cancelled_ = false;
     message_shown_ = false;
+    renamed_from_.clear();
     if (settings.join_into_one) {
         if (!choose_joined_output(settings)) return 0;
         // A joined output without a title of the user's is called what its file is called.
@@ -152,6 +154,7 @@ int EngineJobBuilder::ConfigureEngineJob(const OutputSettings& settings, const Q
         // Only a file the user agreed to replace may be replaced; any other output is
         // created as a new file.
         replace = output_path_ == asked;
+        if (!replace) renamed_from_ = asked;
     }
     // A stopped job's file holds only part of the conversion: under the finished name the
     // next run would ask about it as if it were finished.
@@ -184,6 +187,13 @@ bool EngineJobBuilder::choose_joined_output(const OutputSettings& settings) {
         return false;
     }
     if (!output_path_usable(*chosen)) return false;
+    // The folder the name was chosen in is made ready as a one-to-one batch's folder is.
+    const QString folder = QFileInfo(*chosen).absolutePath();
+    if (const OutputFolderCheck check = PrepareOutputFolder(folder); !check.usable) {
+        questions_.show_message(output_folder_refusal(folder, check.reason), JobQuestions::Icon::Warning);
+        message_shown_ = true;
+        return false;
+    }
     output_path_ = *chosen;
     store->setValue(QLatin1String(app_settings::kBatchConvertFolder), QFileInfo(*chosen).absolutePath());
     return true;

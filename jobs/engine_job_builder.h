@@ -40,6 +40,8 @@ public:
 
     // The job's output file; shown as "Creating video:" while the job runs.
     const QString& output_path() const { return output_path_; }
+    // The name that was taken when the output went to a free name instead; else empty.
+    const QString& renamed_from() const { return renamed_from_; }
     bool user_cancelled() const { return user_cancelled_; }
     bool message_shown() const { return message_shown_; }
 
@@ -57,6 +59,7 @@ private:
     EngineCalls& engine_;
     JobQuestions& questions_;
     QString output_path_;
+    QString renamed_from_;
     bool user_cancelled_ = false;
     bool message_shown_ = false;
 };

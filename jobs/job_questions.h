@@ -8,10 +8,16 @@
 #include <QString>
 #include <optional>
 
+#include "batch_summary.h"
+
 class JobQuestions {
 public:
     enum class Icon { Information, Warning };
     enum class ExistingOutput { Overwrite, UseProposed };
+    struct ExistingOutputAnswer {
+        ExistingOutput choice = ExistingOutput::UseProposed;
+        bool same_for_rest = false;  // "Do the same for the other files": the batch asks no more
+    };
 
     // Where the file dialog for a joined output should start and what it offers.
     struct SaveRequest {
@@ -31,4 +37,17 @@ public:
     // An output file exists: overwrite it, or write to the proposed free name instead.
     virtual ExistingOutput ask_existing_output(const QString& existing_path,
                                                const QString& proposed_path) = 0;
+
+    // The same question inside a batch, where the answer may hold for every later
+    // existing output of the batch too. By default it holds for this file only.
+    virtual ExistingOutputAnswer ask_existing_output_in_batch(const QString& existing_path,
+                                                              const QString& proposed_path) {
+        return {ask_existing_output(existing_path, proposed_path), false};
+    }
+
+    // How the batch went, once at its end. By default one message: the summary's text,
+    // as information when everything was converted, else as a warning.
+    virtual void show_summary(const BatchSummary& summary) {
+        show_message(summary.Text(), summary.all_converted() ? Icon::Information : Icon::Warning);
+    }
 };

@@ -1,5 +1,6 @@
 #include "CDlgFileExist.h"
 
+#include <QCheckBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -32,6 +33,10 @@ CDlgFileExist::CDlgFileExist(const QString& existing_path, const QString& propos
     no_ = new QPushButton(NoCaption());
     no_->setObjectName(QString::number(kNoButton));
     no_->setDefault(true);
+    same_for_others_ = new QCheckBox(tr("&Do the same for the other files"));
+    same_for_others_->setObjectName(QString::number(kSameForOthers));
+    // Ticking the box is not an answer: the countdown goes on, and its No then holds for
+    // the other files too.
     connect(yes_, &QPushButton::clicked, this, &QDialog::accept);
     connect(no_, &QPushButton::clicked, this, &QDialog::reject);
 
@@ -47,10 +52,19 @@ CDlgFileExist::CDlgFileExist(const QString& existing_path, const QString& propos
     layout->addWidget(new QLabel(tr("Press Yes to overwrite it, Press No to using this filename:")));
     layout->addWidget(proposed_);
     layout->addSpacing(6);
+    layout->addWidget(same_for_others_);
     layout->addLayout(buttons);
 
     timer_->setSingleShot(true);
     connect(timer_, &QTimer::timeout, this, &CDlgFileExist::OnTick);
+}
+
+bool CDlgFileExist::sameForOthers() const {
+    return same_for_others_->isVisibleTo(this) && same_for_others_->isChecked();
+}
+
+void CDlgFileExist::setSameForOthersOffered(bool offered) {
+    same_for_others_->setVisible(offered);
 }
 
 QString CDlgFileExist::NoCaption() const {

@@ -9,6 +9,7 @@
 #include <QDropEvent>
 #include <QIcon>
 #include <QLabel>
+#include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
 #include <QScreen>
@@ -16,6 +17,7 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <QUrl>
+#include <numeric>
 
 #include "CAboutDlg.h"
 #include "CControlSkin.h"
@@ -60,6 +62,19 @@ QString prompt_part(int command_id, bool tool_tip) {
 QString plain(QString text) {
     return text.remove(QLatin1Char('&'));
 }
+
+// A batch over some of the queue's rows: each source's state goes to its row.
+class QueueRowStates final : public BatchRowStates {
+public:
+    QueueRowStates(CMovaraView& view, const std::vector<int>& rows) : view_(view), rows_(rows) {}
+    void SourceStateChanged(int source_index, SourceState state, const QString& reason) override {
+        view_.SetRowState(rows_.at(static_cast<std::size_t>(source_index)), state, reason);
+    }
+
+private:
+    CMovaraView& view_;
+    const std::vector<int>& rows_;
+};
 
 }  // namespace
 
@@ -133,6 +148,7 @@ void CMainFrame::BuildMenus() {
     AddCommand(command_ids::kClear, shell_text::kClear, "edit-clear", "clear.svg");
     AddCommand(command_ids::kStart, shell_text::kStart, "media-playback-start", "start.svg",
                QKeySequence(Qt::CTRL | Qt::Key_S));
+    AddCommand(command_ids::kConvertFailedAgain, shell_text::kConvertFailedAgain);
     AddCommand(command_ids::kExit, shell_text::kExit, "application-exit", "exit.svg");
     AddCommand(command_ids::kMoveUp, shell_text::kMoveUp, "go-up", "up.svg", QKeySequence(Qt::ALT | Qt::Key_Up));
     AddCommand(command_ids::kMoveDown, shell_text::kMoveDown, "go-down", "down.svg",
@@ -172,6 +188,7 @@ void CMainFrame::BuildMenus() {
     file->addAction(actions_[command_ids::kClear]);
     file->addSeparator();
     file->addAction(actions_[command_ids::kStart]);
+    file->addAction(actions_[command_ids::kConvertFailedAgain]);
     file->addAction(actions_[command_ids::kExit]);
 
     QMenu* edit = bar->addMenu(clipvane_string(shell_text::kMenuEdit));
@@ -292,6 +309,7 @@ void CMainFrame::Wire() {
         target_total_->setText(target);
     });
     connect(view_, &CMovaraView::queueChanged, this, &CMainFrame::UpdateCommandStates);
+    connect(view_, &CMovaraView::rowMenuRequested, this, &CMainFrame::ShowRowMenu);
 }
 
 void CMainFrame::RunCommand(int command_id) {
@@ -319,6 +337,9 @@ void CMainFrame::RunCommand(int command_id) {
             break;
         case kStart:
             Start();
+            break;
+        case kConvertFailedAgain:
+            ConvertFailedAgain();
             break;
         case kExit:
             close();
@@ -377,17 +398,46 @@ void CMainFrame::UpdateCommandStates() {
     actions_[kMoveDown]->setEnabled(view_->CanMoveDown());
     actions_[kTrimVideo]->setEnabled(view_->CanTrim());
     actions_[kStart]->setEnabled(has_rows);
+    actions_[kConvertFailedAgain]->setEnabled(!view_->FailedRows().empty());
 }
 
 void CMainFrame::Start() {
-    if (view_->RowCount() == 0) return;
+    std::vector<int> rows(static_cast<std::size_t>(view_->RowCount()));
+    std::iota(rows.begin(), rows.end(), 0);
+    ConvertRows(rows);
+}
+
+void CMainFrame::ConvertFailedAgain() {
+    ConvertRows(view_->FailedRows());
+}
+
+void CMainFrame::ConvertRows(const std::vector<int>& rows) {
+    if (rows.empty()) return;
     // Taking the focus from the grid ends an edit in progress, so its value counts.
     setFocus();
     pane_->SaveSettings();
     OutputSettings settings;
     if (!pane_->GetOutputSettings(&settings)) return;
-    RunDesktopBatch(this, settings, view_->JobSources());
+    QueueRowStates states(*view_, rows);
+    const BatchOutcome outcome = RunDesktopBatch(this, settings, view_->JobSources(rows), &states);
+    if (outcome.folder_refused) {
+        // The refusal has been read: the item to change is shown, ready for a new folder.
+        dock_->show();
+        dock_->raise();
+        pane_->SelectOutputFolder();
+    }
     UpdateCommandStates();
+}
+
+void CMainFrame::ShowRowMenu(const QPoint& global_position) {
+    UpdateCommandStates();
+    QMenu menu(this);
+    menu.addAction(actions_[kTrimVideo]);
+    menu.addAction(actions_[kRemove]);
+    menu.addSeparator();
+    menu.addAction(actions_[kStart]);
+    menu.addAction(actions_[kConvertFailedAgain]);
+    menu.exec(global_position);
 }
 
 void CMainFrame::QueueFiles(const QStringList& paths) {

@@ -7,6 +7,7 @@
 
 #include <QHash>
 #include <QMainWindow>
+#include <vector>
 
 #include "SkinTable.h"
 
@@ -55,8 +56,12 @@ public:
     void ShowTipOfTheDay();
     void ShowAbout();
     void ShowCustomize();
-    // Start (Ctrl+S): the pane's choices, validated, go to the desktop batch run.
+    // Start (Ctrl+S): the pane's choices, validated, go to the desktop batch run with
+    // every row.
     void Start();
+    // "Convert Failed Again": the same with only the rows whose source failed in the
+    // last batch it was part of.
+    void ConvertFailedAgain();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -73,6 +78,8 @@ private:
     void BuildOptionsPane();
     void Wire();
     void RunCommand(int command_id);
+    void ConvertRows(const std::vector<int>& rows);
+    void ShowRowMenu(const QPoint& global_position);
     void MarkSkin();
     void CyclePane();
     void ApplyOptions();

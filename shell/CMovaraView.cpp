@@ -146,6 +146,10 @@ void CMovaraView::addOne(const FileToAdd& file) {
     }
     auto* panel = new CVInfoCtrl(queue_.item(row));
     connect(panel, &CVInfoCtrl::trimmed, this, &CMovaraView::ShowTotals);
+    panel->setContextMenuPolicy(Qt::CustomContextMenu);
+    // The press of the right button has chosen the row already.
+    connect(panel, &CVInfoCtrl::customContextMenuRequested, this,
+            [this, panel](const QPoint& position) { emit rowMenuRequested(panel->mapToGlobal(position)); });
     list_->InsertRow(row, panel);
     list_->SetSelectedRow(queue_.selected_row());
 }
@@ -242,6 +246,29 @@ bool CMovaraView::CanTrim() const {
 
 std::vector<JobSource> CMovaraView::JobSources() const {
     return queue_.JobSources();
+}
+
+std::vector<JobSource> CMovaraView::JobSources(const std::vector<int>& rows) const {
+    std::vector<JobSource> sources;
+    for (const int row : rows) sources.push_back(queue_.item(row).job_source());
+    return sources;
+}
+
+std::vector<int> CMovaraView::FailedRows() const {
+    std::vector<int> rows;
+    for (int row = 0; row < queue_.row_count(); ++row) {
+        if (queue_.item(row).conversion_state() == SourceState::Failed) rows.push_back(row);
+    }
+    return rows;
+}
+
+void CMovaraView::SetRowState(int row, SourceState state, const QString& note) {
+    if (row < 0 || row >= queue_.row_count()) return;
+    queue_.item(row).set_conversion_state(state, note);
+    list_->panel(row)->ShowConversionState();
+    // A row that begins to convert is brought into view, as a selected row is.
+    if (state == SourceState::Converting) list_->ensureWidgetVisible(list_->panel(row), 0, 0);
+    emit queueChanged();
 }
 
 void CMovaraView::dragEnterEvent(QDragEnterEvent* event) {

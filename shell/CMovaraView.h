@@ -51,6 +51,12 @@ public:
     bool CanTrim() const;
     // What Start converts, in queue order.
     std::vector<JobSource> JobSources() const;
+    // The sources of these rows, in the order given.
+    std::vector<JobSource> JobSources(const std::vector<int>& rows) const;
+    // The rows whose source failed in the last batch it was part of, in queue order.
+    std::vector<int> FailedRows() const;
+    // A row's source is waiting, converting, done, ... : the row shows it.
+    void SetRowState(int row, SourceState state, const QString& note);
     // The rows as the list shows them.
     CInfoListCtrl* ListCtrl() const { return list_; }
 
@@ -58,6 +64,8 @@ public:
     static constexpr int kQuietAddLimit = 5;
 
 signals:
+    // A right click on a row: the menu of commands for the rows, at this global place.
+    void rowMenuRequested(const QPoint& global_position);
     // The status bar's two total panes.
     void totalsChanged(const QString& source_total, const QString& target_total);
     // Rows were added, removed, moved or selected: command states may change.

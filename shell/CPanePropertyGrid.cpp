@@ -162,6 +162,10 @@ bool CPanePropertyGrid::GetOutputSettings(OutputSettings* settings) {
     return true;
 }
 
+void CPanePropertyGrid::SelectOutputFolder() {
+    grid_->SelectItem(kItemOutputFolder);
+}
+
 bool CPanePropertyGrid::IsJoinIntoOne() const {
     return model_->is_join_into_one();
 }

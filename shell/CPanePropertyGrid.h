@@ -32,6 +32,8 @@ public:
     // returns false.
     bool GetOutputSettings(OutputSettings* settings);
     bool IsJoinIntoOne() const;
+    // Selects the Output Folder item and gives it the focus (its folder was refused).
+    void SelectOutputFolder();
 
     // Wide enough for the device names beside their captions.
     QSize sizeHint() const override { return QSize(320, 560); }

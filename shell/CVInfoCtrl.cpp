@@ -9,6 +9,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QSlider>
+#include <algorithm>
 #include <qdrawutil.h>
 
 #include "CDibStatic.h"
@@ -34,6 +35,25 @@ constexpr QRect kAudioLabel(370, 61, 40, 16);
 constexpr QRect kAudio(411, 57, 120, 24);
 constexpr QRect kOutputLabel(147, 88, 46, 16);
 constexpr QRect kOutputName(194, 85, 339, 24);
+
+// The state word's colours, white on a colour that reads in light and dark skins alike.
+QColor state_colour(SourceState state) {
+    switch (state) {
+        case SourceState::Converting:
+            return QColor(0x1e, 0x6f, 0xc8);
+        case SourceState::Converted:
+            return QColor(0x2e, 0x7d, 0x32);
+        case SourceState::Failed:
+            return QColor(0xc6, 0x28, 0x28);
+        case SourceState::Skipped:
+        case SourceState::Stopped:
+            return QColor(0xb2, 0x6a, 0x00);
+        case SourceState::None:
+        case SourceState::Waiting:
+            break;
+    }
+    return QColor(0x61, 0x61, 0x61);
+}
 
 // A control widens with the panel: d is the room from its left edge to the panel's
 // right edge. Below the threshold it keeps its smallest width.
@@ -96,6 +116,12 @@ CVInfoCtrl::CVInfoCtrl(SourceItem& item, QWidget* parent) : QWidget(parent), ite
     // Files dropped on a row go to the queue, not into the name as text.
     output_name_->setAcceptDrops(false);
 
+    state_ = new QLabel(this);
+    state_->setObjectName(QStringLiteral("ctl%1").arg(kStateId));
+    state_->setTextFormat(Qt::PlainText);
+    state_->setAlignment(Qt::AlignCenter);
+    state_->hide();
+
     // A click on any child also selects the row; the child still gets its click.
     for (QWidget* child : findChildren<QWidget*>()) child->installEventFilter(this);
 
@@ -122,7 +148,7 @@ void CVInfoCtrl::showItem() {
     output_name_->setText(item_.output_name());
     output_name_->setEnabled(item_.output_name_enabled());
     syncSlider();
-    elideLines();
+    ShowConversionState();
     if (item_.has_picture()) {
         showPicture();
     } else if (item_.audio_only()) {
@@ -161,6 +187,34 @@ void CVInfoCtrl::elideLines() {
     elide(path_, path_text_);
     elide(info_, info_text_);
     info_->setToolTip(info_text_);
+}
+
+void CVInfoCtrl::ShowConversionState() {
+    const SourceState state = item_.conversion_state();
+    const QString word = source_state_text(state);
+    state_->setText(word);
+    state_->setToolTip(item_.conversion_note());
+    setToolTip(item_.conversion_note());
+    // The colour is the state's own, not the skin's: a style sheet of the state label's
+    // own wins over the application's.
+    state_->setStyleSheet(QStringLiteral("QLabel { color: white; background: %1; border-radius: 3px; "
+                                         "padding: 0px 6px; font-weight: bold; }")
+                              .arg(state_colour(state).name()));
+    state_->setVisible(!word.isEmpty());
+    placeStateLabel();
+}
+
+void CVInfoCtrl::placeStateLabel() {
+    // At the top right of the text frame; the path line gives way to it.
+    int path_width = widened(width() - kPath.x(), 14, 388, 380);
+    if (!state_->isHidden()) {
+        const int label_width = state_->sizeHint().width();
+        const int right = text_frame_->geometry().right() - 6;
+        state_->setGeometry(right - label_width, kPath.y() - 2, label_width, kPath.height() + 4);
+        path_width = std::min(path_width, std::max(0, state_->x() - 8 - kPath.x()));
+    }
+    path_->resize(path_width, path_->height());
+    elideLines();
 }
 
 void CVInfoCtrl::RefreshInformationLine() {
@@ -221,11 +275,10 @@ void CVInfoCtrl::resizeEvent(QResizeEvent* event) {
         control->resize(widened(w - control->x(), margin, threshold, smallest), control->height());
     };
     widen(text_frame_, 8, 400, 392);
-    widen(path_, 14, 388, 380);
     widen(info_, 14, 388, 380);
     widen(audio_, 14, 106, 98);
     widen(output_name_, 14, 334, 326);
-    elideLines();
+    placeStateLabel();
 }
 
 void CVInfoCtrl::mousePressEvent(QMouseEvent* event) {

@@ -31,6 +31,7 @@ public:
         kTextFrameId = 1017,
         kVideoId = 1029,
         kOutputNameId = 1030,
+        kStateId = 1040,
     };
 
     // The item has already accepted its source (InspectSource returned 1); it must
@@ -45,6 +46,9 @@ public:
     void EnableOutputName(bool join_mode);
     // The row's selection state, shown as the background.
     void SetSelected(bool selected);
+    // The item's state in the last batch: a word at the top right of the row (none
+    // before the first batch), with the reason or the output as the row's tool tip.
+    void ShowConversionState();
     // Trim dialog for this source. 1 when the dialog ran (whatever the user chose),
     // 0 when the user declined the warning that seeking is unreliable.
     int EditTrim();
@@ -56,6 +60,7 @@ public:
     QLabel* videoLabel() const { return video_; }
     QComboBox* audioChooser() const { return audio_; }
     QLineEdit* outputNameEdit() const { return output_name_; }
+    QLabel* stateLabel() const { return state_; }
     // The full texts of the two lines that are cut with an ellipsis when they do not fit.
     const QString& pathText() const { return path_text_; }
     const QString& informationText() const { return info_text_; }
@@ -77,6 +82,7 @@ private:
     void showPicture();
     void syncSlider();
     void elideLines();
+    void placeStateLabel();
     void onSliderMoved(int position);
 
     SourceItem& item_;
@@ -93,4 +99,5 @@ private:
     QLabel* video_;
     QComboBox* audio_;
     QLineEdit* output_name_;
+    QLabel* state_;
 };

@@ -39,8 +39,30 @@ void DesktopQuestions::show_message(const QString& text, Icon icon) {
     box.exec();
 }
 
+void DesktopQuestions::show_summary(const BatchSummary& summary) {
+    const QString shown = summary.Text(kSummaryFilesShown);
+    const QString whole = summary.Text();
+    if (!QApplication::activeWindow())
+        desktop_notifier::Notify(summary.headline().section(QLatin1Char('\n'), 0, 0),
+                                 shown.section(QLatin1Char('\n'), 2).trimmed());
+    QMessageBox box(summary.all_converted() ? QMessageBox::Information : QMessageBox::Warning,
+                    clipvane_string(strings::kProgramName), shown, QMessageBox::Ok, parent_);
+    box.setObjectName(QStringLiteral("batchSummary"));
+    box.setTextFormat(Qt::PlainText);
+    if (whole != shown) box.setDetailedText(whole);
+    box.exec();
+}
+
 JobQuestions::ExistingOutput DesktopQuestions::ask_existing_output(const QString& existing_path,
                                                                    const QString& proposed_path) {
     CDlgFileExist dialog(existing_path, proposed_path, parent_);
+    dialog.setSameForOthersOffered(false);
     return dialog.exec() == QDialog::Accepted ? ExistingOutput::Overwrite : ExistingOutput::UseProposed;
+}
+
+JobQuestions::ExistingOutputAnswer DesktopQuestions::ask_existing_output_in_batch(const QString& existing_path,
+                                                                                  const QString& proposed_path) {
+    CDlgFileExist dialog(existing_path, proposed_path, parent_);
+    const bool overwrite = dialog.exec() == QDialog::Accepted;
+    return {overwrite ? ExistingOutput::Overwrite : ExistingOutput::UseProposed, dialog.sameForOthers()};
 }

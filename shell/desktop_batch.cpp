@@ -8,13 +8,14 @@
 #include "engine_calls.h"
 #include "engine_threads.h"
 
-BatchOutcome RunDesktopBatch(QWidget* parent, const OutputSettings& settings, const std::vector<JobSource>& sources) {
+BatchOutcome RunDesktopBatch(QWidget* parent, const OutputSettings& settings, const std::vector<JobSource>& sources,
+                             BatchRowStates* rows) {
     LogindPowerOff power_off;
-    return RunDesktopBatch(parent, settings, sources, power_off);
+    return RunDesktopBatch(parent, settings, sources, power_off, rows);
 }
 
 BatchOutcome RunDesktopBatch(QWidget* parent, const OutputSettings& settings, const std::vector<JobSource>& sources,
-                             SystemPowerOff& power_off) {
+                             SystemPowerOff& power_off, BatchRowStates* rows) {
     // The thread count both front ends start from; the engine itself starts with one.
     engine_set_threads(DefaultEngineThreads());
     LiveEngineCalls engine;
@@ -22,5 +23,6 @@ BatchOutcome RunDesktopBatch(QWidget* parent, const OutputSettings& settings, co
     DesktopBatchProgress progress(parent);
     DesktopAfterConversion after(power_off, questions);
     BatchRun run(engine, questions, progress, after);
+    run.set_row_states(rows);
     return run.RunBatch(settings, sources);
 }

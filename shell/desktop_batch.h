@@ -1,6 +1,7 @@
 // Start from the desktop: runs the queue's sources with the options of this Start
 // through the shared batch run, with the window's progress dialog, questions and
-// after-conversion steps.
+// after-conversion steps. rows, when given, hears each source's state as it changes
+// (the queue's rows show it).
 #pragma once
 
 #include <QWidget>
@@ -12,7 +13,8 @@
 
 class SystemPowerOff;
 
-BatchOutcome RunDesktopBatch(QWidget* parent, const OutputSettings& settings, const std::vector<JobSource>& sources);
+BatchOutcome RunDesktopBatch(QWidget* parent, const OutputSettings& settings, const std::vector<JobSource>& sources,
+                             BatchRowStates* rows = nullptr);
 // The same with the power-off request made through power_off (tests hand in a stand-in).
 BatchOutcome RunDesktopBatch(QWidget* parent, const OutputSettings& settings, const std::vector<JobSource>& sources,
-                             SystemPowerOff& power_off);
+                             SystemPowerOff& power_off, BatchRowStates* rows = nullptr);

@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "batch_summary.h"
 #include "job_forming.h"
 #include "source_probe.h"
 
@@ -65,6 +66,15 @@ public:
 
     // What the batch run reads.
     JobSource job_source() const;
+
+    // How the source went in the last batch it was part of, and the row's note on it:
+    // why it failed or was skipped, or where its output went.
+    void set_conversion_state(SourceState state, const QString& note) {
+        conversion_state_ = state;
+        conversion_note_ = note;
+    }
+    SourceState conversion_state() const { return conversion_state_; }
+    const QString& conversion_note() const { return conversion_note_; }
 
     // The lines of the row.
     const QString& path_text() const { return path_text_; }
@@ -156,6 +166,8 @@ private:
     std::vector<AudioEntry> audio_entries_;
     int selected_audio_entry_ = -1;
     QString refusal_message_;
+    SourceState conversion_state_ = SourceState::None;
+    QString conversion_note_;
 };
 
 // The queue's first look at a file before it gets a row: the probe is opened afresh,

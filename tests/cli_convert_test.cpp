@@ -6,13 +6,16 @@
 #include <QJsonObject>
 #include <QProcess>
 #include <QSettings>
+#include <cerrno>
 #include <csignal>
+#include <cstring>
 #include <unistd.h>
 #include <gtest/gtest.h>
 
 #include "cli_run.h"
 #include "damaged_fixtures.h"
 #include "media_fixtures.h"
+#include "output_folder.h"
 #include "string_table.h"
 
 namespace {
@@ -173,6 +176,81 @@ TEST(CliConvert, AQueueWithABrokenMiddleSourceConvertsTheOthers) {
     EXPECT_EQ(QDir(folder).entryList(QDir::Files), (QStringList{"queue_first.mp4", "queue_last.mp4"}));
 }
 
+// The batch ends with one summary, the desktop's: converted, and each failure with the
+// file it is about; the missing output folder is made on the way.
+TEST(CliConvert, OneSummaryAtTheEndCountsAndNamesEveryFailedFile) {
+    const QString folder = fresh_folder(QStringLiteral("summary")) + QStringLiteral("/made/here");
+    const QString good = fixtures::clip(QStringLiteral("summary_good.mp4"), 1.0, 160, 120, 25);
+    const QString broken = fixtures::work_dir() + QStringLiteral("/summary_broken.mkv");
+    {
+        QFile file(broken);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray(4096, '\x47'));
+    }
+    const CliRun run = run_cli({"convert", "--output-dir", folder, broken, good});
+    EXPECT_EQ(run.exit_code, 1);
+    // The refusal as it was given when the file was named, each line under the file's count.
+    const QString summary = clipvane_string(strings::kNotEverythingConverted) +
+                            QStringLiteral("\n\nConverted: 1\nFailed: 1\n    ") +
+                            clipvane_string(strings::kCannotOpenSource) + QStringLiteral("\n    ") + broken;
+    EXPECT_TRUE(run.err.contains(summary)) << run.err.toStdString();
+    EXPECT_TRUE(run.out.startsWith(clipvane_string(strings::kOutputFolderCreated).arg(folder) + QLatin1Char('\n')))
+        << run.out.toStdString();
+    EXPECT_EQ(QDir(folder).entryList(QDir::Files), QStringList{"summary_good.mp4"});
+
+    // Everything converted: the success message with the count, on the standard output.
+    const CliRun good_run = run_cli({"convert", "--output-dir", folder, good});
+    EXPECT_EQ(good_run.exit_code, 0);
+    EXPECT_TRUE(good_run.out.endsWith(
+        clipvane_string(strings::kFinishedSuccessfully) +
+        QStringLiteral("\n\nConverted: 1\nRenamed because the name existed: 1\n    ") +
+        clipvane_string(strings::kRenamedEntry)
+            .arg(folder + QStringLiteral("/summary_good.mp4"), QStringLiteral("summary_good_0.mp4")) +
+        QLatin1Char('\n')))
+        << good_run.out.toStdString();
+}
+
+// --on-exists ask puts the existing-file question on the standard input; "na" keeps
+// every existing output and is not asked again for the other files.
+TEST(CliConvert, TheExistingFileQuestionCanAnswerForTheOtherFiles) {
+    const QString folder = fresh_folder(QStringLiteral("ask"));
+    const QString first = fixtures::clip(QStringLiteral("ask_first.mp4"), 1.0, 160, 120, 25);
+    const QString second = fixtures::clip(QStringLiteral("ask_second.mp4"), 1.0, 160, 120, 25);
+    for (const char* name : {"ask_first.mp4", "ask_second.mp4"}) {
+        QFile existing(folder + QLatin1Char('/') + QLatin1String(name));
+        ASSERT_TRUE(existing.open(QIODevice::WriteOnly));
+        existing.write("earlier");
+    }
+    struct Case {
+        const char* typed;
+        int questions;
+        QStringList files;
+    };
+    const Case cases[] = {
+        {"na\n", 1, {"ask_first.mp4", "ask_first_0.mp4", "ask_second.mp4", "ask_second_0.mp4"}},
+        {"n\nya\n", 2, {"ask_first.mp4", "ask_first_0.mp4", "ask_first_1.mp4", "ask_second.mp4", "ask_second_0.mp4"}},
+        {"",
+         2,
+         {"ask_first.mp4", "ask_first_0.mp4", "ask_first_1.mp4", "ask_first_2.mp4", "ask_second.mp4",
+          "ask_second_0.mp4", "ask_second_1.mp4"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        QProcess process;
+        process.start(cli_program(), {"convert", "--on-exists", "ask", "--output-dir", folder, first, second});
+        ASSERT_TRUE(process.waitForStarted());
+        process.write(c.typed);
+        process.closeWriteChannel();  // no more answers: the question answers n itself
+        ASSERT_TRUE(process.waitForFinished(120000));
+        const QString err = QString::fromLocal8Bit(process.readAllStandardError());
+        EXPECT_EQ(process.exitCode(), 0) << err.toStdString();
+        EXPECT_EQ(err.count(QStringLiteral("Overwrite it (y)")), c.questions) << err.toStdString();
+        EXPECT_EQ(QDir(folder).entryList(QDir::Files), c.files);
+    }
+    EXPECT_EQ(QFileInfo(folder + QStringLiteral("/ask_first.mp4")).size(), 7) << "n keeps the earlier file";
+    EXPECT_GT(QFileInfo(folder + QStringLiteral("/ask_second.mp4")).size(), 7) << "ya overwrote it";
+}
+
 // A named file that cannot be queued is still the user's: no output is written over it,
 // whatever --on-exists says and whichever name or link reaches it.
 TEST(CliConvert, NeverOverwritesANamedSourceThatCouldNotBeQueued) {
@@ -243,11 +321,20 @@ TEST(CliConvert, PerSourceTrimsBeforeTheGlobalOne) {
     }
 }
 
-TEST(CliConvert, RefusesAnOutputFolderThatIsNotThere) {
+// A missing output folder is made, with its parents; one that cannot be made is refused
+// before any work, with the system's reason.
+TEST(CliConvert, MakesAMissingOutputFolderAndRefusesOneThatCannotBeMade) {
     const QString good = fixtures::clip(QStringLiteral("good2.mp4"), 1.0, 320, 240, 25);
-    const CliRun run = run_cli({"convert", "--output-dir", fixtures::work_dir() + "/no/such/folder", good});
+    const QString made = fresh_folder(QStringLiteral("made_folder")) + QStringLiteral("/no/such/folder");
+    CliRun run = run_cli({"convert", "--output-dir", made, good});
+    EXPECT_EQ(run.exit_code, 0) << run.err.toStdString();
+    EXPECT_EQ(QDir(made).entryList(QDir::Files), QStringList{"good2.mp4"});
+
+    const QString under_a_file = fixtures::work_dir() + QStringLiteral("/good2.mp4/folder");
+    run = run_cli({"convert", "--output-dir", under_a_file, good});
     EXPECT_EQ(run.exit_code, 2);
-    EXPECT_TRUE(run.err.contains(QStringLiteral("/no/such/folder")));
+    EXPECT_TRUE(run.err.contains(output_folder_refusal(under_a_file, QString::fromLocal8Bit(std::strerror(ENOTDIR)))))
+        << run.err.toStdString();
 }
 
 TEST(CliConvert, JoinsTheTrimmedPartsOfEverySourceIntoOneFile) {
@@ -547,9 +634,9 @@ TEST(CliConvert, AudioFilesAreRefusedForVideoFormatsWithTheWayToConvertThem) {
 
     CliRun run = run_cli({"convert", "--output-dir", folder, flac, clip});
     EXPECT_EQ(run.exit_code, 1);
-    EXPECT_TRUE(run.err.contains(clipvane_string(strings::kMusicSourceNeedsMusicFormat) + QLatin1Char('\n') + flac))
+    EXPECT_TRUE(run.err.contains(QStringLiteral("Skipped: 1\n    ") + clipvane_string(strings::kSourceHasNoVideo).arg(flac)))
         << run.err.toStdString();
-    EXPECT_TRUE(clipvane_string(strings::kMusicSourceNeedsMusicFormat).contains(QStringLiteral("\"Music\"")));
+    EXPECT_TRUE(clipvane_string(strings::kSourceHasNoVideo).contains(QStringLiteral("\"Music\"")));
     EXPECT_FALSE(run.out.contains(clipvane_string(strings::kFinishedSuccessfully)));
     EXPECT_EQ(QDir(folder).entryList(QDir::Files), QStringList{"refused_beside.mp4"});
 

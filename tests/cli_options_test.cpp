@@ -1,6 +1,7 @@
 // The command line of clipvane-cli: what it accepts, its defaults and its refusals.
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -356,7 +357,7 @@ TEST(CliOptions, RefusesAFormatAndAudioCodecThatCannotBeWrittenTogether) {
     }
 }
 
-TEST(CliOptions, OutputFolderMustExistAndTakeFiles) {
+TEST(CliOptions, OutputFolderIsMadeWhenMissingAndMustTakeFiles) {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     QFile file(dir.filePath(QStringLiteral("file.txt")));
@@ -370,10 +371,12 @@ TEST(CliOptions, OutputFolderMustExistAndTakeFiles) {
     };
     const Case cases[] = {
         {{"convert", "--output-dir", dir.path(), "a.mp4"}, true},
-        {{"convert", "--output-dir", dir.filePath("missing"), "a.mp4"}, false},
+        // A missing folder is made, with its parents, as the desktop's Start makes it.
+        {{"convert", "--output-dir", dir.filePath("missing/deeper"), "a.mp4"}, true},
         {{"convert", "--output-dir", dir.filePath("file.txt"), "a.mp4"}, false},
         {{"convert", "--join", dir.filePath("all.mp4"), "a.mp4"}, true},
-        {{"convert", "--join", dir.filePath("missing/all.mp4"), "a.mp4"}, false},
+        {{"convert", "--join", dir.filePath("joined/all.mp4"), "a.mp4"}, true},
+        {{"convert", "--join", dir.filePath("file.txt/all.mp4"), "a.mp4"}, false},
         {{"convert", "--join", dir.filePath("sub"), "a.mp4"}, false},
     };
     for (const Case& c : cases) {
@@ -382,6 +385,8 @@ TEST(CliOptions, OutputFolderMustExistAndTakeFiles) {
         ASSERT_TRUE(result.ok) << result.error.toStdString();
         EXPECT_EQ(output_location_problem(result.options).isEmpty(), c.usable);
     }
+    EXPECT_TRUE(QFileInfo(dir.filePath("missing/deeper")).isDir());
+    EXPECT_TRUE(QFileInfo(dir.filePath("joined")).isDir());
 
     if (geteuid() != 0) {  // root may write anywhere
         ASSERT_TRUE(QFile::setPermissions(dir.filePath("sub"), QFileDevice::ReadOwner | QFileDevice::ExeOwner));

@@ -1,15 +1,21 @@
 // The batch run: jobs formed from the queue, run results, the final message and the
 // after-conversion steps, with the engine and every user-facing side recorded.
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <cerrno>
+#include <cstring>
 #include <deque>
 #include <gtest/gtest.h>
 #include <sched.h>
+#include <unistd.h>
 
 #include "batch_run.h"
 #include "engine_threads.h"
+#include "output_folder.h"
 #include "recording_engine_calls.h"
 #include "string_table.h"
 
@@ -24,31 +30,42 @@ namespace {
 constexpr int64_t kSecond = 1000000;
 
 // Everything the user would see or the system would do, in order, as one list.
-struct Sides final : JobQuestions, BatchProgress, AfterConversion {
+struct Sides final : JobQuestions, BatchProgress, AfterConversion, BatchRowStates {
     QStringList events;
     std::deque<int> run_results{0};  // per job; the last one repeats
     bool shutdown_after = false;
     bool open_folder_after = false;
-    std::optional<QString> joined_path = QStringLiteral("/picked/joined.mp4");
+    std::optional<QString> joined_path;  // the save dialog's answer
     // A file stands at the output's name when the run ends: after a failed run it is not
     // the run's (the engine names only a finished file), but a file the user agreed to
     // replace, or one that appeared meanwhile.
     bool write_partial_output = false;
     std::vector<BatchPlace> places;  // the place each job was run with
+    std::deque<ExistingOutputAnswer> existing_answers{{ExistingOutput::UseProposed, false}};  // the last one repeats
+    int existing_questions = 0;
+    BatchSummary summary;
+    QStringList states;  // "0 Converting", "0 Failed: reason", ...
 
     std::optional<QString> ask_joined_output_path(const SaveRequest&) override {
         events << QStringLiteral("save dialog");
         return joined_path;
     }
-    void show_message(const QString& text, Icon) override {
-        if (text == clipvane_string(strings::kFinishedSuccessfully))
-            events << QStringLiteral("103");
-        else if (text == clipvane_string(strings::kCancelledByUser))
-            events << QStringLiteral("105");
-        else
-            events << QStringLiteral("message: ") + text;
+    void show_message(const QString& text, Icon) override { events << QStringLiteral("message: ") + text; }
+    void show_summary(const BatchSummary& shown) override {
+        summary = shown;
+        events << (shown.stopped           ? QStringLiteral("105")
+                   : shown.all_converted() ? QStringLiteral("103")
+                                           : QStringLiteral("summary"));
     }
-    ExistingOutput ask_existing_output(const QString&, const QString&) override { return ExistingOutput::UseProposed; }
+    ExistingOutput ask_existing_output(const QString& existing, const QString& proposed) override {
+        return ask_existing_output_in_batch(existing, proposed).choice;
+    }
+    ExistingOutputAnswer ask_existing_output_in_batch(const QString&, const QString&) override {
+        ++existing_questions;
+        const ExistingOutputAnswer answer = existing_answers.front();
+        if (existing_answers.size() > 1) existing_answers.pop_front();
+        return answer;
+    }
     JobOutcome RunJob(uint64_t job_total, const QString& output_path, bool audio_only) override {
         events << QStringLiteral("run %1 %2%3").arg(output_path).arg(job_total).arg(audio_only ? " audio" : "");
         places.push_back(place);
@@ -68,6 +85,36 @@ struct Sides final : JobQuestions, BatchProgress, AfterConversion {
         return true;
     }
     void OpenFolder(const QString& folder) override { events << QStringLiteral("open folder ") + folder; }
+    void SourceStateChanged(int source_index, SourceState state, const QString& reason) override {
+        QString line = QStringLiteral("%1 %2").arg(source_index).arg(source_state_text(state)).trimmed();
+        if (!reason.isEmpty()) line += QStringLiteral(": ") + reason;
+        states << line;
+    }
+
+    // What the summary lists besides the converted files: "Failed: reason", ...
+    QStringList summed_up() const {
+        QStringList lines;
+        for (const BatchSummary::Entry& entry : summary.entries) {
+            if (entry.state != SourceState::Converted)
+                lines << source_state_text(entry.state) + QStringLiteral(": ") + entry.reason;
+        }
+        return lines;
+    }
+};
+
+// The outputs of a test go under a fresh folder that the texts below call "/out" (and
+// a joined output's folder "/picked"): nothing is ever made in the real root folder.
+class Place {
+public:
+    Place() { EXPECT_TRUE(root_.isValid()); }
+    QString out() const { return root_.path() + QStringLiteral("/out"); }
+    QString joined() const { return root_.path() + QStringLiteral("/picked/joined.mp4"); }
+    // The texts with the temporary folder taken out.
+    QStringList plain(QStringList texts) const { return texts.replaceInStrings(root_.path(), QString()); }
+    QString plain(QString text) const { return text.replace(root_.path(), QString()); }
+
+private:
+    QTemporaryDir root_;
 };
 
 JobSource row(const char* path, int64_t start_us, int64_t end_us, int64_t duration_us) {
@@ -82,135 +129,181 @@ JobSource row(const char* path, int64_t start_us, int64_t end_us, int64_t durati
     return s;
 }
 
-OutputSettings settings(bool joined, const char* format = "Video") {
+OutputSettings settings(const Place& place, bool joined, const char* format = "Video") {
     OutputSettings s;
     s.join_into_one = joined;
-    s.output_folder = QStringLiteral("/out");
+    s.output_folder = place.out();
     s.format = QString::fromLatin1(format);
     if (s.audio_only()) s.audio_codec = QStringLiteral("MP3");
     s.cpu_usage = 40;
     return s;
 }
 
+// Runs a batch with the sides' answers; the joined output goes to place.joined().
+BatchOutcome run_batch(Sides& sides, RecordingEngineCalls& engine, const Place& place, const OutputSettings& s,
+                       const std::vector<JobSource>& rows, const std::vector<LeftOutSource>& left_out = {}) {
+    if (!sides.joined_path) sides.joined_path = place.joined();
+    BatchRun batch(engine, sides, sides, sides);
+    batch.set_row_states(&sides);
+    return batch.RunBatch(s, rows, left_out);
+}
+
 TEST(BatchRun, RunResultsDecideWhatFollows) {
     const std::vector<JobSource> two = {row("/v/a.mp4", 0, 10 * kSecond, 10 * kSecond),
                                         row("/v/b.mp4", 0, 4 * kSecond, 4 * kSecond)};
+    const QString stopped = clipvane_string(strings::kStateStopped) + ": ";
+    const QString failed = clipvane_string(strings::kStateFailed) + ": ";
+    const QString skipped = clipvane_string(strings::kStateSkipped) + ": ";
     struct Case {
         const char* name;
         std::vector<JobSource> rows;
-        OutputSettings settings;
+        bool joined;
+        const char* format;
         std::deque<int> run_results;
         bool shutdown_after;
         bool open_folder_after;
         std::set<QString> failing_inputs;
         int open_output_result;
         QStringList events;
+        QStringList summed_up;  // what the summary lists besides the converted files
         int run_status;
         bool all_succeeded;
     };
     const Case cases[] = {
-        {"both converted; power-off before the message, folder after",
+        {"both converted; power-off before the summary, folder after",
          two,
-         settings(false),
+         false,
+         "Video",
          {0},
          true,
          true,
          {},
          1,
          {"run /out/a.mp4 299", "run /out/b.mp4 119", "shutdown", "103", "open folder /out"},
+         {},
          0,
          true},
-        {"the first fails, the second still runs, no success",
+        {"the first fails, the second still runs, one summary at the end naming the file",
          two,
-         settings(false),
+         false,
+         "Video",
          {1, 0},
          true,
          true,
          {},
          1,
-         {"run /out/a.mp4 299", "message: recorded last error", "run /out/b.mp4 119"},
+         {"run /out/a.mp4 299", "run /out/b.mp4 119", "summary"},
+         {failed + "/v/a.mp4 to /out/a.mp4: recorded last error"},
          1,
          false},
-        {"a stop ends the batch",
+        {"a stop ends the batch: the rest is skipped",
          two,
-         settings(false),
+         false,
+         "Video",
          {3, 0},
          false,
          true,
          {},
          1,
          {"run /out/a.mp4 299", "105"},
+         {stopped + "/v/a.mp4: stopped by the user.", skipped + "/v/b.mp4: not converted, the batch was stopped."},
          3,
          false},
         {"an input that cannot be registered: the other runs, no success",
          two,
-         settings(false),
+         false,
+         "Video",
          {0},
          false,
          false,
          {"/v/a.mp4"},
          1,
-         {"message: recorded last error", "run /out/b.mp4 119"},
+         {"run /out/b.mp4 119", "summary"},
+         {failed + "/v/a.mp4: recorded last error"},
          0,
          false},
-        {"outputs that cannot be opened",
+        {"outputs that cannot be opened: each named",
          two,
-         settings(false),
+         false,
+         "Video",
          {0},
          false,
          false,
          {},
          0,
-         {"message: recorded last error", "message: recorded last error"},
+         {"summary"},
+         {failed + "/out/a.mp4: recorded last error", failed + "/out/b.mp4: recorded last error"},
          0,
          false},
         {"nothing of a second selected: no job, and no success either",
          {row("/v/a.mp4", 0, 999999, 5 * kSecond)},
-         settings(false),
+         false,
+         "Video",
          {0},
          false,
          false,
          {},
          1,
-         {"message: Nothing was converted from /v/a.mp4: less than one second is selected."},
+         {"summary"},
+         {skipped + "/v/a.mp4: less than one second is selected."},
          0,
          false},
         {"music counts seconds",
          two,
-         settings(false, "Music"),
+         false,
+         "Music",
          {0},
          false,
          false,
          {},
          1,
          {"run /out/a.mp3 10 audio", "run /out/b.mp3 4 audio", "103"},
+         {},
          0,
          true},
         {"joined: one job over the registered rows",
          two,
-         settings(true),
+         true,
+         "Video",
          {0},
          false,
          true,
          {"/v/b.mp4"},
          1,
-         {"message: recorded last error", "save dialog", "run /picked/joined.mp4 299"},
+         {"save dialog", "run /picked/joined.mp4 299", "summary"},
+         {failed + "/v/b.mp4: recorded last error"},
          0,
+         false},
+        {"joined: a failed run names the joined output",
+         two,
+         true,
+         "Video",
+         {1},
+         false,
+         false,
+         {},
+         1,
+         {"save dialog", "run /picked/joined.mp4 419", "summary"},
+         {failed + "/picked/joined.mp4: recorded last error"},
+         1,
          false},
         {"joined: the folder the output was saved in is opened",
          two,
-         settings(true),
+         true,
+         "Video",
          {0},
          false,
          true,
          {},
          1,
          {"save dialog", "run /picked/joined.mp4 419", "103", "open folder /picked"},
+         {},
          0,
          true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
+        Place place;
         RecordingEngineCalls engine;
         engine.failing_inputs = c.failing_inputs;
         engine.open_output_result = c.open_output_result;
@@ -218,9 +311,9 @@ TEST(BatchRun, RunResultsDecideWhatFollows) {
         sides.run_results = c.run_results;
         sides.shutdown_after = c.shutdown_after;
         sides.open_folder_after = c.open_folder_after;
-        BatchRun batch(engine, sides, sides, sides);
-        const BatchOutcome outcome = batch.RunBatch(c.settings, c.rows);
-        EXPECT_EQ(sides.events, c.events);
+        const BatchOutcome outcome = run_batch(sides, engine, place, settings(place, c.joined, c.format), c.rows);
+        EXPECT_EQ(place.plain(sides.events), c.events);
+        EXPECT_EQ(place.plain(sides.summed_up()), c.summed_up);
         EXPECT_EQ(outcome.run_status, c.run_status);
         EXPECT_EQ(outcome.all_succeeded, c.all_succeeded);
         ASSERT_FALSE(engine.calls.isEmpty());
@@ -231,13 +324,13 @@ TEST(BatchRun, RunResultsDecideWhatFollows) {
 }
 
 TEST(BatchRun, EveryJobIsFormedAfreshAndAbandonedJobsAreReset) {
+    Place place;
     RecordingEngineCalls engine;
     engine.open_output_result = 0;
     Sides sides;
-    BatchRun batch(engine, sides, sides, sides);
     JobSource trimmed = row("/v/a.mp4", 12345000, 60 * kSecond, 90 * kSecond);
     trimmed.use_directshow = true;
-    batch.RunBatch(settings(false), {trimmed, row("/v/short.mp4", 0, 500000, 500000)});
+    run_batch(sides, engine, place, settings(place, false), {trimmed, row("/v/short.mp4", 0, 500000, 500000)});
 
     QStringList job_calls;
     for (const QString& call : engine.calls) {
@@ -245,7 +338,7 @@ TEST(BatchRun, EveryJobIsFormedAfreshAndAbandonedJobsAreReset) {
             call.startsWith("set_video_sync") || call.startsWith("set_cpu"))
             job_calls << call;
     }
-    EXPECT_EQ(job_calls,
+    EXPECT_EQ(place.plain(job_calls),
               (QStringList{"add_input(/v/a.mp4,12.345,60.000,1)", "add_stream_map(0.0:0)", "add_stream_map(0.1:1)",
                            "open_output(/out/a.mp4)", "reset()", "add_input(/v/short.mp4,0.000,-,0)",
                            "add_stream_map(0.0:0)", "add_stream_map(0.1:1)", "reset()"}))
@@ -278,8 +371,8 @@ TEST(BatchRun, EachJobKnowsItsPlaceInTheBatch) {
         RecordingEngineCalls engine;
         Sides sides;
         sides.run_results = c.run_results;
-        BatchRun batch(engine, sides, sides, sides);
-        batch.RunBatch(settings(c.joined), rows);
+        Place place;
+        run_batch(sides, engine, place, settings(place, c.joined), rows);
         ASSERT_EQ(sides.places.size(), c.places.size());
         double elapsed_before = 0;
         for (std::size_t i = 0; i < c.places.size(); ++i) {
@@ -296,10 +389,10 @@ TEST(BatchRun, EachJobKnowsItsPlaceInTheBatch) {
 }
 
 TEST(BatchRun, CpuShareIsSetBeforeTheJobRuns) {
+    Place place;
     RecordingEngineCalls engine;
     Sides sides;
-    BatchRun batch(engine, sides, sides, sides);
-    batch.RunBatch(settings(false), {row("/v/a.mp4", 0, 2 * kSecond, 2 * kSecond)});
+    run_batch(sides, engine, place, settings(place, false), {row("/v/a.mp4", 0, 2 * kSecond, 2 * kSecond)});
     EXPECT_EQ(engine.calls.last(), QStringLiteral("set_cpu_usage(40)"));
 }
 
@@ -310,40 +403,45 @@ TEST(BatchRun, WhatStandsAtTheOutputNameAfterARunIsLeftAlone) {
     const QString written = out.path() + QStringLiteral("/a.mp4");
     for (const int result : {1, 3}) {
         SCOPED_TRACE(result);
+        Place place;
         RecordingEngineCalls engine;
         Sides sides;
         sides.run_results = {result};
         sides.write_partial_output = true;
-        OutputSettings s = settings(false);
+        OutputSettings s = settings(place, false);
         s.output_folder = out.path();
-        BatchRun batch(engine, sides, sides, sides);
-        batch.RunBatch(s, {row("/v/a.mp4", 0, 2 * kSecond, 2 * kSecond)});
+        run_batch(sides, engine, place, s, {row("/v/a.mp4", 0, 2 * kSecond, 2 * kSecond)});
         EXPECT_TRUE(QFile::exists(written));
         QFile::remove(written);
     }
 }
 
 TEST(BatchRun, JoinedSaveDialogCancelledEndsQuietly) {
+    Place place;
     RecordingEngineCalls engine;
     Sides sides;
-    sides.joined_path.reset();
-    BatchRun batch(engine, sides, sides, sides);
-    const BatchOutcome outcome = batch.RunBatch(
-        settings(true), {row("/v/a.mp4", 0, 2 * kSecond, 2 * kSecond), row("/v/b.mp4", 0, 2 * kSecond, 2 * kSecond)});
+    sides.joined_path = QString();
+    const BatchOutcome outcome =
+        run_batch(sides, engine, place, settings(place, true),
+                  {row("/v/a.mp4", 0, 2 * kSecond, 2 * kSecond), row("/v/b.mp4", 0, 2 * kSecond, 2 * kSecond)});
     EXPECT_EQ(sides.events, QStringList{"save dialog"});
     EXPECT_TRUE(outcome.user_cancelled);
     EXPECT_FALSE(outcome.all_succeeded);
     EXPECT_EQ(engine.calls.last(), QStringLiteral("reset()"));
+    // The rows are back where they were before the Start: nothing was done to them.
+    EXPECT_EQ(sides.states, (QStringList{"0 Waiting", "1 Waiting", "0 Converting", "1 Converting", "0", "1"}));
 }
 
 TEST(BatchRun, SourcesThatCouldNotBeQueuedSpoilTheSuccess) {
+    Place place;
     RecordingEngineCalls engine;
     Sides sides;
     sides.shutdown_after = true;
-    BatchRun batch(engine, sides, sides, sides);
     const BatchOutcome outcome =
-        batch.RunBatch(settings(false), {row("/v/a.mp4", 0, 2 * kSecond, 2 * kSecond)}, {"/v/b.mp4"});
-    EXPECT_EQ(sides.events, QStringList{"run /out/a.mp4 59"});
+        run_batch(sides, engine, place, settings(place, false), {row("/v/a.mp4", 0, 2 * kSecond, 2 * kSecond)},
+                  {{"/v/b.mp4", "/v/b.mp4 has no audio track 2 (it has 1)"}});
+    EXPECT_EQ(place.plain(sides.events), (QStringList{"run /out/a.mp4 59", "summary"}));
+    EXPECT_EQ(sides.summed_up(), QStringList{"Failed: /v/b.mp4 has no audio track 2 (it has 1)"});
     EXPECT_FALSE(outcome.all_succeeded);
     EXPECT_EQ(outcome.jobs_run, 1);
 }
@@ -361,12 +459,12 @@ TEST(BatchRun, FormatAndCodecThatCannotBeWrittenRunNoJob) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.format);
+        Place place;
         RecordingEngineCalls engine;
         Sides sides;
-        BatchRun batch(engine, sides, sides, sides);
-        OutputSettings s = settings(false, c.format);
+        OutputSettings s = settings(place, false, c.format);
         s.audio_codec = QString::fromLatin1(c.audio_codec);
-        const BatchOutcome outcome = batch.RunBatch(s, {row("/v/a.mp4", 0, 2 * kSecond, 2 * kSecond)});
+        const BatchOutcome outcome = run_batch(sides, engine, place, s, {row("/v/a.mp4", 0, 2 * kSecond, 2 * kSecond)});
         EXPECT_EQ(sides.events, QStringList{QStringLiteral("message: ") + clipvane_string(c.message_id)});
         EXPECT_TRUE(engine.calls.isEmpty());
         EXPECT_TRUE(outcome.settings_refused);
@@ -375,9 +473,9 @@ TEST(BatchRun, FormatAndCodecThatCannotBeWrittenRunNoJob) {
     }
 }
 
-// A source without video converts only as "Music"; with a video format it is named
-// once, before any job, with the way to convert it, and the others still run.
-TEST(BatchRun, SourcesWithoutVideoAreRefusedForVideoFormatsBeforeAnyJob) {
+// A source without video converts only as "Music"; with a video format it is skipped,
+// with the way to convert it, and the others still run.
+TEST(BatchRun, SourcesWithoutVideoAreSkippedForVideoFormats) {
     JobSource song = row("/m/song.flac", 0, 3 * kSecond, 3 * kSecond);
     song.video_stream = -1;
     song.audio_stream = 0;
@@ -385,35 +483,43 @@ TEST(BatchRun, SourcesWithoutVideoAreRefusedForVideoFormatsBeforeAnyJob) {
     tune.source_path = QStringLiteral("/m/tune.wav");
     tune.output_name = QStringLiteral("tune");
     const JobSource clip = row("/v/a.mp4", 0, 2 * kSecond, 2 * kSecond);
-    const QString refusal = QStringLiteral("message: ") + clipvane_string(strings::kMusicSourceNeedsMusicFormat) +
-                            QStringLiteral("\n/m/song.flac\n/m/tune.wav");
+    const QStringList skipped = {
+        QStringLiteral("Skipped: ") + clipvane_string(strings::kSourceHasNoVideo).arg("/m/song.flac"),
+        QStringLiteral("Skipped: ") + clipvane_string(strings::kSourceHasNoVideo).arg("/m/tune.wav")};
     struct Case {
         const char* name;
-        OutputSettings settings;
+        bool joined;
+        const char* format;
+        const char* audio_codec;
         QStringList events;
         bool all_succeeded;
     };
-    OutputSettings m4a = settings(false, "Music");
-    m4a.audio_codec = QStringLiteral("AAC");
     const Case cases[] = {
-        {"video", settings(false), {refusal, "run /out/a.mp4 59"}, false},
-        {"joined video", settings(true), {refusal, "save dialog", "run /picked/joined.mp4 59"}, false},
+        {"video", false, "Video", "AAC", {"run /out/a.mp4 59", "summary"}, false},
+        {"joined video", true, "Video", "AAC", {"save dialog", "run /picked/joined.mp4 59", "summary"}, false},
         {"music as mp3",
-         settings(false, "Music"),
+         false,
+         "Music",
+         "MP3",
          {"run /out/song.mp3 3 audio", "run /out/a.mp3 2 audio", "run /out/tune.mp3 3 audio", "103"},
          true},
         {"music as m4a",
-         m4a,
+         false,
+         "Music",
+         "AAC",
          {"run /out/song.m4a 3 audio", "run /out/a.m4a 2 audio", "run /out/tune.m4a 3 audio", "103"},
          true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
+        Place place;
         RecordingEngineCalls engine;
         Sides sides;
-        BatchRun batch(engine, sides, sides, sides);
-        const BatchOutcome outcome = batch.RunBatch(c.settings, {song, clip, tune});
-        EXPECT_EQ(sides.events, c.events);
+        OutputSettings s = settings(place, c.joined, c.format);
+        s.audio_codec = QString::fromLatin1(c.audio_codec);
+        const BatchOutcome outcome = run_batch(sides, engine, place, s, {song, clip, tune});
+        EXPECT_EQ(place.plain(sides.events), c.events);
+        EXPECT_EQ(sides.summed_up(), c.all_succeeded ? QStringList() : skipped);
         EXPECT_EQ(outcome.all_succeeded, c.all_succeeded);
         EXPECT_FALSE(outcome.settings_refused);
         if (!c.all_succeeded) {
@@ -421,13 +527,229 @@ TEST(BatchRun, SourcesWithoutVideoAreRefusedForVideoFormatsBeforeAnyJob) {
         }
     }
     // Every source without video leaves nothing to run.
+    Place place;
     RecordingEngineCalls engine;
     Sides sides;
-    BatchRun batch(engine, sides, sides, sides);
-    const BatchOutcome outcome = batch.RunBatch(settings(false), {song, tune});
-    EXPECT_EQ(sides.events, QStringList{refusal});
+    const BatchOutcome outcome = run_batch(sides, engine, place, settings(place, false), {song, tune});
+    EXPECT_EQ(sides.events, QStringList{"summary"});
+    EXPECT_EQ(sides.summed_up(), skipped);
     EXPECT_EQ(outcome.jobs_run, 0);
     EXPECT_FALSE(outcome.all_succeeded);
+}
+
+// The rows follow the batch: every source waits, then converts in its turn and ends
+// converted (with where its output went), failed (with why) or skipped.
+TEST(BatchRun, EachSourceStateReachesItsRow) {
+    Place place;
+    RecordingEngineCalls engine;
+    Sides sides;
+    sides.run_results = {1, 0};
+    run_batch(sides, engine, place, settings(place, false),
+              {row("/v/a.mp4", 0, 2 * kSecond, 2 * kSecond), row("/v/b.mp4", 0, 2 * kSecond, 2 * kSecond),
+               row("/v/c.mp4", 0, kSecond / 2, kSecond / 2)});
+    EXPECT_EQ(place.plain(sides.states), (QStringList{"0 Waiting", "1 Waiting", "2 Waiting", "0 Converting",
+                                                      "0 Failed: /v/a.mp4 to /out/a.mp4: recorded last error",
+                                                      "1 Converting", "1 Done: /out/b.mp4", "2 Converting",
+                                                      "2 Skipped: /v/c.mp4: less than one second is selected."}));
+}
+
+// Every failure names its file, whether the engine's text does or not; a text that
+// names the file already is left as it is.
+TEST(BatchRun, EveryFailureNamesItsFile) {
+    struct Case {
+        const char* name;
+        std::string last_error;
+        int open_output_result;
+        const char* output_name;  // the row's output name
+        QString reason;
+    };
+    const Case cases[] = {
+        {"a full disk", "Error writing output file: No space left on device\n", 1, "a",
+         "/v/a.mp4 to /out/a.mp4: Error writing output file: No space left on device"},
+        {"a picture that cannot be made", "Cannot allocate temp picture, check pix fmt\n", 1, "a",
+         "/v/a.mp4 to /out/a.mp4: Cannot allocate temp picture, check pix fmt"},
+        {"a text that names the source", "/v/a.mp4: Invalid data found when processing input\n", 1, "a",
+         "/v/a.mp4: Invalid data found when processing input"},
+        {"an output that cannot be opened", "Could not open '%out/a.mp4'\n", 0, "a", "Could not open '/out/a.mp4'"},
+        {"an output name that is refused", "", 1, "a/b", "/v/a.mp4: " + clipvane_string(strings::kFileNameError)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Place place;
+        RecordingEngineCalls engine;
+        engine.last_error_text = QString::fromStdString(c.last_error).replace("%out", place.out()).toStdString();
+        engine.open_output_result = c.open_output_result;
+        Sides sides;
+        sides.run_results = {1};
+        JobSource source = row("/v/a.mp4", 0, 2 * kSecond, 2 * kSecond);
+        source.output_name = QString::fromLatin1(c.output_name);
+        const BatchOutcome outcome = run_batch(sides, engine, place, settings(place, false), {source});
+        EXPECT_EQ(place.plain(sides.summed_up()), QStringList{"Failed: " + c.reason});
+        EXPECT_FALSE(place.plain(sides.events).contains("message: " + clipvane_string(strings::kFileNameError)))
+            << "a refused name is summed up with the other failures, not shown in a box of its own";
+        EXPECT_FALSE(outcome.all_succeeded);
+    }
+}
+
+// "Do the same for the other files": one answer for the rest of the batch; without it
+// every existing output is asked about.
+TEST(BatchRun, AnAnswerForTheOtherFilesIsNotAskedAgain) {
+    using Answer = JobQuestions::ExistingOutputAnswer;
+    using Choice = JobQuestions::ExistingOutput;
+    struct Case {
+        const char* name;
+        Answer first;
+        int questions;
+        int overwrites;
+        int renamed;
+    };
+    const Case cases[] = {
+        {"overwrite all", {Choice::Overwrite, true}, 1, 3, 0},
+        {"keep all", {Choice::UseProposed, true}, 1, 0, 3},
+        {"keep this one, ask again", {Choice::UseProposed, false}, 3, 0, 3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Place place;
+        ASSERT_TRUE(QDir().mkpath(place.out()));
+        for (const char* name : {"a.mp4", "b.mp4", "c.mp4"}) {
+            QFile existing(place.out() + "/" + name);
+            ASSERT_TRUE(existing.open(QIODevice::WriteOnly));
+        }
+        RecordingEngineCalls engine;
+        Sides sides;
+        sides.existing_answers = {c.first};
+        const BatchOutcome outcome =
+            run_batch(sides, engine, place, settings(place, false),
+                      {row("/v/a.mp4", 0, 2 * kSecond, 2 * kSecond), row("/v/b.mp4", 0, 2 * kSecond, 2 * kSecond),
+                       row("/v/c.mp4", 0, 2 * kSecond, 2 * kSecond)});
+        EXPECT_EQ(sides.existing_questions, c.questions);
+        EXPECT_EQ(engine.calls_starting_with("set_output_overwrite(1)").size(), c.overwrites);
+        EXPECT_EQ(outcome.summary.renamed_count(), c.renamed);
+        EXPECT_TRUE(outcome.all_succeeded);
+        if (c.renamed > 0) {
+            EXPECT_TRUE(sides.summary.Text().contains(
+                clipvane_string(strings::kRenamedEntry).arg(place.out() + "/b.mp4", QStringLiteral("b_0.mp4"))));
+        }
+    }
+}
+
+// A folder that cannot take the outputs is found by trying: a missing one is made with
+// its parents; a file where a folder should be is refused with the system's reason.
+TEST(OutputFolder, MissingIsMadeAndAFileInTheWayIsRefused) {
+    QTemporaryDir root;
+    ASSERT_TRUE(root.isValid());
+    QFile file(root.filePath("file"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
+    ASSERT_TRUE(QDir().mkdir(root.filePath("there")));
+    struct Case {
+        const char* name;
+        QString folder;
+        bool usable;
+        bool created;
+        int reason_errno;  // the reason is the system's text for this
+    };
+    const Case cases[] = {
+        {"there already", root.filePath("there"), true, false, 0},
+        {"missing with its parents", root.filePath("new/deeper/out"), true, true, 0},
+        {"under a file", root.filePath("file/out"), false, false, ENOTDIR},
+        {"a file", root.filePath("file"), false, false, ENOTDIR},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const OutputFolderCheck check = PrepareOutputFolder(c.folder);
+        EXPECT_EQ(check.usable, c.usable);
+        EXPECT_EQ(check.created, c.created);
+        EXPECT_EQ(check.reason, c.reason_errno ? QString::fromLocal8Bit(std::strerror(c.reason_errno)) : QString());
+        if (c.usable) {
+            EXPECT_TRUE(QFileInfo(c.folder).isDir());
+            EXPECT_EQ(QDir(c.folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).size(), 0)
+                << "the trial file is gone";
+        }
+    }
+}
+
+// A folder the user may not write to: permissions stop anyone but root, and an
+// immutable folder stops root too where the file system lets root make one.
+TEST(OutputFolder, AFolderThatCannotBeWrittenToIsRefusedWithTheSystemsReason) {
+    QTemporaryDir root;
+    ASSERT_TRUE(root.isValid());
+    const QString locked = root.filePath("locked");
+    ASSERT_TRUE(QDir().mkdir(locked));
+    bool locked_made = false;
+    int locked_errno = EACCES;
+    if (geteuid() != 0) {
+        locked_made = QFile::setPermissions(locked, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+    } else {
+        locked_made = QProcess::execute("chattr", {"+i", locked}) == 0;
+        locked_errno = EPERM;
+    }
+    if (!locked_made) GTEST_SKIP() << "no folder here can be made unwritable for this user";
+    const OutputFolderCheck check = PrepareOutputFolder(locked);
+    if (geteuid() != 0)
+        QFile::setPermissions(locked, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    else
+        QProcess::execute("chattr", {"-i", locked});
+    EXPECT_FALSE(check.usable);
+    EXPECT_EQ(check.reason, QString::fromLocal8Bit(std::strerror(locked_errno)));
+}
+
+// The batch refuses such a folder once, before any job, instead of failing each file.
+TEST(BatchRun, AnUnwritableOutputFolderIsRefusedOnceBeforeAnyJob) {
+    Place place;
+    QFile file(place.out());
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
+    RecordingEngineCalls engine;
+    Sides sides;
+    OutputSettings s = settings(place, false);
+    s.output_folder = place.out() + "/clips";
+    const BatchOutcome outcome =
+        run_batch(sides, engine, place, s,
+                  {row("/v/a.mp4", 0, 2 * kSecond, 2 * kSecond), row("/v/b.mp4", 0, 2 * kSecond, 2 * kSecond)});
+    EXPECT_EQ(
+        place.plain(sides.events),
+        QStringList{"message: " + output_folder_refusal("/out/clips", QString::fromLocal8Bit(std::strerror(ENOTDIR)))});
+    EXPECT_TRUE(outcome.folder_refused);
+    EXPECT_FALSE(outcome.all_succeeded);
+    EXPECT_TRUE(engine.calls.isEmpty());
+    EXPECT_TRUE(sides.states.isEmpty()) << "the rows are left as they were";
+
+    // A missing folder is made, and the summary says so.
+    Place fresh;
+    Sides made;
+    RecordingEngineCalls engine2;
+    OutputSettings deep = settings(fresh, false);
+    deep.output_folder = fresh.out() + "/2024/clips";
+    EXPECT_TRUE(run_batch(made, engine2, fresh, deep, {row("/v/a.mp4", 0, 2 * kSecond, 2 * kSecond)}).all_succeeded);
+    EXPECT_TRUE(QFileInfo(deep.output_folder).isDir());
+    EXPECT_TRUE(made.summary.Text().contains(clipvane_string(strings::kOutputFolderCreated).arg(deep.output_folder)));
+}
+
+// The summary's text: the headline, each count, and under it each file with its reason;
+// a long list is cut with a count of the rest.
+TEST(BatchSummary, TextCountsAndNamesEveryFile) {
+    BatchSummary summary;
+    summary.entries = {
+        {{"/v/a.mp4"}, "/out/a.mp4", QString(), SourceState::Converted, QString()},
+        {{"/v/b.mp4"}, "/out/b_0.mp4", "/out/b.mp4", SourceState::Converted, QString()},
+        {{"/v/c.mp4"}, "/out/c.mp4", QString(), SourceState::Failed, "/v/c.mp4 to /out/c.mp4: disk full"},
+        {{"/v/d.mp4"}, QString(), QString(), SourceState::Failed, "/v/d.mp4: no decoder"},
+        {{"/v/e.mp4"}, QString(), QString(), SourceState::Skipped, "/v/e.mp4: less than one second is selected."},
+    };
+    EXPECT_EQ(summary.Text(),
+              clipvane_string(strings::kNotEverythingConverted) +
+                  "\n\nConverted: 2\nFailed: 2\n    /v/c.mp4 to /out/c.mp4: disk full\n    /v/d.mp4: no decoder\n"
+                  "Renamed because the name existed: 1\n    /out/b.mp4 -> b_0.mp4\n"
+                  "Skipped: 1\n    /v/e.mp4: less than one second is selected.");
+    EXPECT_TRUE(summary.Text(1).contains("Failed: 2\n    /v/c.mp4 to /out/c.mp4: disk full\n    ... and 1 more\n"));
+    EXPECT_FALSE(summary.all_converted());
+
+    BatchSummary good;
+    good.entries = {{{"/v/a.mp4", "/v/b.mp4"}, "/out/joined.mp4", QString(), SourceState::Converted, QString()}};
+    EXPECT_TRUE(good.all_converted());
+    EXPECT_EQ(good.Text(), clipvane_string(strings::kFinishedSuccessfully) + "\n\nConverted: 2");
 }
 
 }  // namespace

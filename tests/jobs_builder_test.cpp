@@ -346,12 +346,15 @@ TEST_F(BuilderTest, JoinedPathsAreRefusedNotCut) {
         QString answer;
         QString message;  // empty: accepted
     };
-    const QString deep = (QLatin1Char('/') + QString(200, QLatin1Char('d'))).repeated(5) + QStringLiteral("/all.mp4");
-    const QString too_deep =
-        (QLatin1Char('/') + QString(200, QLatin1Char('d'))).repeated(21) + QStringLiteral("/all.mp4");
+    // Under the test's own folder: an accepted name's folder is made.
+    const QString deep = settings.output_folder +
+                         (QLatin1Char('/') + QString(200, QLatin1Char('d'))).repeated(5) + QStringLiteral("/all.mp4");
+    const QString too_deep = settings.output_folder +
+                             (QLatin1Char('/') + QString(200, QLatin1Char('d'))).repeated(21) + QStringLiteral("/all.mp4");
     const Case cases[] = {
         {"a deep folder", deep, QString()},
-        {"a name no folder holds", QStringLiteral("/") + QString(255, QLatin1Char('a')) + QStringLiteral(".mp4"),
+        {"a name no folder holds",
+         settings.output_folder + QStringLiteral("/") + QString(255, QLatin1Char('a')) + QStringLiteral(".mp4"),
          clipvane_string(strings::kFileNameError)},
         {"a path past 4095 bytes", too_deep, path_too_long_message(too_deep)},
     };

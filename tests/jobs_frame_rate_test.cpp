@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QJsonObject>
+#include <QTemporaryDir>
 
 #include "batch_run.h"
 #include "engine.h"
@@ -63,7 +64,8 @@ TEST(FrameRateChoice, OnlySourceIsResolvedFromTheProbedText) {
 
 struct Sides final : JobQuestions, BatchProgress, AfterConversion {
     QStringList runs;
-    std::optional<QString> ask_joined_output_path(const SaveRequest&) override { return QStringLiteral("/out/j.mp4"); }
+    QString joined_path;
+    std::optional<QString> ask_joined_output_path(const SaveRequest&) override { return joined_path; }
     void show_message(const QString&, Icon) override {}
     ExistingOutput ask_existing_output(const QString&, const QString&) override { return ExistingOutput::UseProposed; }
     JobOutcome RunJob(uint64_t job_total, const QString&, bool) override {
@@ -110,8 +112,10 @@ TEST(FrameRateChoice, NtscDecimalsReachTheEngineAsTheirFractions) {
 
 // Each job takes its own first source's rate; a joined job its first source's.
 TEST(FrameRateChoice, EachJobIsConfiguredWithItsFirstSourcesRate) {
+    QTemporaryDir out;
+    ASSERT_TRUE(out.isValid());
     OutputSettings settings;
-    settings.output_folder = QStringLiteral("/out");
+    settings.output_folder = out.path();
     settings.video_codec = QStringLiteral("H264");
     settings.frame_rate = QStringLiteral("Source");
     const std::vector<JobSource> sources = {source("/v/pal.mp4", "25.000 fps"), source("/v/hd.mp4", "59.940 fps"),
@@ -132,6 +136,7 @@ TEST(FrameRateChoice, EachJobIsConfiguredWithItsFirstSourcesRate) {
         settings.join_into_one = c.joined;
         RecordingEngineCalls engine;
         Sides sides;
+        sides.joined_path = out.filePath(QStringLiteral("j.mp4"));
         BatchRun batch(engine, sides, sides, sides);
         batch.RunBatch(settings, sources);
         EXPECT_EQ(engine.calls_starting_with(QStringLiteral("set_frame_rate(")), c.rates);
@@ -144,7 +149,10 @@ struct RunningSides final : JobQuestions, BatchProgress, AfterConversion {
     QStringList outputs;
     std::optional<QString> ask_joined_output_path(const SaveRequest&) override { return std::nullopt; }
     void show_message(const QString& text, Icon) override {
-        if (text != clipvane_string(strings::kFinishedSuccessfully)) ADD_FAILURE() << text.toStdString();
+        ADD_FAILURE() << text.toStdString();
+    }
+    void show_summary(const BatchSummary& summary) override {
+        if (!summary.all_converted()) ADD_FAILURE() << summary.Text().toStdString();
     }
     ExistingOutput ask_existing_output(const QString&, const QString&) override { return ExistingOutput::UseProposed; }
     JobOutcome RunJob(uint64_t, const QString& output_path, bool) override {

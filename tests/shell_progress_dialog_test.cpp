@@ -276,7 +276,9 @@ TEST_F(DesktopBatch, TwoSourcesGiveTwoValidFilesAndTheSuccessMessage) {
 
     EXPECT_TRUE(outcome.all_succeeded);
     EXPECT_EQ(outcome.jobs_run, 2);
-    EXPECT_EQ(answerer.messages, QStringList{clipvane_string(strings::kFinishedSuccessfully)});
+    // One summary: the success message and what was converted.
+    ASSERT_EQ(answerer.messages.size(), 1);
+    EXPECT_EQ(answerer.messages[0], clipvane_string(strings::kFinishedSuccessfully) + "\n\nConverted: 2");
     struct Expect {
         const char* name;
         double seconds;
@@ -330,7 +332,8 @@ TEST_F(DesktopBatch, CancelAnsweredNoChangesNothingAndYesStopsWithAPlayableFile)
         }
         EXPECT_EQ(outcome.run_status, 3);
         EXPECT_FALSE(outcome.all_succeeded);
-        EXPECT_EQ(answerer.messages, QStringList{clipvane_string(strings::kCancelledByUser)});
+        ASSERT_EQ(answerer.messages.size(), 1);
+        EXPECT_TRUE(answerer.messages[0].startsWith(clipvane_string(strings::kCancelledByUser) + "\n"));
         // Stopped, not broken: the file plays up to where it stopped. It is not left under
         // the finished file's name, which the next run would ask about as if finished.
         EXPECT_FALSE(QFileInfo::exists(out));
@@ -395,7 +398,7 @@ TEST_F(DesktopBatch, ShutdownAskedForIsRequestedAndARefusalIsSaid) {
     ASSERT_EQ(answerer.messages.size(), 2);
     EXPECT_TRUE(answerer.messages[0].startsWith(clipvane_string(strings::kPowerOffRefused)));
     EXPECT_TRUE(answerer.messages[0].contains("Permission denied"));
-    EXPECT_EQ(answerer.messages[1], clipvane_string(strings::kFinishedSuccessfully));
+    EXPECT_TRUE(answerer.messages[1].startsWith(clipvane_string(strings::kFinishedSuccessfully) + "\n"));
     EXPECT_TRUE(folders_.opened.isEmpty());
 }
 
