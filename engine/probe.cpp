@@ -10,6 +10,7 @@
 #include <cstring>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -293,6 +294,73 @@ int engine::open_video_decoder(const AVFormatContext* ic, int* index, CodecConte
     return 1;
 }
 
+namespace {
+
+// A source opened through the "directshow" path reaches libavformat as the pictures and
+// sound the system's decoders made of it (rawvideo, PCM), with no file behind it. Its
+// description is the file as it is stored: the size on disk and, where the built-in
+// demuxers read the container, the codecs, bit rates and languages of the streams that
+// are decoded (the first video and the first audio stream, as the decoding pipelines
+// take them).
+struct StoredSource {
+    std::string path;
+    FileStamp stamp;
+    bool read = false;
+    int bit_rate = 0;
+    std::optional<MediaStreamInfo> video;
+    std::optional<MediaStreamInfo> audio;
+};
+
+StoredSource read_stored_source(const std::string& path, const FileStamp& stamp) {
+    StoredSource stored{path, stamp};
+    // A container the demuxers cannot read keeps the decoded description; their
+    // complaint is no error of a source the system's decoders opened.
+    std::string kept_error(state().last_error);
+    AVFormatContext* raw = nullptr;
+    if (avformat_open_input(&raw, path.c_str(), nullptr, nullptr) >= 0) {
+        engine::InputContextPtr ctx(raw);
+        if (avformat_find_stream_info(ctx.get(), nullptr) >= 0) {
+            stored.read = true;
+            stored.bit_rate = static_cast<int>(std::clamp<int64_t>(ctx->bit_rate, 0, INT_MAX));
+            for (unsigned i = 0; i < ctx->nb_streams; ++i) {
+                const AVStream* st = ctx->streams[i];
+                const AVMediaType type = st->codecpar->codec_type;
+                const bool moving_video =
+                    type == AVMEDIA_TYPE_VIDEO && !(st->disposition & AV_DISPOSITION_ATTACHED_PIC);
+                std::optional<MediaStreamInfo>* slot = moving_video                 ? &stored.video
+                                                       : type == AVMEDIA_TYPE_AUDIO ? &stored.audio
+                                                                                    : nullptr;
+                if (slot == nullptr || slot->has_value()) continue;
+                describe_stream(st, &slot->emplace());
+            }
+        }
+    }
+    copy_text(state().last_error, sizeof state().last_error, kept_error.c_str());
+    return stored;
+}
+
+void describe_stored_source(const std::string& path, MediaInfo* info) {
+    const FileStamp stamp = file_stamp(path.c_str());
+    if (stamp.known) info->file_size = static_cast<int64_t>(stamp.size);
+    // A source is described several times while it is added and trimmed.
+    static StoredSource last;
+    if (last.path != path || !(last.stamp == stamp)) last = read_stored_source(path, stamp);
+    if (!last.read) return;
+    info->bit_rate = last.bit_rate;
+    for (int i = 0; i < info->stream_count; ++i) {
+        MediaStreamInfo& decoded = info->streams[i];
+        const std::optional<MediaStreamInfo>* stored = decoded.media_type == kMediaVideo   ? &last.video
+                                                       : decoded.media_type == kMediaAudio ? &last.audio
+                                                                                           : nullptr;
+        if (stored == nullptr || !stored->has_value()) continue;
+        copy_text(decoded.codec_name, sizeof decoded.codec_name, (*stored)->codec_name);
+        decoded.bit_rate = (*stored)->bit_rate;
+        if (decoded.language[0] == '\0') copy_text(decoded.language, sizeof decoded.language, (*stored)->language);
+    }
+}
+
+}  // namespace
+
 namespace engine {
 
 void probe_close() {
@@ -451,6 +519,7 @@ int engine_probe_info(MediaInfo* info) {
     // FFmpeg allows more streams per file than the record holds; the rest are not described.
     info->stream_count = static_cast<int>(std::min<unsigned>(ic->nb_streams, kMediaInfoMaxStreams));
     for (int i = 0; i < info->stream_count; ++i) describe_stream(ic->streams[i], &info->streams[i]);
+    if (state().probe_directshow) describe_stored_source(state().probe_path, info);
     return 1;
 }
 

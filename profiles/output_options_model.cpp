@@ -200,6 +200,20 @@ OutputOptionsModel::Change OutputOptionsModel::set_value(int id, const QString& 
         return change;
     }
     if (items_.find(id) == items_.end()) return change;
+    if (id == kItemChannels) {
+        // The engine knows no channel layout but the choices: any other text would be
+        // dropped at the Start without a word, leaving the source's own layout.
+        const QStringList& choices = item(id).choices;
+        const auto chosen = std::find_if(choices.begin(), choices.end(), [&](const QString& choice) {
+            return choice.compare(new_value.trimmed(), Qt::CaseInsensitive) == 0;
+        });
+        if (chosen == choices.end()) {
+            change.refusal_id = strings::kInvalidChannels;
+            return change;
+        }
+        item(id).value = *chosen;
+        return change;
+    }
     item(id).value = new_value;
     switch (id) {
         case kItemDeviceType:

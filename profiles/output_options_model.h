@@ -60,6 +60,7 @@ public:
     struct Change {
         bool totals_changed = false;  // the total output bit rate may differ: re-estimate sizes
         bool join_changed = false;    // "Join Videos Into One" changed
+        int refusal_id = 0;           // the value was refused (string to show); the item kept its value
     };
 
     enum class Lookup { Found, UnknownDevice, UnknownProfile };
@@ -106,6 +107,8 @@ public:
     // profile and that profile's starred choices; a new profile or format resets the
     // items that depend on it; a new audio codec refills the audio lists but keeps their
     // values. Repeating the current device, profile or format changes nothing else.
+    // The channel takes only one of its choices (in any letter case); another text is
+    // refused.
     Change set_value(int item, const QString& value);
     void set_volume(int percent);
     void set_cpu_usage(int percent);

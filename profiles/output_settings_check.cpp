@@ -13,6 +13,7 @@ namespace {
 // Options pane items, named by their string ids.
 constexpr int kVideoBitrateItem = 125;
 constexpr int kAudioCodecItem = 129;
+constexpr int kChannelsItem = 130;
 constexpr int kAudioBitrateItem = 131;
 constexpr int kSampleRateItem = 132;
 
@@ -108,6 +109,8 @@ OutputSettingsCheck validate_output_values(const OutputSettings& settings) {
             return refused(strings::kInvalidVideoBitrate, kVideoBitrateItem);
         check.settings.video_size = normalise_frame_size(settings.video_size);
     }
+    if (settings.channels != QLatin1String("Mono") && settings.channels != QLatin1String("Stereo"))
+        return refused(strings::kInvalidChannels, kChannelsItem);
     if (!within(settings.audio_bitrate, kMinAudioKbps, kMaxAudioKbps))
         return refused(strings::kInvalidAudioBitrate, kAudioBitrateItem);
     if (!within(settings.sample_rate, kMinSampleRate, kMaxSampleRate))

@@ -41,8 +41,8 @@ bool is_usable_path_text(const QString& text);
 struct OutputSettingsCheck {
     bool ok = false;
     OutputSettings settings;  // the record with the normalised frame size (when ok)
-    int message_id = 0;       // string to show when refused: 136, 137, 138, 4010 or 4011
-    int item_id = 0;          // the options pane item to select when refused: 125, 129, 131 or 132
+    int message_id = 0;       // string to show when refused: 136, 137, 138, 4010, 4011 or 4020
+    int item_id = 0;          // the options pane item to select when refused: 125, 129, 130, 131 or 132
 };
 
 // "WxH" clamped to 80..1920 x 60..1080, odd values made even by subtracting 1.
@@ -50,7 +50,7 @@ struct OutputSettingsCheck {
 QString normalise_frame_size(const QString& video_size);
 
 // Video checks (bit rate 10..20000, frame size) only for formats other than "Music";
-// audio bit rate 4..640 and sample rate 8000..640000 always.
+// channels "Mono" or "Stereo", audio bit rate 4..640 and sample rate 8000..640000 always.
 OutputSettingsCheck validate_output_values(const OutputSettings& settings);
 
 // Everything a Start needs: first whether the format and the audio codec can be written

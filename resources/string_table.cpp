@@ -77,6 +77,9 @@ constexpr StringEntry kStringTable[] = {
     {4012, QT_TRANSLATE_NOOP("Clipvane",
                              "These sources have no video and were not converted; choose the \"Music\" "
                              "format to convert them:")},
+    {4020, QT_TRANSLATE_NOOP("Clipvane",
+                             "Invalid audio channel: the \"Channel\" option takes only \"Mono\" or "
+                             "\"Stereo\".")},
     // Converting from the desktop.
     {4100, QT_TRANSLATE_NOOP("Clipvane",
                              "The computer was not powered off. The system refused the request:")},
@@ -200,6 +203,18 @@ constexpr StringEntry kStringTable[] = {
                              "found (DISPLAY and WAYLAND_DISPLAY are not set).\nStart it from a desktop "
                              "session, or convert on the command line instead:\n  ./clipvane convert "
                              "FILE...      (clipvane-cli convert FILE... when installed)")},
+    // Questions and notices of the main window take the block 5200-5219.
+    {5200, QT_TRANSLATE_NOOP("Clipvane", "Remove every file from the convert queue?")},
+    {5201, QT_TRANSLATE_NOOP("Clipvane",
+                             "%1 is already the shortcut of \"%2\".\nTake it from \"%2\" and give it to "
+                             "\"%3\"?")},
+    {5202, QT_TRANSLATE_NOOP("Clipvane",
+                             "Nothing on this desktop opens web pages. To visit the page, copy its address "
+                             "into a web browser:")},
+    {5203, QT_TRANSLATE_NOOP("Clipvane", "Nothing on this desktop opens folders. The folder is:")},
+    {5204, QT_TRANSLATE_NOOP("Clipvane",
+                             "Nothing on this desktop opens this page. To read it, open this file in a web "
+                             "browser:")},
     {9162, QT_TRANSLATE_NOOP("Clipvane", "New Menu")},
     {9169, QT_TRANSLATE_NOOP("Clipvane", "All Commands")},
     {9174, QT_TRANSLATE_NOOP("Clipvane", "Built-in Menus")},

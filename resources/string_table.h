@@ -39,6 +39,7 @@ enum : int {
     kCodecInitFailed = 4003,
     kMp3NeedsMusicFormat = 4010,
     kMusicSourceNeedsMusicFormat = 4012,
+    kInvalidChannels = 4020,
     // Converting from the desktop.
     kPowerOffRefused = 4100,
     // Output files.

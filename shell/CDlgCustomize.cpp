@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -258,14 +259,42 @@ bool CDlgCustomize::SelectCommand(int command_id) {
     return false;
 }
 
-void CDlgCustomize::AssignShortcut(const QKeySequence& keys) {
+QList<QAction*> CDlgCustomize::KeyedCommands() const {
+    // Commands outside the menus (context help, pane switching) answer keys too.
+    QList<QAction*> commands = AllCommands();
+    if (parentWidget() != nullptr) {
+        for (QAction* action : parentWidget()->actions()) {
+            if (action->data().toInt() > 0 && !commands.contains(action)) commands << action;
+        }
+    }
+    return commands;
+}
+
+bool CDlgCustomize::AssignShortcut(const QKeySequence& keys) {
     QAction* target = SelectedKeyboardCommand();
-    if (target == nullptr || keys.isEmpty()) return;
-    for (QAction* other : AllCommands()) {
-        if (other != target && other->shortcut() == keys) other->setShortcut(QKeySequence());
+    if (target == nullptr || keys.isEmpty()) return false;
+    QList<QAction*> holders;
+    for (QAction* other : KeyedCommands()) {
+        if (other != target && other->shortcuts().contains(keys)) holders << other;
+    }
+    if (!holders.isEmpty()) {
+        // Keys of one command never move to another unasked: the other command would
+        // silently answer them no more (or, for Clear, start to answer Start's keys).
+        const QString question =
+            clipvane_string(shell_text::kShortcutTaken)
+                .arg(keys.toString(QKeySequence::NativeText), plain(holders.first()->text()), plain(target->text()));
+        const QMessageBox::StandardButton answer = QMessageBox::question(
+            this, windowTitle(), question, QMessageBox::Yes | QMessageBox::Cancel, QMessageBox::Cancel);
+        if (answer != QMessageBox::Yes) return false;
+        for (QAction* other : holders) {
+            QList<QKeySequence> kept = other->shortcuts();
+            kept.removeAll(keys);
+            other->setShortcuts(kept);
+        }
     }
     target->setShortcut(keys);
     ShowCurrentKeys();
+    return true;
 }
 
 void CDlgCustomize::RemoveShortcut() {

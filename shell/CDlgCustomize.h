@@ -32,8 +32,9 @@ public:
 
     // The keyboard page, also for tests: the command being edited, and the edits.
     bool SelectCommand(int command_id);
-    // Gives the keys to the selected command, taking them from any other command.
-    void AssignShortcut(const QKeySequence& keys);
+    // Gives the keys to the selected command. When another command has them, the user
+    // is asked first whether to take them from it; false when nothing was assigned.
+    bool AssignShortcut(const QKeySequence& keys);
     void RemoveShortcut();
     void ResetAll();
 
@@ -55,6 +56,8 @@ private:
     QAction* SelectedKeyboardCommand() const;
     void ShowCurrentKeys();
     QList<QAction*> AllCommands() const;
+    // Every command that may carry keys: the menus' and the window's own.
+    QList<QAction*> KeyedCommands() const;
 
     QList<QMenu*> menus_;
     QTabWidget* pages_;

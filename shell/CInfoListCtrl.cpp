@@ -1,6 +1,5 @@
 #include "CInfoListCtrl.h"
 
-#include <QDesktopServices>
 #include <algorithm>
 #include <QIcon>
 #include <QKeyEvent>
@@ -12,6 +11,7 @@
 #include <QUrl>
 
 #include "CVInfoCtrl.h"
+#include "web_links.h"
 
 const char* const CInfoListCtrl::kSoftwareUrl = "https://www.tandrel.com/software/";
 const char* const CInfoListCtrl::kBlogUrl = "https://blog.tandrel.com/";
@@ -95,7 +95,7 @@ QString hint_html() {
 CInfoListCtrl::CInfoListCtrl(QWidget* parent) : QScrollArea(parent) {
     setObjectName(QStringLiteral("ctl%1").arg(kControlId));
     setFocusPolicy(Qt::StrongFocus);
-    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     setWidgetResizable(false);
     verticalScrollBar()->setSingleStep(kRowHeight / 4);
@@ -188,7 +188,8 @@ void CInfoListCtrl::SetSelectedRow(int row) {
 }
 
 void CInfoListCtrl::placeRows(int from) {
-    const int width = viewport()->width();
+    // Rows keep their form's width; the empty list (the hint) never scrolls sideways.
+    const int width = rowCount() > 0 ? std::max(viewport()->width(), CVInfoCtrl::kMinimumWidth) : viewport()->width();
     rows_->resize(width, rowCount() * kRowHeight);
     for (int i = std::max(from, 0); i < rowCount(); ++i)
         panels_[static_cast<std::size_t>(i)]->setGeometry(0, i * kRowHeight, width, kRowHeight);
@@ -202,7 +203,8 @@ void CInfoListCtrl::updateHint() {
 
 void CInfoListCtrl::openLink(const QUrl& url) {
     // Only web pages: a link never starts anything else on the user's machine.
-    if (url.scheme() == QLatin1String("http") || url.scheme() == QLatin1String("https")) QDesktopServices::openUrl(url);
+    if (url.scheme() == QLatin1String("http") || url.scheme() == QLatin1String("https"))
+        web_links::OpenOrExplain(window(), url);
 }
 
 void CInfoListCtrl::resizeEvent(QResizeEvent* event) {

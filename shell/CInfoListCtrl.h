@@ -1,6 +1,7 @@
 // The queue's list: one 121-pixel row per source, each row showing its CVInfoCtrl
-// panel across the full width, single selection, and the "Getting Start..." hint while
-// the list is empty. The list only shows rows; which row is selected, and what Remove
+// panel across the full width (scrolled sideways when the list is narrower than a
+// row's form, so that every control can be seen), single selection, and the
+// "Getting Start..." hint while the list is empty. The list only shows rows; which row is selected, and what Remove
 // or Move do, is decided by the queue (SourceQueue) through the view.
 //
 // Rows are placed by their index in a plain scrolled widget, so the rows, the

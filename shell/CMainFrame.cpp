@@ -8,16 +8,20 @@
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QIcon>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QMimeData>
 #include <QScreen>
 #include <QStatusBar>
+#include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
 #include <QUrl>
 #include <numeric>
+#include <QWindow>
 
 #include "CAboutDlg.h"
 #include "CControlSkin.h"
@@ -31,6 +35,7 @@
 #include "desktop_batch.h"
 #include "string_table.h"
 #include "web_links.h"
+#include "window_placement.h"
 
 namespace {
 
@@ -44,6 +49,9 @@ constexpr int kTotalPaneWidth = 300;
 constexpr int kLargeIconSize = 32;
 constexpr int kSmallIconSize = 20;
 constexpr int kPaneInitialWidth = 360;
+// The window is no smaller than this, unless the screen is.
+constexpr QSize kMinimumSize(800, 600);
+constexpr QSize kFirstStartSize(1024, 720);
 constexpr char kIconsFolder[] = ":/icons/";
 
 QString setting_key(const char* key) {
@@ -88,7 +96,7 @@ CMainFrame::CMainFrame(QWidget* parent, const QString& skin_folder) : QMainWindo
 
     setWindowTitle(clipvane_string(strings::kProgramName));
     setWindowIcon(QIcon(QStringLiteral(":/icons/clipvane.svg")));
-    setMinimumSize(800, 600);
+    setMinimumSize(kMinimumSize);
     setAcceptDrops(true);
     setDockOptions(QMainWindow::AnimatedDocks | QMainWindow::AllowTabbedDocks);
 
@@ -111,9 +119,12 @@ CMainFrame::CMainFrame(QWidget* parent, const QString& skin_folder) : QMainWindo
     // takes over the saved join choice and shows its totals once.
     view_->SetJoinMode(pane_->IsJoinIntoOne());
     view_->ShowTotals();
+    // Key presses anywhere in the window pass here first (IsDisabledMoveKey).
+    qApp->installEventFilter(this);
 }
 
 CMainFrame::~CMainFrame() {
+    qApp->removeEventFilter(this);
     // Closing the window on destruction hides the children, whose signals would reach
     // this window's handlers after its members are gone.
     for (QObject* sender : std::initializer_list<QObject*>{dock_, toolbar_, statusBar(), view_, pane_})
@@ -245,6 +256,10 @@ void CMainFrame::BuildToolBars() {
         toolbar_->addAction(actions_[command]);
         if (QWidget* button = toolbar_->widgetForAction(actions_[command])) button->installEventFilter(this);
     }
+    // The commands that do not fit a narrow window are behind the bar's overflow button.
+    // It is narrow: a skin's padding for tool buttons would leave no room for its arrow.
+    if (auto* more = toolbar_->findChild<QToolButton*>(QStringLiteral("qt_toolbar_ext_button")))
+        more->setStyleSheet(QStringLiteral("QToolButton { padding: 0px; }"));
     connect(toolbar_, &QToolBar::visibilityChanged, this,
             [this] { actions_[kViewToolbar]->setChecked(!toolbar_->isHidden()); });
     actions_[kViewToolbar]->setChecked(true);
@@ -299,9 +314,13 @@ void CMainFrame::BuildOptionsPane() {
 }
 
 void CMainFrame::Wire() {
+    // A sum of 0 (no bit rate the pane can read) keeps the rows' own rates: only the
+    // totals are shown again.
     connect(pane_, &CPanePropertyGrid::updateTotals, this, [this](int output_bitrate_kbps) {
-        view_->SetOutputBitrateAll(output_bitrate_kbps);
-        view_->ShowTotals();
+        if (output_bitrate_kbps > 0)
+            view_->SetOutputBitrateAll(output_bitrate_kbps);
+        else
+            view_->ShowTotals();
     });
     connect(pane_, &CPanePropertyGrid::joinOptionChanged, this, [this] { view_->SetJoinMode(pane_->IsJoinIntoOne()); });
     connect(view_, &CMovaraView::totalsChanged, this, [this](const QString& source, const QString& target) {
@@ -324,7 +343,7 @@ void CMainFrame::RunCommand(int command_id) {
             view_->RemoveSelected();
             break;
         case kClear:
-            view_->ClearQueue();
+            if (ConfirmClear()) view_->ClearQueue();
             break;
         case kMoveUp:
             view_->MoveSelectedUp();
@@ -366,7 +385,7 @@ void CMainFrame::RunCommand(int command_id) {
         case kContextHelp:
         case kOnlineHelp:
         case kDefaultHelp:
-            web_links::OpenHelpPage();
+            web_links::OpenOrExplain(this, web_links::HelpPageUrl());
             return;
         case kHomePage:
             OpenWebPage(QString::fromLatin1(web_links::kHomePage));
@@ -413,7 +432,9 @@ void CMainFrame::ConvertFailedAgain() {
 
 void CMainFrame::ConvertRows(const std::vector<int>& rows) {
     if (rows.empty()) return;
-    // Taking the focus from the grid ends an edit in progress, so its value counts.
+    // An edit still being typed counts; one the pane refuses stops the Start.
+    if (!pane_->CommitEdits()) return;
+    // Taking the focus from the grid ends the edit, as a click elsewhere would.
     setFocus();
     pane_->SaveSettings();
     OutputSettings settings;
@@ -460,7 +481,17 @@ void CMainFrame::MarkSkin() {
 }
 
 int CMainFrame::OpenWebPage(const QString& address) {
-    return web_links::OpenWebPage(address);
+    return web_links::OpenOrExplain(this, QUrl(address, QUrl::StrictMode)) ? 1 : 0;
+}
+
+bool CMainFrame::ConfirmClear() {
+    // A key pressed by mistake (Clear may carry any shortcut) must not throw away a
+    // queue that took a while to gather.
+    if (view_->RowCount() == 0) return false;
+    const QMessageBox::StandardButton answer = QMessageBox::question(
+        this, clipvane_string(strings::kProgramName), clipvane_string(shell_text::kClearQueueQuestion),
+        QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
+    return answer == QMessageBox::Yes;
 }
 
 void CMainFrame::CyclePane() {
@@ -522,8 +553,24 @@ void CMainFrame::UpdateToolTips() {
 }
 
 bool CMainFrame::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::ToolTip && !screen_tips_) return true;
+    if (event->type() == QEvent::KeyPress && IsDisabledMoveKey(watched, static_cast<QKeyEvent*>(event))) return true;
+    if (event->type() == QEvent::ToolTip && !screen_tips_ && watched->parent() == toolbar_) return true;
     return QMainWindow::eventFilter(watched, event);
+}
+
+bool CMainFrame::IsDisabledMoveKey(QObject* receiver, const QKeyEvent* event) const {
+    // The keys of Move Up and Move Down move rows and nothing else. While the command
+    // cannot run (the top row for Up, the last row for Down) its shortcut is off, and
+    // the key would reach the control that has the focus instead: a row's thumbnail
+    // slider, the audio chooser, an option of the pane.
+    auto* widget = qobject_cast<QWidget*>(receiver);
+    if (widget == nullptr || widget->window() != this) return false;
+    const QKeySequence keys(event->keyCombination());
+    for (int command : {int(kMoveUp), int(kMoveDown)}) {
+        const QAction* move = actions_.value(command);
+        if (move != nullptr && !move->isEnabled() && move->shortcuts().contains(keys)) return true;
+    }
+    return false;
 }
 
 void CMainFrame::RestoreShortcuts() {
@@ -554,13 +601,17 @@ void CMainFrame::RestoreLayout() {
     app_settings::Store settings;
     const QByteArray placement = settings->value(setting_key(app_settings::kWindowPosition)).toByteArray();
     if (placement.isEmpty() || !restoreGeometry(placement)) {
-        resize(1024, 720);
         if (const QScreen* screen = QGuiApplication::primaryScreen()) {
             const QRect free = screen->availableGeometry();
-            resize(size().boundedTo(free.size()).expandedTo(minimumSize()));
+            setMinimumSize(window_placement::MinimumSize(kMinimumSize, free.size()));
+            resize(kFirstStartSize.boundedTo(free.size()).expandedTo(minimumSize()));
             move(free.center() - rect().center());
+        } else {
+            resize(kFirstStartSize);
         }
     }
+    // A placement saved on a bigger screen (or at a smaller scale) is brought onto this one.
+    KeepOnScreen();
     restoreState(settings->value(setting_key(app_settings::kCommandBars)).toByteArray(), kCommandBarsVersion);
     restoreState(settings->value(setting_key(app_settings::kNormalLayout)).toByteArray(), kNormalLayoutVersion);
     actions_[kOptionPane]->setChecked(!dock_->isHidden());
@@ -573,6 +624,49 @@ void CMainFrame::SaveLayout() {
     settings->setValue(setting_key(app_settings::kNormalLayout), saveState(kNormalLayoutVersion));
     settings->setValue(setting_key(app_settings::kWindowPosition), saveGeometry());
     settings->setValue(setting_key(app_settings::kSkin), current_skin_);
+}
+
+void CMainFrame::KeepOnScreen() {
+    // The desktop sizes a maximised or full-screen window to the screen itself.
+    if (isMaximized() || isFullScreen()) return;
+    const QRect frame = frameGeometry();
+    const QScreen* on = QGuiApplication::screenAt(frame.center());
+    if (on == nullptr) on = screen();
+    if (on == nullptr) return;
+    const QRect available = on->availableGeometry();
+    // The window manager's frame around the window: none before the window is shown,
+    // nor without a window manager.
+    const QRect inner = geometry();
+    const QMargins decoration(inner.left() - frame.left(), inner.top() - frame.top(), frame.right() - inner.right(),
+                              frame.bottom() - inner.bottom());
+    setMinimumSize(window_placement::MinimumSize(kMinimumSize, available.marginsRemoved(decoration).size()));
+    const QRect fitted = window_placement::FitInto(frameGeometry(), available);
+    if (fitted != frameGeometry()) setGeometry(fitted.marginsRemoved(decoration));
+}
+
+void CMainFrame::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    if (shown_once_) return;
+    shown_once_ = true;
+    awaiting_frame_ = true;
+    QTimer::singleShot(0, this, &CMainFrame::KeepOnScreen);
+    // On another screen the window may be made as small as that screen needs.
+    if (QWindow* handle = windowHandle()) {
+        connect(handle, &QWindow::screenChanged, this, [this](QScreen* now) {
+            if (now != nullptr)
+                setMinimumSize(window_placement::MinimumSize(kMinimumSize, now->availableGeometry().size()));
+        });
+    }
+}
+
+void CMainFrame::moveEvent(QMoveEvent* event) {
+    QMainWindow::moveEvent(event);
+    // A window manager frames the window some time after it is shown (the frame moves
+    // it): once the frame is known, the whole frame must fit on the screen.
+    if (awaiting_frame_ && frameGeometry() != geometry()) {
+        awaiting_frame_ = false;
+        KeepOnScreen();
+    }
 }
 
 void CMainFrame::closeEvent(QCloseEvent* event) {

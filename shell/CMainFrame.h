@@ -17,6 +17,7 @@ class CPanePropertyGrid;
 class QAction;
 class QActionGroup;
 class QDockWidget;
+class QKeyEvent;
 class QLabel;
 class QMenu;
 class QToolBar;
@@ -46,7 +47,8 @@ public:
     // Selects a skin: 0 none, 1-7 built in, 8 onwards the custom skins. A skin whose
     // style sheet cannot be read leaves the look as it is.
     void ApplySkin(int skin_id);
-    // 1 when the desktop opened the address, 0 otherwise.
+    // 1 when the desktop opened the address, 0 otherwise (after saying so, with the
+    // address to copy, when nothing on the desktop opens web pages).
     int OpenWebPage(const QString& address);
     // Queues files named on the command line, in order, as if dropped.
     void QueueFiles(const QStringList& paths);
@@ -65,6 +67,8 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -80,11 +84,16 @@ private:
     void RunCommand(int command_id);
     void ConvertRows(const std::vector<int>& rows);
     void ShowRowMenu(const QPoint& global_position);
+    // Clear asks before it empties the queue: true when the user agreed.
+    bool ConfirmClear();
+    bool IsDisabledMoveKey(QObject* receiver, const QKeyEvent* event) const;
     void MarkSkin();
     void CyclePane();
     void ApplyOptions();
     void UpdateToolTips();
     void RestoreLayout();
+    // The window no larger than the free area of its screen, and on it.
+    void KeepOnScreen();
     void SaveLayout();
     void RestoreShortcuts();
     void SaveShortcuts();
@@ -104,4 +113,6 @@ private:
     QActionGroup* skin_group_ = nullptr;
     CControlSkin* skin_control_ = nullptr;
     bool screen_tips_ = true;
+    bool shown_once_ = false;
+    bool awaiting_frame_ = false;  // shown, and no window manager's frame seen yet
 };

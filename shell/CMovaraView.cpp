@@ -114,6 +114,9 @@ void CMovaraView::addFiles(const QStringList& paths, bool use_directshow, bool r
             progress->setMinimumDuration(0);
             progress->setAutoClose(false);
             progress->setAutoReset(false);
+            // Up before any refusal: a message opened over it stays on top of it, also
+            // without a window manager, where only the order of opening decides.
+            progress->show();
         }
         const FileToAdd file = pending_.front();
         if (progress) {
@@ -126,7 +129,7 @@ void CMovaraView::addFiles(const QStringList& paths, bool use_directshow, bool r
             }
         }
         pending_.erase(pending_.begin());
-        addOne(file);
+        addOne(file, progress ? static_cast<QWidget*>(progress.get()) : this);
         ++done;
     }
     if (progress) progress->setValue(progress->maximum());
@@ -135,13 +138,13 @@ void CMovaraView::addFiles(const QStringList& paths, bool use_directshow, bool r
     emit queueChanged();
 }
 
-void CMovaraView::addOne(const FileToAdd& file) {
+void CMovaraView::addOne(const FileToAdd& file, QWidget* message_parent) {
     const QString path = QFileInfo(file.path).absoluteFilePath();
     QString refusal;
     const int row = queue_.AddSource(path, file.use_directshow, join_mode_, &refusal);
     if (file.remember_last_path) SetLastPath(path);
     if (row < 0) {
-        QMessageBox::warning(this, clipvane_string(strings::kProgramName), refusal);
+        QMessageBox::warning(message_parent, clipvane_string(strings::kProgramName), refusal);
         return;
     }
     auto* panel = new CVInfoCtrl(queue_.item(row));

@@ -82,7 +82,8 @@ private:
         bool remember_last_path;
     };
     void addFiles(const QStringList& paths, bool use_directshow, bool remember_last_path);
-    void addOne(const FileToAdd& file);
+    // A refusal is said over message_parent (the adding progress, when there is one).
+    void addOne(const FileToAdd& file, QWidget* message_parent);
     void chooseRow(int row);
 
     LiveSourceProbe probe_;

@@ -131,6 +131,13 @@ void CPanePropertyGrid::ShowModel() {
 void CPanePropertyGrid::OnValueChanged(int item, const QString& value) {
     const OutputOptionsModel::Change change = model_->set_value(item, value);
     ShowModel();
+    if (change.refusal_id != 0) {
+        // The item shows its kept value again; the user learns why the text went.
+        edit_refused_ = true;
+        show_message(this, clipvane_string(change.refusal_id));
+        grid_->SelectItem(item);
+        return;
+    }
     if (change.join_changed) emit joinOptionChanged();
     if (change.totals_changed) emit updateTotals(static_cast<int>(model_->total_bitrate_kbps()));
 }
@@ -141,6 +148,12 @@ void CPanePropertyGrid::OnBrowse(int item) {
     browser.SetInitialFolder(model_->value(kItemOutputFolder));
     if (!browser.SelectFolder()) return;
     OnValueChanged(kItemOutputFolder, browser.SelectedFolder);
+}
+
+bool CPanePropertyGrid::CommitEdits() {
+    edit_refused_ = false;
+    grid_->CommitPendingEdits();
+    return !edit_refused_;
 }
 
 void CPanePropertyGrid::SaveSettings() {

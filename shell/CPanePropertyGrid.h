@@ -26,6 +26,9 @@ public:
     explicit CPanePropertyGrid(const QString& profile_file, QWidget* parent = nullptr);
     ~CPanePropertyGrid() override;
 
+    // Takes a text still being typed as if it had been confirmed: false when the pane
+    // refused it (and has said why).
+    bool CommitEdits();
     // Writes the current choices to the settings.
     void SaveSettings();
     // Validates the choices; on failure shows why, puts the focus on the item and
@@ -55,4 +58,5 @@ private:
     std::unique_ptr<OutputOptionsModel> model_;
     CPropertyGrid* grid_ = nullptr;
     OutputSettings settings_;  // the record of the last GetOutputSettings
+    bool edit_refused_ = false;
 };

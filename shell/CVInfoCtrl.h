@@ -20,6 +20,9 @@ class CVInfoCtrl : public QWidget {
     Q_OBJECT
 public:
     static constexpr int kRowHeight = 121;
+    // The narrowest the row's form goes (its text frame at its smallest width); a
+    // narrower list scrolls the rows sideways rather than cut off their controls.
+    static constexpr int kMinimumWidth = 540;
 
     // Control ids of the row's form, kept for tests and style sheets (object names "ctlNNNN").
     enum ControlId {

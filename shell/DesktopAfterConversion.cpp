@@ -1,9 +1,9 @@
 #include "DesktopAfterConversion.h"
 
-#include <QDesktopServices>
 #include <QUrl>
 
 #include "string_table.h"
+#include "web_links.h"
 
 bool DesktopAfterConversion::ShutdownComputer() {
     QString refusal;
@@ -16,5 +16,7 @@ bool DesktopAfterConversion::ShutdownComputer() {
 
 void DesktopAfterConversion::OpenFolder(const QString& folder) {
     // A file URL, never a command line: the folder name cannot change what runs.
-    QDesktopServices::openUrl(QUrl::fromLocalFile(folder));
+    const QUrl url = QUrl::fromLocalFile(folder);
+    if (!web_links::OpenUrl(url))
+        questions_.show_message(web_links::NoOpenerText(url), JobQuestions::Icon::Information);
 }

@@ -36,6 +36,8 @@ void DesktopQuestions::show_message(const QString& text, Icon icon) {
     }
     QMessageBox box(icon == Icon::Information ? QMessageBox::Information : QMessageBox::Warning,
                     clipvane_string(strings::kProgramName), text, QMessageBox::Ok, parent_);
+    // Names, paths and reasons in a message are worth copying.
+    box.setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     box.exec();
 }
 

@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <climits>
 #include <map>
 #include <cstdlib>
@@ -302,7 +303,8 @@ TEST(DirectShowFormat, ARefusedSourceLeavesTheReasonAsTheLastError) {
             }
             const QString error = QString::fromUtf8(engine_last_error());
             if (c.error.endsWith(QLatin1String("...")))
-                EXPECT_TRUE(error.startsWith(c.error.chopped(3)) && error.size() > c.error.size()) << error.toStdString();
+                EXPECT_TRUE(error.startsWith(c.error.chopped(3)) && error.size() > c.error.size())
+                    << error.toStdString();
             else
                 EXPECT_EQ(error, c.error);
         }
@@ -319,12 +321,16 @@ TEST(DirectShowProbe, OpensAndGrabsWhatTheBuiltInDecodersCannot) {
         int plain_open;
         int plain_grab;  // -1: not tried
         int forced_open;
+        // What the probe describes when forced: the stored codecs where the built-in
+        // demuxers read the container, else what the system's decoders hand over.
+        const char* video_codec;
+        const char* audio_codec;
     };
     const Case cases[] = {
-        {"ordinary", ordinary_clip(), 1, 1, 1},
-        {"tag in front", fixtures::tagged_in_front_clip(), 0, -1, 1},
-        {"unknown video code", fixtures::unknown_code_clip(), 1, 3, 1},
-        {"text", text_file(), 0, -1, 0},
+        {"ordinary", ordinary_clip(), 1, 1, 1, "mpeg4", "pcm_s16le"},
+        {"tag in front", fixtures::tagged_in_front_clip(), 0, -1, 1, "rawvideo", "pcm_s16le"},
+        {"unknown video code", fixtures::unknown_code_clip(), 1, 3, 1, "EPVH / 0x48565045", "pcm_s16le"},
+        {"text", text_file(), 0, -1, 0, "", ""},
     };
     std::vector<unsigned char> pixels(120 * 90 * 3);
     PreviewImage picture{pixels.data(), 120, 90};
@@ -345,9 +351,12 @@ TEST(DirectShowProbe, OpensAndGrabsWhatTheBuiltInDecodersCannot) {
         ASSERT_EQ(engine_probe_info(info.get()), 1);
         ASSERT_GE(info->stream_count, 2);
         EXPECT_EQ(info->streams[0].media_type, kMediaVideo);
-        EXPECT_STREQ(info->streams[0].codec_name, "rawvideo");
+        EXPECT_STREQ(info->streams[0].codec_name, c.video_codec);
         EXPECT_STREQ(info->streams[0].frame_rate, "25.000 fps");
         EXPECT_EQ(info->streams[1].media_type, kMediaAudio);
+        EXPECT_STREQ(info->streams[1].codec_name, c.audio_codec);
+        // The size is the file's on disk, also where the demuxers cannot read it.
+        EXPECT_EQ(info->file_size, QFileInfo(c.path).size());
         EXPECT_NEAR(static_cast<double>(info->duration), 2e6, 40000);
         std::fill(pixels.begin(), pixels.end(), 0);
         EXPECT_EQ(engine_grab_frame("00:00:01.000", &picture, nullptr), 1);

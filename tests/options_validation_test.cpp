@@ -58,6 +58,25 @@ TEST(OptionsValidation, RefusesRatesOutsideTheirRanges) {
     EXPECT_EQ(clipvane_string(138), QStringLiteral("Invalid audio sample rate."));
 }
 
+// The engine knows two channel layouts by their exact names; any other text would be
+// dropped without a word, so it is refused, naming the option.
+TEST(OptionsValidation, ChannelsAreMonoOrStereo) {
+    const struct {
+        const char* channels;
+        bool ok;
+    } cases[] = {{"Mono", true}, {"Stereo", true}, {"Quadro", false}, {"mono", false}, {"", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.channels);
+        OutputSettings settings;
+        settings.channels = QString::fromLatin1(c.channels);
+        const OutputSettingsCheck check = validate_output_settings(settings);
+        EXPECT_EQ(check.ok, c.ok);
+        EXPECT_EQ(check.message_id, c.ok ? 0 : int(strings::kInvalidChannels));
+        EXPECT_EQ(check.item_id, c.ok ? 0 : 130);
+    }
+    EXPECT_TRUE(clipvane_string(strings::kInvalidChannels).contains(QStringLiteral("\"Channel\"")));
+}
+
 // MP3 audio goes only into the "Music" format's MP3 files; AAC goes into the MP4 of
 // every format ("Music" keeps it as .m4a); MP3 with a video format is refused with the
 // text that says which choices fit.

@@ -11,27 +11,49 @@
 #include <QFile>
 #include <QLabel>
 #include <QMenu>
+#include <QMessageBox>
+#include <QSlider>
 #include <QSettings>
 #include <QStatusBar>
 #include <QTemporaryDir>
+#include <QTextBrowser>
 #include <QTest>
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
 #include <QUrl>
+#include <functional>
 #include <gtest/gtest.h>
 #include <memory>
 
 #include "CControlSkin.h"
 #include "CDlgCustomize.h"
+#include "CInfoListCtrl.h"
 #include "CMainFrame.h"
+#include "CMovaraView.h"
+#include "CPanePropertyGrid.h"
+#include "CPropertyGrid.h"
+#include "CVInfoCtrl.h"
+#include "DesktopAfterConversion.h"
+#include "DesktopQuestions.h"
+#include "SystemPowerOff.h"
 #include "app_settings.h"
 #include "command_ids.h"
+#include "media_fixtures.h"
+#include "modal_answer.h"
+#include "modal_answerer.h"
+#include "output_options_model.h"
+#include "offscreen_screen.h"
+#include "source_item.h"
 #include "string_table.h"
+#include "web_links.h"
 
 namespace {
 
 using namespace command_ids;
+
+// Room to place and size the window in: a 1600 x 1000 screen.
+[[maybe_unused]] const bool kScreen = use_offscreen_screen("1600x1000");
 
 QString resource_text(const QString& path) {
     QFile file(path);
@@ -83,6 +105,35 @@ public:
     QList<QUrl> urls;
 public slots:
     void open(const QUrl& url) { urls << url; }
+};
+
+// 2.5 seconds: two whole seconds kept, a thumbnail slider over 0..2 at 1.
+const QString& clip() {
+    static const QString path = fixtures::clip("frame_clip.mp4", 2.5, 160, 90, 25);
+    return path;
+}
+
+// Selects a row as a click on it does.
+void click_row(CMainFrame& frame, int row) {
+    QTest::mouseClick(frame.view()->ListCtrl()->panel(row)->videoLabel(), Qt::LeftButton);
+}
+
+// A desktop on which nothing opens addresses: every address asked for is kept, none opens.
+class NoDesktopOpener {
+public:
+    NoDesktopOpener() {
+        web_links::SetDesktopOpener([this](const QUrl& url) {
+            asked << url;
+            return false;
+        });
+    }
+    ~NoDesktopOpener() { web_links::SetDesktopOpener({}); }
+    QList<QUrl> asked;
+};
+
+class NoPowerOff : public SystemPowerOff {
+public:
+    bool RequestPowerOff(QString*) override { return false; }
 };
 
 // The entries the Skins menu shows after the custom-skin placeholder, as command ids.
@@ -302,7 +353,12 @@ TEST_F(MainFrameTest, ShortcutsChangedInTheCustomiseDialogAreKept) {
             ASSERT_NE(dialog, nullptr);
             EXPECT_TRUE(frame->skinControl()->customizeMode());
             ASSERT_TRUE(dialog->SelectCommand(kTrimVideo));
-            dialog->AssignShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));  // taken from Start
+            {
+                ModalAnswerer take;  // Ctrl+S is Start's: the dialog asks, and is told to take it
+                take.answer = [](const QString&) { return QMessageBox::Yes; };
+                EXPECT_TRUE(dialog->AssignShortcut(QKeySequence(Qt::CTRL | Qt::Key_S)));
+                EXPECT_EQ(take.messages.size(), 1);
+            }
             ASSERT_TRUE(dialog->SelectCommand(kClear));
             dialog->AssignShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_X));
             customised = true;
@@ -377,6 +433,182 @@ TEST_F(MainFrameTest, HelpKeyAndLinksOpenTheirPagesThroughTheDesktop) {
     EXPECT_EQ(catcher.urls[1].scheme(), QStringLiteral("https"));
     EXPECT_EQ(catcher.urls[2].scheme(), QStringLiteral("https"));
     EXPECT_NE(catcher.urls[1], catcher.urls[2]);
+}
+
+TEST_F(MainFrameTest, ClearAsksBeforeEmptyingTheQueue) {
+    auto frame = start();
+    frame->QueueFiles({clip(), clip()});
+    ASSERT_EQ(frame->view()->RowCount(), 2);
+    const struct {
+        QMessageBox::StandardButton answer;
+        int rows_after;
+    } cases[] = {{QMessageBox::No, 2}, {QMessageBox::Yes, 0}};
+    for (const auto& c : cases) {
+        ModalAnswerer answerer;
+        answerer.answer = [&](const QString&) { return c.answer; };
+        frame->action(kClear)->trigger();
+        EXPECT_EQ(answerer.messages, QStringList{clipvane_string(shell_text::kClearQueueQuestion)});
+        EXPECT_EQ(frame->view()->RowCount(), c.rows_after);
+    }
+    EXPECT_FALSE(frame->action(kClear)->isEnabled());
+}
+
+TEST_F(MainFrameTest, CustomiseAsksBeforeTakingKeysFromAnotherCommand) {
+    auto frame = start();
+    frame->QueueFiles({clip()});
+    const QKeySequence ctrl_s(Qt::CTRL | Qt::Key_S);
+    bool driven = false;
+    QTimer::singleShot(0, frame.get(), [&] {
+        auto* dialog = qobject_cast<CDlgCustomize*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        ASSERT_TRUE(dialog->SelectCommand(kClear));
+        const struct {
+            QKeySequence keys;
+            const char* holder;
+            QMessageBox::StandardButton answer;
+        } cases[] = {
+            {ctrl_s, "Start", QMessageBox::Cancel},
+            {QKeySequence(Qt::Key_F6), "Next Pane", QMessageBox::Cancel},  // a key outside the menus
+            {ctrl_s, "Start", QMessageBox::Yes},
+        };
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.holder);
+            ModalAnswerer answerer;
+            answerer.answer = [&](const QString&) { return c.answer; };
+            EXPECT_EQ(dialog->AssignShortcut(c.keys), c.answer == QMessageBox::Yes);
+            EXPECT_EQ(answerer.messages,
+                      QStringList{QStringLiteral("%1 is already the shortcut of \"%2\".\nTake it "
+                                                 "from \"%2\" and give it to \"Clear\"?")
+                                      .arg(c.keys.toString(QKeySequence::NativeText), QLatin1String(c.holder))});
+        }
+        driven = true;
+        dialog->reject();
+    });
+    frame->action(kCustomize)->trigger();
+    ASSERT_TRUE(driven);
+    EXPECT_EQ(frame->action(kNextPane)->shortcut(), QKeySequence(Qt::Key_F6));
+    EXPECT_EQ(frame->action(kClear)->shortcut(), ctrl_s);
+    EXPECT_TRUE(frame->action(kStart)->shortcut().isEmpty());
+
+    // Ctrl+S now clears, and Clear still asks first.
+    ModalAnswerer answerer;
+    answerer.answer = [](const QString&) { return QMessageBox::No; };
+    frame->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(frame.get()));
+    QTest::keyClick(frame.get(), Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(answerer.messages, QStringList{clipvane_string(shell_text::kClearQueueQuestion)});
+    EXPECT_EQ(frame->view()->RowCount(), 1);
+}
+
+TEST_F(MainFrameTest, MoveKeysOnlyEverMoveRows) {
+    auto frame = start();
+    frame->QueueFiles({clip(), clip()});
+    CInfoListCtrl* list = frame->view()->ListCtrl();
+    ASSERT_EQ(list->rowCount(), 2);
+    frame->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(frame.get()));
+    // On the top row Alt+Up, on the last row Alt+Down cannot move it: the key must
+    // not reach the row's slider (or any control) instead.
+    const struct {
+        int row;
+        Qt::Key key;
+        int command;
+    } cases[] = {{0, Qt::Key_Up, kMoveUp}, {1, Qt::Key_Down, kMoveDown}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.row);
+        click_row(*frame, c.row);
+        ASSERT_FALSE(frame->action(c.command)->isEnabled());
+        CVInfoCtrl* panel = list->panel(c.row);
+        QSlider* slider = panel->slider();
+        slider->setFocus();
+        const int position = slider->value();
+        ASSERT_EQ(position, 1);
+        QTest::keyClick(slider, c.key, Qt::AltModifier);
+        EXPECT_EQ(slider->value(), position);
+        EXPECT_EQ(list->panel(c.row), panel);
+    }
+    // Where the move is possible the key moves the row.
+    CVInfoCtrl* second = list->panel(1);
+    second->slider()->setFocus();
+    QTest::keyClick(second->slider(), Qt::Key_Up, Qt::AltModifier);
+    EXPECT_EQ(list->panel(0), second);
+    EXPECT_EQ(second->slider()->value(), 1);
+}
+
+TEST_F(MainFrameTest, APaneBitRateSumOfZeroKeepsTheRowsRates) {
+    auto frame = start();
+    frame->QueueFiles({clip()});
+    const SourceItem& item = frame->view()->ListCtrl()->panel(0)->item();
+    const int estimate_kb = item.target_size_kb();
+    ASSERT_GT(estimate_kb, 0);
+    const QString total = frame->targetTotalPane()->text();
+    emit frame->pane()->updateTotals(0);  // neither bit rate is a number
+    EXPECT_EQ(item.target_size_kb(), estimate_kb);
+    EXPECT_EQ(frame->targetTotalPane()->text(), total);
+    emit frame->pane()->updateTotals(item.output_bitrate() * 2);
+    EXPECT_EQ(item.target_size_kb(), 2 * estimate_kb);
+    EXPECT_NE(frame->targetTotalPane()->text(), total);
+}
+
+TEST_F(MainFrameTest, WithoutADesktopOpenerTheAddressIsShownToCopy) {
+    auto frame = start();
+    NoDesktopOpener desktop;
+    DesktopQuestions questions(frame.get());
+    NoPowerOff power_off;
+    DesktopAfterConversion after(power_off, questions);
+    const QString folder = fixtures::work_dir();
+    const struct {
+        const char* what;
+        std::function<void()> act;
+        int text_id;
+    } cases[] = {
+        {"F1", [&] { QTest::keyClick(frame.get(), Qt::Key_F1); }, shell_text::kNoFileOpener},
+        {"Technical Support", [&] { frame->action(kTechnicalSupport)->trigger(); }, shell_text::kNoWebPageOpener},
+        {"hint link", [&] { emit frame->view()->ListCtrl()->hint()->anchorClicked(QUrl(CInfoListCtrl::kBlogUrl)); },
+         shell_text::kNoWebPageOpener},
+        {"open output folder", [&] { after.OpenFolder(folder); }, shell_text::kNoFolderOpener},
+    };
+    frame->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(frame.get()));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        desktop.asked.clear();
+        QStringList texts;
+        answer_modal_dialogs<QMessageBox>(c.act, [&](QMessageBox* box) {
+            texts << box->text();
+            EXPECT_TRUE(box->textInteractionFlags() & Qt::TextSelectableByMouse) << "the address can be copied";
+            box->button(QMessageBox::Ok)->click();
+        });
+        ASSERT_EQ(desktop.asked.size(), 1);
+        const QUrl& url = desktop.asked[0];
+        const QString address = url.isLocalFile() ? QDir::toNativeSeparators(url.toLocalFile()) : url.toString();
+        EXPECT_EQ(texts, QStringList{clipvane_string(c.text_id) + QStringLiteral("\n\n") + address});
+    }
+}
+
+TEST_F(MainFrameTest, TheOutputFolderButtonStandsOutInEverySkin) {
+    auto frame = start();
+    auto* grid = frame->pane()->findChild<CPropertyGrid*>();
+    ASSERT_NE(grid, nullptr);
+    auto* browse = grid->Editor(kItemOutputFolder)->findChild<QToolButton*>();
+    ASSERT_NE(browse, nullptr);
+    for (int skin = 0; skin < 8; ++skin) {
+        SCOPED_TRACE(frame->skins().Name(skin).toStdString());
+        frame->ApplySkin(skin);
+        QApplication::processEvents();
+        // The button as the window shows it, over whatever lies behind it: its text
+        // and edges must differ clearly from its face and surroundings.
+        const QImage shown = frame->grab(QRect(browse->mapTo(frame.get(), QPoint(0, 0)), browse->size())).toImage();
+        int darkest = 255, lightest = 0;
+        for (int y = 0; y < shown.height(); ++y) {
+            for (int x = 0; x < shown.width(); ++x) {
+                const int luma = qGray(shown.pixel(x, y));
+                darkest = std::min(darkest, luma);
+                lightest = std::max(lightest, luma);
+            }
+        }
+        EXPECT_GE(lightest - darkest, 100);
+    }
 }
 
 #include "shell_main_frame_test.moc"

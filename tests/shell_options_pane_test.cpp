@@ -25,6 +25,7 @@
 #include "cppsqlite3.h"
 #include "modal_answer.h"
 #include "output_options_model.h"
+#include "string_table.h"
 #include "widget_driving.h"
 
 inline void PrintTo(const QString& text, std::ostream* out) {
@@ -528,4 +529,57 @@ TEST_F(OptionsPaneTest, ClosingWithATextStillBeingTypedIsSafe) {
         pane.reset();
     }
     EXPECT_EQ(app_settings::Store()->value("Audio Sample Rate").toString(), "");  // never saved
+}
+
+TEST_F(OptionsPaneTest, ChannelTakesOnlyItsChoicesAndStartNamesTheItem) {
+    const QString refusal = clipvane_string(strings::kInvalidChannels);
+    ASSERT_TRUE(refusal.contains(QStringLiteral("\"Channel\"")));
+    struct Case {
+        const char* typed;
+        const char* kept;  // what the item holds afterwards
+        bool refused;
+    };
+    const Case cases[] = {
+        {"Quadro", "Stereo", true},
+        {"", "Stereo", true},
+        {"mono", "Mono", false},  // a choice in another letter case is that choice
+        {"Stereo", "Stereo", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        auto pane = open_pane();
+        QStringList messages;
+        answer_modal_dialogs<QMessageBox>([&] { type_over(editor<QLineEdit>(*pane, kItemChannels), c.typed); },
+                                          [&](QMessageBox* box) {
+                                              messages << box->text();
+                                              box->button(QMessageBox::Ok)->click();
+                                          });
+        EXPECT_EQ(messages, c.refused ? QStringList{refusal} : QStringList{});
+        EXPECT_EQ(shown(*pane, kItemChannels), c.kept);
+        const Start result = start(*pane);
+        ASSERT_TRUE(result.ok) << result.messages.join(" | ").toStdString();
+        EXPECT_EQ(result.settings.channels, c.kept);
+    }
+
+    // A text typed and not confirmed stops the Start that would take it.
+    auto pane = open_pane();
+    type_over(editor<QLineEdit>(*pane, kItemChannels), "Quadro", false);
+    QStringList messages;
+    bool committed = true;
+    answer_modal_dialogs<QMessageBox>([&] { committed = pane->CommitEdits(); },
+                                      [&](QMessageBox* box) {
+                                          messages << box->text();
+                                          box->button(QMessageBox::Ok)->click();
+                                      });
+    EXPECT_FALSE(committed);
+    EXPECT_EQ(messages, QStringList{refusal});
+
+    // A remembered channel that is no choice is refused at the Start, naming the item
+    // and selecting it.
+    app_settings::Store()->setValue("Audio Channel", "Quadro");
+    pane = open_pane();
+    const Start result = start(*pane);
+    EXPECT_FALSE(result.ok);
+    EXPECT_EQ(result.messages, QStringList{refusal});
+    EXPECT_EQ(grid(*pane)->SelectedItem(), int(kItemChannels));
 }

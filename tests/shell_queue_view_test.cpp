@@ -411,6 +411,31 @@ TEST(QueueView, ManyFilesArriveUnderAProgressDialogAndARefusedOneIsNamed) {
     EXPECT_FALSE(quiet.saw_progress);
 }
 
+// Without a window manager only the order in which windows open decides which is on
+// top: the adding box is up before any refusal, and the refusal opens over it.
+TEST(QueueView, ARefusalWhileAddingManyOpensOverTheAddingBox) {
+    CMovaraView view;
+    view.show();
+    int refusals = 0;
+    bool over_the_adding_box = false;
+    QTimer poll;
+    poll.setInterval(5);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (box == nullptr || !box->isVisible()) return;
+        ++refusals;
+        const auto* adding = qobject_cast<QProgressDialog*>(box->parentWidget());
+        over_the_adding_box = adding != nullptr && adding->isVisible();
+        box->button(QMessageBox::Ok)->click();
+    });
+    poll.start();
+    view.AddFiles({broken(), clip_a(), clip_b(), clip_a(), clip_b(), clip_a()}, false);
+    poll.stop();
+    EXPECT_EQ(refusals, 1);
+    EXPECT_TRUE(over_the_adding_box);
+    EXPECT_EQ(view.RowCount(), 5);
+}
+
 TEST(QueueView, CancellingTheProgressDialogStopsAdding) {
     CMovaraView view;
     view.show();

@@ -4,6 +4,7 @@
 #include <QFile>
 #include <climits>
 #include <QLocale>
+#include <QFileInfo>
 #include <cstring>
 #include <deque>
 #include <set>
@@ -808,3 +809,34 @@ TEST(SourceItemMedia, OneGrabPerNewSourceAndNoneWithoutPictures) {
 }
 
 }  // namespace
+
+// "Add (Directshow)" decodes through the system's decoders, which hand over pictures and
+// sound, not the file: the row still shows the file's size and stored codecs, and the
+// totals count it.
+TEST(SourceItemMedia, DirectShowRowsShowTheStoredFileAndCountInTheTotals) {
+    const QString clip = fixtures::clip(QStringLiteral("ds_row.mp4"), 2.5, 160, 120, 25, 2,
+                                        {"-c:v", "libx264", "-c:a", "aac", "-metadata:s:a:0", "language=fra"});
+    ASSERT_FALSE(clip.isEmpty());
+    const int64_t file_kb = QFileInfo(clip).size() / 1024;
+    LiveSourceProbe probe;
+    SourceQueue queue(probe, 1360);
+    QString refusal;
+    const int row = queue.AddSource(clip, true, false, &refusal);
+    ASSERT_EQ(row, 0) << refusal.toStdString();
+    const SourceItem& item = queue.item(row);
+    ASSERT_TRUE(item.use_directshow());
+    EXPECT_EQ(item.source_size_kb(), file_kb);
+    EXPECT_TRUE(
+        item.information_line().startsWith(QString::asprintf("%.2f MB, 00:00:02.", QFileInfo(clip).size() / 1048576.0)))
+        << item.information_line().toStdString();
+    EXPECT_TRUE(item.video_line().endsWith(QStringLiteral(", H264"))) << item.video_line().toStdString();
+    ASSERT_EQ(item.audio_entries().size(), 1u);
+    EXPECT_TRUE(item.audio_entries()[0].text.startsWith(QStringLiteral("French, Stereo, ")))
+        << item.audio_entries()[0].text.toStdString();
+    EXPECT_TRUE(item.audio_entries()[0].text.endsWith(QStringLiteral("48000 Hz, AAC")))
+        << item.audio_entries()[0].text.toStdString();
+    EXPECT_EQ(queue.SumSourceSizeKB(), file_kb);
+    EXPECT_GT(item.target_size_kb(), 0);
+    EXPECT_EQ(queue.SumTargetSizeKB(), item.target_size_kb());
+    engine_probe_close();
+}
