@@ -411,7 +411,9 @@ QString resolve_output_settings(CliOptions& options, OutputOptionsModel& model) 
     return finish_settings(options, model.output_settings(), true);
 }
 
-QString output_location_problem(const CliOptions& options) {
+QString output_location_problem(const CliOptions& options, bool* created) {
+    if (!options.join_output.isEmpty() && QFileInfo(options.join_output).isDir())
+        return QStringLiteral("The joined output is a folder: %1").arg(options.join_output);
     const QString folder =
         options.join_output.isEmpty() ? options.settings.output_folder : QFileInfo(options.join_output).absolutePath();
     // The outputs are named and checked by text: a folder whose name is not UTF-8 could
@@ -420,15 +422,6 @@ QString output_location_problem(const CliOptions& options) {
         if (local_path::HasKeptBytes(path))
             return clipvane_string(strings::kOutputFolderNotText) + QLatin1Char('\n') + local_path::Shown(path);
     }
-    const QFileInfo info(folder);
-    if (!info.exists()) return QStringLiteral("The output folder does not exist: %1").arg(folder);
-    if (!info.isDir()) return QStringLiteral("The output folder is not a folder: %1").arg(folder);
-    if (!info.isWritable()) return QStringLiteral("The output folder cannot be written to: %1").arg(folder);
-QString output_location_problem(const CliOptions& options, bool* created) {
-    if (!options.join_output.isEmpty() && QFileInfo(options.join_output).isDir())
-        return QStringLiteral("The joined output is a folder: %1").arg(options.join_output);
-    const QString folder =
-        options.join_output.isEmpty() ? options.settings.output_folder : QFileInfo(options.join_output).absolutePath();
     // The desktop program's Start checks its folder the same way.
     const OutputFolderCheck check = PrepareOutputFolder(folder);
     if (created != nullptr) *created = check.created;

@@ -95,12 +95,6 @@ public:
                           const std::vector<LeftOutSource>& left_out = {});
 
 private:
-    // The sources the format can convert; the others are named to the user.
-    std::vector<JobSource> sources_with_output(const OutputSettings& settings, const std::vector<JobSource>& sources);
-    // Forms and runs one job; false when the batch must end.
-    bool run_job(const OutputSettings& settings, const std::vector<JobSource>& job_sources,
-                 const QStringList& protected_paths, BatchOutcome& outcome);
-    void show_error(const QString& engine_error, const QString& fallback = QString());
     // The batch's next job begins: its number and kept seconds for the progress side.
     void begin_place(const std::vector<JobSource>& job_sources);
     class BatchQuestions;
