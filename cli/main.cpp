@@ -1,7 +1,6 @@
 // clipvane-cli: converts files for Apple's portable players without the GUI, with the
 // same engine, profile catalogue, options cascade, source inspection and batch run.
 #include <QCoreApplication>
-#include <QDir>
 #include <QStringList>
 
 #include "app_settings.h"
