@@ -1,5 +1,6 @@
 #include "batch_driver.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <memory>
 #include <vector>
@@ -111,6 +112,10 @@ int run_probe(const CliOptions& options) {
         int track = 0;
         for (const SourceItem::AudioEntry& entry : item.audio_entries())
             lines << QStringLiteral("  Audio %1: %2").arg(++track).arg(entry.text);
+        // The lines describe the file as it is stored, whichever decoders read it; which
+        // ones do is worth knowing (the built-in ones may have failed on it).
+        if (item.use_directshow())
+            lines << QCoreApplication::translate("clipvane-cli", "  Decoded by the system's media framework");
         print_output(lines.join(QLatin1Char('\n')));
     }
     probe.close();

@@ -201,13 +201,13 @@ OutputOptionsModel::Change OutputOptionsModel::set_value(int id, const QString& 
     }
     if (items_.find(id) == items_.end()) return change;
     if (id == kItemChannels) {
-        // The engine knows no channel layout but the choices: any other text would be
+        // The engine writes no channel layout but these: any other text would be
         // dropped at the Start without a word, leaving the source's own layout.
-        const QStringList& choices = item(id).choices;
-        const auto chosen = std::find_if(choices.begin(), choices.end(), [&](const QString& choice) {
-            return choice.compare(new_value.trimmed(), Qt::CaseInsensitive) == 0;
+        const QStringList layouts = channel_layouts();
+        const auto chosen = std::find_if(layouts.begin(), layouts.end(), [&](const QString& layout) {
+            return layout.compare(new_value.trimmed(), Qt::CaseInsensitive) == 0;
         });
-        if (chosen == choices.end()) {
+        if (chosen == layouts.end()) {
             change.refusal_id = strings::kInvalidChannels;
             return change;
         }

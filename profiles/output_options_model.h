@@ -107,8 +107,8 @@ public:
     // profile and that profile's starred choices; a new profile or format resets the
     // items that depend on it; a new audio codec refills the audio lists but keeps their
     // values. Repeating the current device, profile or format changes nothing else.
-    // The channel takes only one of its choices (in any letter case); another text is
-    // refused.
+    // The channel takes only a layout the conversion writes ("Mono", "Stereo", typed in
+    // any letter case); another text is refused.
     Change set_value(int item, const QString& value);
     void set_volume(int percent);
     void set_cpu_usage(int percent);

@@ -86,6 +86,10 @@ bool is_usable_path_text(const QString& text) {
            std::none_of(text.begin(), text.end(), [](QChar c) { return c.category() == QChar::Other_Control; });
 }
 
+QStringList channel_layouts() {
+    return known_channel_modes();
+}
+
 QString normalise_frame_size(const QString& video_size) {
     const qsizetype x = video_size.indexOf(QLatin1Char('x'));
     const QString width_text = x >= 0 ? video_size.left(x) : QString();
@@ -109,8 +113,7 @@ OutputSettingsCheck validate_output_values(const OutputSettings& settings) {
             return refused(strings::kInvalidVideoBitrate, kVideoBitrateItem);
         check.settings.video_size = normalise_frame_size(settings.video_size);
     }
-    if (settings.channels != QLatin1String("Mono") && settings.channels != QLatin1String("Stereo"))
-        return refused(strings::kInvalidChannels, kChannelsItem);
+    if (!channel_layouts().contains(settings.channels)) return refused(strings::kInvalidChannels, kChannelsItem);
     if (!within(settings.audio_bitrate, kMinAudioKbps, kMaxAudioKbps))
         return refused(strings::kInvalidAudioBitrate, kAudioBitrateItem);
     if (!within(settings.sample_rate, kMinSampleRate, kMaxSampleRate))

@@ -45,6 +45,9 @@ struct OutputSettingsCheck {
     int item_id = 0;          // the options pane item to select when refused: 125, 129, 130, 131 or 132
 };
 
+// The channel layouts a conversion can write, as the options name them.
+QStringList channel_layouts();
+
 // "WxH" clamped to 80..1920 x 60..1080, odd values made even by subtracting 1.
 // Width and height are read like strtol; a text without "x" is all height.
 QString normalise_frame_size(const QString& video_size);

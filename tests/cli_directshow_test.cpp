@@ -79,10 +79,14 @@ TEST(CliDirectShow, ForcedPathKeepsLengthAndSyncOfConstantAndVariableRateSources
         SCOPED_TRACE(c.name);
         expect_kept_in_time(convert(c.source, QStringLiteral("forced"), {"--directshow"}), c.seconds);
     }
-    // The forced path is the one taken: the probe shows the framework's raw pictures.
+    // The forced path is the one taken, and the probe describes the file as it is stored.
     const CliRun probe = run_cli({"probe", "--directshow", cases[0].source});
     ASSERT_EQ(probe.exit_code, 0) << probe.err.toStdString();
-    EXPECT_TRUE(probe.out.contains(QStringLiteral("RAWVIDEO"))) << probe.out.toStdString();
+    EXPECT_TRUE(probe.out.contains(QStringLiteral("\n  Decoded by the system's media framework")))
+        << probe.out.toStdString();
+    EXPECT_TRUE(probe.out.contains(QStringLiteral("  Video: 160X120, 25.000 fps, H264\n"))) << probe.out.toStdString();
+    const CliRun plain = run_cli({"probe", cases[0].source});
+    EXPECT_FALSE(plain.out.contains(QStringLiteral("Decoded by"))) << plain.out.toStdString();
 }
 
 TEST(CliDirectShow, FallsBackToTheSystemDecodersWhereTheBuiltInOnesFail) {

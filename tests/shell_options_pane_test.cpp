@@ -531,7 +531,7 @@ TEST_F(OptionsPaneTest, ClosingWithATextStillBeingTypedIsSafe) {
     EXPECT_EQ(app_settings::Store()->value("Audio Sample Rate").toString(), "");  // never saved
 }
 
-TEST_F(OptionsPaneTest, ChannelTakesOnlyItsChoicesAndStartNamesTheItem) {
+TEST_F(OptionsPaneTest, ChannelTakesOnlyMonoOrStereoAndStartNamesTheItem) {
     const QString refusal = clipvane_string(strings::kInvalidChannels);
     ASSERT_TRUE(refusal.contains(QStringLiteral("\"Channel\"")));
     struct Case {
@@ -542,7 +542,7 @@ TEST_F(OptionsPaneTest, ChannelTakesOnlyItsChoicesAndStartNamesTheItem) {
     const Case cases[] = {
         {"Quadro", "Stereo", true},
         {"", "Stereo", true},
-        {"mono", "Mono", false},  // a choice in another letter case is that choice
+        {"mono", "Mono", false},  // typed in another letter case
         {"Stereo", "Stereo", false},
     };
     for (const Case& c : cases) {
