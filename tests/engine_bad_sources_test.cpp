@@ -158,13 +158,14 @@ TEST_F(EngineBadSources, DamagedAudioIndexCostsNoMoreThanTheClip) {
     EXPECT_NEAR(stream_duration(output, "video"), 2.0, 0.3);
 }
 
-// Runs the configured job, and stops it when it has not ended after a minute: a test of
-// a damaged clock then fails instead of writing for ever.
-int run_with_deadline() {
+// Runs the configured job, and stops it once its output file passes `max_bytes`: a test
+// of a damaged clock then fails at once instead of writing for ever.
+int run_stopping_past(const QString& output, qint64 max_bytes) {
     std::promise<void> ended;
     std::future<void> done = ended.get_future();
-    std::thread watchdog([&done] {
-        if (done.wait_for(std::chrono::seconds(60)) == std::future_status::timeout) engine_request_stop(1);
+    std::thread watchdog([&] {
+        while (done.wait_for(std::chrono::milliseconds(100)) == std::future_status::timeout)
+            if (QFileInfo(output).size() > max_bytes) engine_request_stop(1);
     });
     const int result = run();
     ended.set_value();
@@ -190,7 +191,7 @@ TEST_F(EngineBadSources, AbsurdStreamRateIsReadByWhatItsPacketsSay) {
     const QString output = out_path(QStringLiteral("absurd_rate.mp4"));
     QFile::remove(output);
     ASSERT_EQ(configure({source}, output), 1) << engine_last_error();
-    EXPECT_EQ(run_with_deadline(), 0) << engine_last_error();
+    EXPECT_EQ(run_stopping_past(output, 20 << 20), 0) << engine_last_error();  // 3 s make 0.3 MB
     EXPECT_NEAR(stream_duration(output, "video"), 3.0, 0.2);
     EXPECT_NEAR(stream_duration(output, "audio"), 3.0, 0.2);
 
@@ -214,7 +215,7 @@ TEST_F(EngineBadSources, FillingStopsAtTheInputsLength) {
     const QString output = out_path(QStringLiteral("clock_jump.mp4"));
     QFile::remove(output);
     ASSERT_EQ(configure({source}, output), 1) << engine_last_error();
-    EXPECT_EQ(run_with_deadline(), 0) << engine_last_error();
+    EXPECT_EQ(run_stopping_past(output, 20 << 20), 0) << engine_last_error();
     for (const char* type : {"video", "audio"}) {
         SCOPED_TRACE(type);
         // 3 s, the margin of 1 s, and the 1.1 s of pictures and sound after the jump, each once.
