@@ -100,7 +100,6 @@ constexpr StringEntry kStringTable[] = {
     {4304, QT_TRANSLATE_NOOP("Clipvane",
                              "Still stopping: the output file is being finished. Interrupt once more to end "
                              "at once and leave it unfinished.")},
-    {4100, QT_TRANSLATE_NOOP("Clipvane", "The computer was not powered off. The system refused the request:")},
     // A batch's output folder and its summary (both front ends).
     {4140, QT_TRANSLATE_NOOP("Clipvane",
                              "Nothing was converted: the output folder cannot be written to.\n%1\nThe "
