@@ -312,7 +312,9 @@ struct StoredSource {
 };
 
 StoredSource read_stored_source(const std::string& path, const FileStamp& stamp) {
-    StoredSource stored{path, stamp};
+    StoredSource stored;
+    stored.path = path;
+    stored.stamp = stamp;
     // A container the demuxers cannot read keeps the decoded description; their
     // complaint is no error of a source the system's decoders opened.
     std::string kept_error(state().last_error);
