@@ -451,7 +451,7 @@ TEST(CliConvert, ARunBesideAnotherLeavesItsFileAlone) {
 // The output folder deleted during the run: a failure that names the file and says
 // why, never the success message.
 TEST(CliConvert, FolderDeletedDuringTheRunFailsAndSaysSo) {
-    const QString source = fixtures::clip(QStringLiteral("gone_folder.mp4"), 4.0, 320, 240, 25);
+    const QString source = fixtures::clip(QStringLiteral("gone_folder.mp4"), 20.0, 320, 240, 25);
     const QString folder = fresh_folder(QStringLiteral("gone"));
     QProcess process;
     QByteArray err;

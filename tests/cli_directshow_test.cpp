@@ -84,7 +84,7 @@ TEST(CliDirectShow, ForcedPathKeepsLengthAndSyncOfConstantAndVariableRateSources
     ASSERT_EQ(probe.exit_code, 0) << probe.err.toStdString();
     EXPECT_TRUE(probe.out.contains(QStringLiteral("\n  Decoded by the system's media framework")))
         << probe.out.toStdString();
-    EXPECT_TRUE(probe.out.contains(QStringLiteral("  Video: 160X120, 25.000 fps, H264\n"))) << probe.out.toStdString();
+    EXPECT_TRUE(probe.out.contains(QStringLiteral("  Video: 160X120, 25 fps, H264\n"))) << probe.out.toStdString();
     const CliRun plain = run_cli({"probe", cases[0].source});
     EXPECT_FALSE(plain.out.contains(QStringLiteral("Decoded by"))) << plain.out.toStdString();
 }

@@ -117,7 +117,9 @@ TEST_F(BatchRows, EachRowShowsHowItsFileWentAndOnlyFailedRowsConvertAgain) {
     // The file is back: only its row is converted again.
     ASSERT_TRUE(QFile::copy(kept, gone));
     ASSERT_TRUE(frame->action(kConvertFailedAgain)->isEnabled());
-    ModalAnswerer again;
+    // The same answerer: a second one beside it could lose the summary box to the first.
+    ModalAnswerer& again = answerer;
+    again.messages.clear();
     int runs = 0;
     QWidget* counted = nullptr;
     again.on_dialog = [&](QWidget* modal) {

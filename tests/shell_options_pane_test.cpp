@@ -574,12 +574,20 @@ TEST_F(OptionsPaneTest, ChannelTakesOnlyMonoOrStereoAndStartNamesTheItem) {
     EXPECT_FALSE(committed);
     EXPECT_EQ(messages, QStringList{refusal});
 
-    // A remembered channel that is no choice is refused at the Start, naming the item
-    // and selecting it.
+    // A remembered channel that is no choice is replaced as the pane opens, said once,
+    // and the Start then takes the channel shown.
     app_settings::Store()->setValue("Audio Channel", "Quadro");
-    pane = open_pane();
+    pane.reset();
+    QStringList opening;
+    answer_modal_dialogs<QMessageBox>([&] { pane = open_pane(); },
+                                      [&](QMessageBox* box) {
+                                          opening << box->text();
+                                          box->button(QMessageBox::Ok)->click();
+                                      });
+    const OutputOptionsModel::SettingFallback replaced{QStringLiteral("Audio Channel"), QStringLiteral("Stereo")};
+    EXPECT_EQ(opening, QStringList{replaced.text()});
+    EXPECT_EQ(shown(*pane, kItemChannels), QStringLiteral("Stereo"));
     const Start result = start(*pane);
-    EXPECT_FALSE(result.ok);
-    EXPECT_EQ(result.messages, QStringList{refusal});
-    EXPECT_EQ(grid(*pane)->SelectedItem(), int(kItemChannels));
+    ASSERT_TRUE(result.ok) << result.messages.join(" | ").toStdString();
+    EXPECT_EQ(result.settings.channels, QStringLiteral("Stereo"));
 }
