@@ -1,4 +1,6 @@
 // Registering the job's inputs and the stream maps.
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
@@ -97,6 +99,15 @@ bool path_fits(const char* path) {
     return false;
 }
 
+bool not_a_waiting_file(const char* path) {
+    // A pipe or socket opens only when something writes to it, which may be never:
+    // the open would wait for ever and the probe and the run read a source twice.
+    struct stat info;
+    if (::stat(path, &info) != 0 || (!S_ISFIFO(info.st_mode) && !S_ISSOCK(info.st_mode))) return true;
+    log_error(nullptr, "Can not read '%s': it is a pipe or a socket, not a file\n", path);
+    return false;
+}
+
 bool open_input_for_run(InputFile& input) {
     if (input.ctx) return true;
     AVFormatContext* ic = avformat_alloc_context();
@@ -162,7 +173,7 @@ int engine_add_input(const char* path, const char* start, const char* end, int u
     // already found: the inspection's context is taken over rather than the file read
     // again. Otherwise the probe is closed, so that it never competes with the run.
     engine::InputContextPtr probed(engine::take_probe(path, use_directshow));
-    if (!path || !engine::path_fits(path)) return 0;
+    if (!path || !engine::path_fits(path) || !engine::not_a_waiting_file(path)) return 0;
     if (s.input_count >= engine::kMaxInputs) {
         log_error(nullptr, "Too many input files (at most %d)\n", engine::kMaxInputs);
         return 0;

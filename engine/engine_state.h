@@ -27,7 +27,7 @@ constexpr int kMaxInputs = 1024;
 constexpr int kMaxStreamMaps = 1024;
 constexpr int kLastErrorSize = 1024;
 constexpr int kProgressSize = 128;
-constexpr int kScalerBicubic = SWS_BICUBIC; // 4
+constexpr int kScalerBicubic = SWS_BICUBIC;  // 4
 
 // One registered input. Registration opens the file to check it and closes it again;
 // what it learnt (the stream records, how to open and where to start) is kept, and the
@@ -35,11 +35,11 @@ constexpr int kScalerBicubic = SWS_BICUBIC; // 4
 // time.
 struct InputFile {
     int eof_reached = 0;
-    int first_stream = 0;       // index of the file's first stream in the run's stream list
+    int first_stream = 0;  // index of the file's first stream in the run's stream list
     int stream_count = 0;
-    int64_t duration_limit_us = 0; // 0 = read to the end
+    int64_t duration_limit_us = 0;   // 0 = read to the end
     AVFormatContext* ctx = nullptr;  // the open demuxer, only while the run reads this input
-    int64_t ts_offset_us = 0;   // added to every packet time of this input
+    int64_t ts_offset_us = 0;        // added to every packet time of this input
     std::string path;
     const AVInputFormat* format = nullptr;  // forced at registration; null = detected
     AVDictionary* open_options = nullptr;   // the open parameters registration used
@@ -65,7 +65,7 @@ struct InputFile {
 struct StreamMap {
     int file = -1;
     int stream = -1;
-    int sync = -1; // stored, not used
+    int sync = -1;  // stored, not used
 };
 
 // The job settings. Member initialisers are the reset values.
@@ -74,7 +74,7 @@ struct StreamMap {
 struct OutputSlot {
     AVStream* stream = nullptr;
     AVCodecContext* enc = nullptr;
-    const AVCodec* codec = nullptr; // null: no usable encoder (the run fails)
+    const AVCodec* codec = nullptr;  // null: no usable encoder (the run fails)
     AVMediaType type = AVMEDIA_TYPE_UNKNOWN;
     int copy = 0;
     int pass = 0;
@@ -86,14 +86,14 @@ struct Settings {
     int frame_height = 0;
     AVPixelFormat frame_pix_fmt = AV_PIX_FMT_NONE;   // follows the last input; used to open raw inputs
     AVPixelFormat output_pix_fmt = AV_PIX_FMT_NONE;  // only engine_set_pixel_format chooses it
-    float frame_aspect = 0;       // display aspect, used only when video is copied
+    float frame_aspect = 0;                          // display aspect, used only when video is copied
     AVRational frame_rate{25, 1};
     int crop_left = 0, crop_top = 0, crop_right = 0, crop_bottom = 0;
     int pad_left = 0, pad_top = 0, pad_right = 0, pad_bottom = 0;
     int pad_color[3] = {16, 128, 128};
     int video_disable = 0, audio_disable = 0, subtitle_disable = 0;
-    std::string video_codec, audio_codec, subtitle_codec; // encoder names, "copy" or empty
-    std::string video_decoder, audio_decoder;             // forced decoders (unused by the GUI)
+    std::string video_codec, audio_codec, subtitle_codec;  // encoder names, "copy" or empty
+    std::string video_decoder, audio_decoder;              // forced decoders (unused by the GUI)
     int video_copy = 0, audio_copy = 0, subtitle_copy = 0;
     unsigned video_tag = 0, audio_tag = 0;
     int qscale = 0;
@@ -117,7 +117,7 @@ struct Settings {
     int copy_ts = 0;
     int shortest = 0;
     int rate_emulation = 0;
-    int64_t max_frames[5] = {INT64_MAX, INT64_MAX, INT64_MAX, INT64_MAX, INT64_MAX}; // by AVMediaType
+    int64_t max_frames[5] = {INT64_MAX, INT64_MAX, INT64_MAX, INT64_MAX, INT64_MAX};  // by AVMediaType
     int64_t size_limit = 0;
     float mux_preload = 0.5f;
     int64_t record_timestamp = 0;
@@ -128,7 +128,7 @@ struct Settings {
     const AVInputFormat* input_format = nullptr;
     const AVOutputFormat* output_format = nullptr;
     int scaler_flags = kScalerBicubic;
-    int output_overwrite = 0;  // the output may replace a file at its path
+    int output_overwrite = 0;         // the output may replace a file at its path
     std::string stopped_output_path;  // a stopped run's file is given this name; empty: the output's
 };
 
@@ -152,8 +152,8 @@ struct State {
     int64_t run_start_time_us = 0;
 
     Settings settings;
-    int keep_aspect = 1; // not reset
-    int threads = 1;     // not reset
+    int keep_aspect = 1;  // not reset
+    int threads = 1;      // not reset
     // Encoding overlaps decoding on a thread of its own; off, every step runs on the
     // engine's worker in turn (same output). Not reset.
     bool pipelined = true;
@@ -252,6 +252,8 @@ constexpr size_t kMaxPathBytes = 4095;
 // Refuses (with a message saying so) a path longer than the system accepts; a path
 // is never cut to fit.
 bool path_fits(const char* path);
+// False, said in the log, for a pipe or socket: opening one waits for a writer.
+bool not_a_waiting_file(const char* path);
 
 // The "directshow" input format (decoding through GStreamer), forced by the use-DirectShow flag.
 const AVInputFormat* directshow_format();
@@ -260,4 +262,4 @@ const AVInputFormat* directshow_format();
 // caller keep a more precise message that a library call has just logged.
 uint64_t error_message_count();
 
-} // namespace engine
+}  // namespace engine

@@ -444,7 +444,7 @@ int engine_probe_open(const char* path, int use_directshow) {
         return 0;
     }
     // A longer path than the system takes is refused as such, never cut to another name.
-    if (!engine::path_fits(path)) return 0;
+    if (!engine::path_fits(path) || !engine::not_a_waiting_file(path)) return 0;
 
     FormatContextPtr ctx(avformat_alloc_context());
     OpenParameters options;

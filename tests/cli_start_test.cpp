@@ -102,21 +102,29 @@ INSTANTIATE_TEST_SUITE_P(Interrupts, CliInterruptTest,
                              return std::string(info.param.name);
                          });
 
-// When the stop cannot come (here the program waits for a pipe named as a source to
-// be written), the third interrupt ends the program by the signal.
+// When the stop cannot come (here the program waits for a pipe that stands where its
+// settings file should be), the third interrupt ends the program by the signal.
 TEST(CliInterrupt, TheThirdEndsAProgramThatCannotStop) {
-    const QString pipe = fresh_folder(QStringLiteral("interrupt_pipe")) + QStringLiteral("/waiting.mp4");
+    const QString config = fresh_folder(QStringLiteral("interrupt_pipe"));
+    ASSERT_TRUE(QDir().mkpath(config + QStringLiteral("/Tandrel")));
+    const QString pipe = config + QStringLiteral("/Tandrel/Clipvane Pro.conf");
     ASSERT_EQ(mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
     QProcess process;
-    process.start(cli_program(), {"probe", pipe});
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), config);
+    process.setProcessEnvironment(environment);
+    process.start(cli_program(), {"probe", fixtures::clip(QStringLiteral("src.mp4"), 1.0, 320, 240, 25)});
     ASSERT_TRUE(process.waitForStarted());
-    // Once the program has the pipe open, a writer that writes nothing keeps it waiting.
-    int writer = -1;
-    for (int waited_ms = 0; writer < 0 && waited_ms < 60000; waited_ms += 10) {
-        writer = ::open(QFile::encodeName(pipe).constData(), O_WRONLY | O_NONBLOCK);
-        if (writer < 0) QThread::msleep(10);
+    // Opening a pipe for reading waits until something opens it for writing; the
+    // kernel names that wait in the process's wait channel.
+    const QString channel = QStringLiteral("/proc/%1/wchan").arg(process.processId());
+    bool waiting = false;
+    for (int waited_ms = 0; !waiting && waited_ms < 60000; waited_ms += 10) {
+        QFile wchan(channel);
+        waiting = wchan.open(QIODevice::ReadOnly) && wchan.readAll() == "wait_for_partner";
+        if (!waiting) QThread::msleep(10);
     }
-    ASSERT_GE(writer, 0) << "the program never opened the pipe";
+    ASSERT_TRUE(waiting) << "the program never waited on the pipe";
     for (int i = 0; i < 2; ++i) {
         QThread::msleep(300);
         ASSERT_TRUE(interrupt(process));
@@ -125,7 +133,6 @@ TEST(CliInterrupt, TheThirdEndsAProgramThatCannotStop) {
     ASSERT_TRUE(interrupt(process));
     ASSERT_TRUE(process.waitForFinished(30000));
     EXPECT_EQ(process.exitStatus(), QProcess::CrashExit);
-    ::close(writer);
 }
 
 // ---- What the program is handed ------------------------------------------------------
@@ -148,6 +155,23 @@ TEST(CliStart, APipeNamedLikeAnInformationFileDoesNotHoldTheProgramUp) {
     run =
         run_program(cli_program(), {"convert", "--output-dir", fresh_folder(QStringLiteral("pipe_out")), vob}, 120000);
     EXPECT_EQ(run.exit_code, 0) << run.err.toStdString();
+}
+
+// A pipe named as a source, or as the IFO file itself, is refused at once with the
+// reason: opening it would wait for a writer that never comes.
+TEST(CliStart, APipeNamedAsASourceIsRefusedAtOnce) {
+    const QString disc = fresh_folder(QStringLiteral("pipe_source/VIDEO_TS"));
+    for (const char* name : {"/clip.mp4", "/VIDEO_TS.IFO"}) {
+        SCOPED_TRACE(name);
+        const QString pipe = disc + QLatin1String(name);
+        ASSERT_EQ(mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+        for (const char* command : {"probe", "convert"}) {
+            const CliRun run = run_program(cli_program(), {command, pipe}, 30000);
+            EXPECT_NE(run.exit_code, 0) << command;
+            EXPECT_TRUE(run.err.contains(QStringLiteral("it is a pipe or a socket, not a file")))
+                << run.err.toStdString();
+        }
+    }
 }
 
 // Runs the program through the shell, which gives it the bytes of `script`'s printf.
