@@ -124,7 +124,12 @@ CDlgTrim::CDlgTrim(QWidget* parent) : QDialog(parent), session_(probe_) {
     layout->addLayout(bottom);
 }
 
-CDlgTrim::~CDlgTrim() = default;
+CDlgTrim::~CDlgTrim() {
+    // Hiding the dialog, which the base class does after this body, takes the focus from
+    // the time field and ends its editing; by then the session it would apply to is gone.
+    disconnect(picker_, nullptr, this, nullptr);
+    disconnect(slider_, nullptr, this, nullptr);
+}
 
 QPushButton* CDlgTrim::AddButton(int id, const QString& text) {
     auto* button = new QPushButton(text);
