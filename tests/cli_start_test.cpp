@@ -105,6 +105,11 @@ INSTANTIATE_TEST_SUITE_P(Interrupts, CliInterruptTest,
 // When the stop cannot come (here the program waits for a pipe that stands where its
 // settings file should be), the third interrupt ends the program by the signal.
 TEST(CliInterrupt, TheThirdEndsAProgramThatCannotStop) {
+#if defined(__SANITIZE_THREAD__)
+    // ThreadSanitizer runs a handler only when the thread leaves the call it waits in,
+    // and the open of a pipe is not left: the program's own handling is not what runs.
+    GTEST_SKIP() << "signal handlers are deferred under ThreadSanitizer";
+#endif
     const QString config = fresh_folder(QStringLiteral("interrupt_pipe"));
     ASSERT_TRUE(QDir().mkpath(config + QStringLiteral("/Tandrel")));
     const QString pipe = config + QStringLiteral("/Tandrel/Clipvane Pro.conf");
