@@ -323,6 +323,56 @@ TEST(EnginePictures, SoftTelecinedFilmKeepsItsDurationAndSync) {
     }
 }
 
+// The times (seconds) at which a file's pictures turn from black to white and its sound
+// from silence to a tone.
+std::pair<std::vector<double>, std::vector<double>> flash_and_beep_times(const QString& path) {
+    QString text;
+    fixtures::run("ffmpeg",
+                  {"-hide_banner", "-nostats", "-i", path, "-vf", "blackdetect=d=0.05:pix_th=0.3", "-af",
+                   "silencedetect=n=-30dB:d=0.05", "-f", "null", "-"},
+                  &text);
+    std::vector<double> flashes, beeps;
+    auto found = QRegularExpression("black_end:([0-9.]+)").globalMatch(text);
+    while (found.hasNext()) flashes.push_back(found.next().captured(1).toDouble());
+    found = QRegularExpression("silence_end: ([0-9.]+)").globalMatch(text);
+    while (found.hasNext()) beeps.push_back(found.next().captured(1).toDouble());
+    return {flashes, beeps};
+}
+
+TEST(EnginePictures, PhoneVideoWithAVariableRateStaysInStepWithItsSound) {
+    // A minute as a phone records it in changing light: 30 pictures a second, then 24,
+    // every 1.7 s, each at its own time (a 1/600 s time scale). Every ten seconds the
+    // picture flashes white and the sound beeps, both at the same instant.
+    const QString source = fixtures::make(
+        "variable_rate.mp4",
+        {"-f", "lavfi", "-i",
+         "color=c=black:size=96x64:rate=120:duration=60,"
+         "drawbox=w=96:h=64:color=white:t=fill:enable='lt(mod(t,10),0.2)',"
+         "select='not(mod(n,4))*lt(mod(n,400),200)+not(mod(n,5))*gte(mod(n,400),200)'",
+         "-f", "lavfi", "-i", "aevalsrc='0.5*sin(2*PI*1000*t)*lt(mod(t,10),0.2)':s=48000:d=60", "-fps_mode", "vfr",
+         "-c:v", "libx264", "-pix_fmt", "yuv420p", "-video_track_timescale", "600", "-c:a", "aac"});
+    ASSERT_FALSE(source.isEmpty());
+    ASSERT_NE(video_field(source, "avg_frame_rate"), video_field(source, "r_frame_rate"));  // truly variable
+
+    const QString out =
+        convert(source, {"--device", "iPhone/iPod touch (480x320)", "--profile", "Normal Quality"}, "variable_rate");
+    ASSERT_FALSE(out.isEmpty());
+    EXPECT_EQ(video_field(out, "r_frame_rate"), "30/1");  // a constant rate
+    const auto [flashes, beeps] = flash_and_beep_times(out);
+    int paired = 0;
+    for (const double beep : beeps) {
+        if (beep > 55) continue;  // the end of the sound
+        SCOPED_TRACE(beep);
+        double nearest = 1e9;
+        for (const double flash : flashes)
+            if (std::fabs(flash - beep) < std::fabs(nearest - beep)) nearest = flash;
+        // Within one picture of the output, at the first flash as at the last.
+        EXPECT_LE(std::fabs(nearest - beep), 1.0 / 30 + 0.002);
+        ++paired;
+    }
+    EXPECT_EQ(paired, 5);
+}
+
 TEST(EnginePictures, HdrSourcesAreToneMappedToSdr) {
     struct Case {
         const char* transfer;   // x265's name
