@@ -233,12 +233,9 @@ TEST(EnginePictures, HardTelecinedFilmBecomesFilmAgainAtTheSourcesRate) {
     EXPECT_EQ(probed_rate(ntsc_video), "29.970 fps");
     EXPECT_EQ(probed_rate(telecined), "23.976 fps");
 
-    // The iPhone's default profile, whose frame rate is "Source"; at the highest bit rate
-    // the device takes, so that the encoder's losses do not hide the pictures' own.
+    // The iPhone's default profile, whose frame rate is "Source".
     const QString out =
-        convert(telecined,
-                {"--device", "iPhone/iPod touch (480x320)", "--profile", "Normal Quality", "--video-bitrate", "2500"},
-                "telecined");
+        convert(telecined, {"--device", "iPhone/iPod touch (480x320)", "--profile", "Normal Quality"}, "telecined");
     ASSERT_FALSE(out.isEmpty());
     EXPECT_EQ(video_field(out, "r_frame_rate"), "24000/1001");
     EXPECT_EQ(fixtures::count_video_frames(out), 96);
