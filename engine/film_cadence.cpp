@@ -1,5 +1,6 @@
 #include "film_cadence.h"
 
+#include <cmath>
 #include <cstring>
 
 extern "C" {
@@ -24,12 +25,20 @@ bool near(AVRational a, AVRational b) {
 
 }  // namespace
 
-bool may_carry_film(const AVStream* stream) {
+bool is_ntsc_interlaced(const AVStream* stream) {
     if (!stream || stream->codecpar->codec_type != AVMEDIA_TYPE_VIDEO) return false;
     const AVFieldOrder order = stream->codecpar->field_order;
     const bool interlaced =
         order == AV_FIELD_TT || order == AV_FIELD_BB || order == AV_FIELD_TB || order == AV_FIELD_BT;
     return interlaced && near(stream->r_frame_rate, AVRational{30000, 1001});
+}
+
+bool may_carry_film(const AVStream* stream) {
+    if (is_ntsc_interlaced(stream)) return true;
+    if (!stream || stream->codecpar->codec_id != AV_CODEC_ID_MPEG2VIDEO) return false;
+    const AVFieldOrder order = stream->codecpar->field_order;
+    return (order == AV_FIELD_PROGRESSIVE || order == AV_FIELD_UNKNOWN) &&
+           near(stream->r_frame_rate, AVRational{60000, 1001});
 }
 
 bool shows_film_cadence(const char* path, int stream_index) {
@@ -50,7 +59,7 @@ bool shows_film_cadence(const char* path, int stream_index) {
 
     PictureGraph graph;
     bool graph_built = false;
-    int looked_at = 0, repeated = 0;
+    int looked_at = 0, repeated = 0, flagged = 0;
     PacketPtr packet(av_packet_alloc());
     FramePtr frame(av_frame_alloc());
     FramePtr checked(av_frame_alloc());
@@ -74,6 +83,7 @@ bool shows_film_cadence(const char* path, int stream_index) {
         }
         av_packet_unref(packet.get());
         while (avcodec_receive_frame(decoder.get(), frame.get()) >= 0) {
+            if (frame->repeat_pict > 0) ++flagged;
             if (!graph_built) {
                 const PictureShape shape{frame->width, frame->height, static_cast<AVPixelFormat>(frame->format),
                                          frame->sample_aspect_ratio};
@@ -85,7 +95,7 @@ bool shows_film_cadence(const char* path, int stream_index) {
             count();
         }
     }
-    return looked_at >= kFewestFrames && repeated * 4 >= looked_at;
+    return looked_at >= kFewestFrames && (repeated * 4 >= looked_at || flagged * 4 >= looked_at);
 }
 
 std::string inverse_telecine_filters() {

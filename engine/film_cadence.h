@@ -14,14 +14,21 @@ extern "C" {
 
 namespace engine {
 
-// The NTSC video rate with interlaced fields: the only streams pulldown makes.
+// The NTSC video rate with interlaced fields: the streams hard pulldown makes.
+bool is_ntsc_interlaced(const AVStream* stream);
+
+// Streams that may carry film: NTSC interlaced ones, and MPEG-2 whose pictures are
+// progressive but whose timing steps in fields (r_frame_rate 59.94), as film stored with
+// "soft" pulldown is: 23.976 progressive pictures that tell the player to repeat a field
+// of every second one.
 bool may_carry_film(const AVStream* stream);
 
-// Whether the pictures at the start of `path`'s stream `stream_index` show the pulldown's
-// repeated fields. libavfilter's interlace detector looks at the first two seconds: in a
-// 3:2 cadence two of every five frames repeat a field of the frame before, in video
-// shot interlaced practically none does. A question of at most a few dozen decoded
-// pictures, asked only of streams may_carry_film() admits.
+// Whether the pictures at the start of `path`'s stream `stream_index` show either
+// pulldown. libavfilter's interlace detector looks at the first two seconds: in a hard
+// 3:2 cadence two of every five frames repeat a field of the frame before, in video shot
+// interlaced practically none does; soft pulldown says so in every second picture's
+// repeat flag. A question of at most a few dozen decoded pictures, asked only of streams
+// may_carry_film() admits.
 bool shows_film_cadence(const char* path, int stream_index);
 
 // The rate a stream carrying film is shown at: 24000/1001.

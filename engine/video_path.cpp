@@ -351,8 +351,9 @@ bool setup_video_record(OutputRecord& rec, InputStream* ist) {
     // source that shows the pulldown cadence the film rate (see shows_film_cadence), and
     // a user who asks for 23.976 from 29.97 interlaced video gets every fifth frame
     // dropped either way, better the repeated one. Any other output rate keeps all
-    // fields' motion through the deinterlacer.
-    rec.inverse_telecine = may_carry_film(ist->stream) && enc->time_base.num > 0 &&
+    // fields' motion through the deinterlacer. (Soft pulldown needs nothing: its
+    // pictures are whole, and their times are the film's.)
+    rec.inverse_telecine = is_ntsc_interlaced(ist->stream) && enc->time_base.num > 0 &&
                            std::fabs(av_q2d(av_inv_q(enc->time_base)) - av_q2d(kFilmRate)) < 0.01;
     read_source_colour(rec, par);
     if (rec.file == 0 && !rec.out->encoder_open) declare_output_colour(enc, &rec);

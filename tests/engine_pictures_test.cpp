@@ -300,6 +300,8 @@ std::pair<double, double> stream_span(const QJsonObject& probed, const char* typ
 TEST(EnginePictures, SoftTelecinedFilmKeepsItsDurationAndSync) {
     const QString source = soft_telecined_clip();
     ASSERT_FALSE(source.isEmpty());
+    // The probe shows the film's rate, which "Source" keeps.
+    EXPECT_EQ(probed_rate(source), "23.976 fps");
     const QJsonObject probed_source = fixtures::probe(source);
     const auto [video_start, video_end] = stream_span(probed_source, "video");
     const auto [audio_start, audio_end] = stream_span(probed_source, "audio");
@@ -317,6 +319,9 @@ TEST(EnginePictures, SoftTelecinedFilmKeepsItsDurationAndSync) {
         const double picture = 1.0 / 24;
         EXPECT_NEAR(out_video_end - out_video_start, video_end - std::min(video_start, audio_start), picture);
         EXPECT_NEAR(out_video_end - out_audio_end, video_end - audio_end, picture);
+        if (QLatin1String(rate) == QLatin1String("source")) {
+            EXPECT_EQ(fixtures::stream(probed, "video")["r_frame_rate"].toString(), "24000/1001");
+        }
     }
 }
 
