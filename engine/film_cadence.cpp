@@ -99,7 +99,7 @@ bool shows_film_cadence(const char* path, int stream_index) {
 }
 
 std::string inverse_telecine_filters() {
-    return "fieldmatch=order=auto:combmatch=full,bwdif=mode=send_frame:parity=auto:deint=interlaced,decimate";
+    return "fieldmatch=order=auto,bwdif=mode=send_frame:parity=auto:deint=interlaced,decimate";
 }
 
 }  // namespace engine

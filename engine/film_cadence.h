@@ -36,7 +36,9 @@ inline constexpr AVRational kFilmRate{24000, 1001};
 
 // Field matching back into film pictures, then deinterlacing of the few frames no match
 // makes whole (a cut, an edit in the cadence), then dropping the one repeated frame of
-// every five. The buffer the chain starts at must declare the stream's frame rate.
+// every five. The matcher weighs combing only at scene changes (its default): weighing
+// it on every frame costs as much again and made no film picture better in our tests.
+// The buffer the chain starts at must declare the stream's frame rate.
 std::string inverse_telecine_filters();
 
 }  // namespace engine
