@@ -142,7 +142,7 @@ QString cli_usage() {
         "  --keep-aspect True|False     letterbox instead of stretching [True]\n"
         "  --video-bitrate KBPS         video bit rate, 10..20000 [1200]\n"
         "  --frame-rate FPS|source      frame rate, above 0 and at most 60, or the source's\n"
-        "                               own (50 and 60 halved) [29.97]\n"
+        "                               own (50 and 60 halved) [source]\n"
         "  --audio-codec AAC|MP3        audio codec [AAC]\n"
         "  --channels Mono|Stereo       audio channels [Stereo]\n"
         "  --audio-bitrate KBPS         audio bit rate, 4..640 [160]\n"

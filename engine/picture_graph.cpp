@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 
 extern "C" {
 #include <libavfilter/buffersink.h>
@@ -129,7 +130,7 @@ Orientation orientation_of(const AVStream* stream) {
 }
 
 bool PictureGraph::build(const PictureShape& in, AVRational time_base, const std::string& chain,
-                         AVPixelFormat out_format, int threads) {
+                         AVPixelFormat out_format, int threads, AVRational frame_rate) {
     graph_.reset(avfilter_graph_alloc());
     source_ = sink_ = nullptr;
     in_ = in;
@@ -151,6 +152,10 @@ bool PictureGraph::build(const PictureShape& in, AVRational time_base, const std
     char args[256];
     std::snprintf(args, sizeof args, "video_size=%dx%d:pix_fmt=%d:time_base=%d/%d:pixel_aspect=%d/%d", in.width,
                   in.height, static_cast<int>(in.format), time_base.num, time_base.den, sar.num, sar.den);
+    if (frame_rate.num > 0 && frame_rate.den > 0) {
+        const size_t used = std::strlen(args);
+        std::snprintf(args + used, sizeof args - used, ":frame_rate=%d/%d", frame_rate.num, frame_rate.den);
+    }
     int ret = avfilter_graph_create_filter(&source_, avfilter_get_by_name("buffer"), "in", args, nullptr, graph_.get());
     if (ret >= 0)
         ret = avfilter_graph_create_filter(&sink_, avfilter_get_by_name("buffersink"), "out", nullptr, nullptr,

@@ -60,9 +60,10 @@ class PictureGraph {
 public:
     // Builds "buffer -> chain -> buffersink" for pictures of `in`, whose timestamps are
     // in `time_base`; the sink gives `out_format` (NONE: whatever the chain ends in).
+    // `frame_rate` is the pictures' nominal rate, for filters that need one (0/1: none).
     // False, with the reason logged at error level, when libavfilter refuses the chain.
     bool build(const PictureShape& in, AVRational time_base, const std::string& chain, AVPixelFormat out_format,
-               int threads);
+               int threads, AVRational frame_rate = {0, 1});
     // A decoded picture in (it is not taken: the graph keeps its own reference), or
     // null once no more will come. Negative on failure.
     int push(AVFrame* picture);

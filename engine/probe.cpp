@@ -21,6 +21,7 @@ extern "C" {
 
 #include "av_ptr.h"
 #include "engine_state.h"
+#include "film_cadence.h"
 #include "picture_graph.h"
 #include "plausible_timing.h"
 #include "picture_grab.h"
@@ -361,6 +362,28 @@ void describe_stored_source(const std::string& path, MediaInfo* info) {
     }
 }
 
+// Film carried as NTSC video shows the rate of its pictures (see film_cadence.h): the
+// rate a "Source" output keeps, at which the engine makes it film again. The look at
+// its pictures is taken once per file as it is now.
+void describe_film_rate(const std::string& path, const AVFormatContext* ic, MediaInfo* info) {
+    struct Verdict {
+        std::string path;
+        FileStamp stamp;
+        int stream = -1;
+        bool film = false;
+    };
+    static Verdict last;
+    for (int i = 0; i < info->stream_count; ++i) {
+        if (!engine::may_carry_film(ic->streams[i])) continue;
+        const FileStamp stamp = file_stamp(path.c_str());
+        if (last.path != path || !(last.stamp == stamp) || last.stream != i)
+            last = Verdict{path, stamp, i, engine::shows_film_cadence(path.c_str(), i)};
+        if (last.film)
+            std::snprintf(info->streams[i].frame_rate, sizeof info->streams[i].frame_rate, "%5.3f fps",
+                          av_q2d(engine::kFilmRate));
+    }
+}
+
 }  // namespace
 
 namespace engine {
@@ -521,7 +544,10 @@ int engine_probe_info(MediaInfo* info) {
     // FFmpeg allows more streams per file than the record holds; the rest are not described.
     info->stream_count = static_cast<int>(std::min<unsigned>(ic->nb_streams, kMediaInfoMaxStreams));
     for (int i = 0; i < info->stream_count; ++i) describe_stream(ic->streams[i], &info->streams[i]);
-    if (state().probe_directshow) describe_stored_source(state().probe_path, info);
+    if (state().probe_directshow)
+        describe_stored_source(state().probe_path, info);
+    else
+        describe_film_rate(state().probe_path, ic, info);
     return 1;
 }
 

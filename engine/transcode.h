@@ -71,6 +71,8 @@ struct OutputRecord {
     bool graph_full_range = false;                       // ... and their range
     Orientation orientation;                             // from the source's display matrix
     bool deinterlace = false;                            // the stream, or one of its pictures, is interlaced
+    bool inverse_telecine = false;                       // film in NTSC fields, to be film again
+    AVRational source_rate{0, 1};                        // the stream's nominal rate, for the filters
     AVColorSpace source_matrix = AVCOL_SPC_UNSPECIFIED;  // as declared, or the usual guess
     AVColorTransferCharacteristic source_transfer = AVCOL_TRC_UNSPECIFIED;
     AVColorPrimaries source_primaries = AVCOL_PRI_UNSPECIFIED;

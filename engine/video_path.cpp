@@ -12,6 +12,7 @@ extern "C" {
 #include <libavutil/pixdesc.h>
 }
 
+#include "film_cadence.h"
 #include "transcode.h"
 
 namespace engine {
@@ -157,7 +158,10 @@ std::string scaler_flag_names() {
 std::string picture_chain(const OutputRecord& rec, const PictureShape& in, bool in_full, const AVCodecContext* enc) {
     std::vector<std::string> steps;
     char step[512];
-    if (rec.deinterlace) steps.emplace_back("bwdif=mode=send_frame:parity=auto:deint=interlaced");
+    if (rec.inverse_telecine)
+        steps.push_back(inverse_telecine_filters());
+    else if (rec.deinterlace)
+        steps.emplace_back("bwdif=mode=send_frame:parity=auto:deint=interlaced");
     const int cropped_w = in.width - rec.crop_left - rec.crop_right;
     const int cropped_h = in.height - rec.crop_top - rec.crop_bottom;
     if (rec.crop) {
@@ -218,7 +222,8 @@ bool plan_pictures(OutputRecord& rec, const PictureShape& shape, bool full) {
     // deinterlacer, a tone-map); for a scale and pad alone the hand-offs cost more than
     // they save, and the decoder and encoder keep the processors busy anyway.
     const bool heavy = rec.deinterlace || is_hdr(rec.source_transfer);
-    if (!graph->build(shape, AV_TIME_BASE_Q, chain, enc->pix_fmt, heavy ? state().threads : 1)) return false;
+    if (!graph->build(shape, AV_TIME_BASE_Q, chain, enc->pix_fmt, heavy ? state().threads : 1, rec.source_rate))
+        return false;
     rec.graph = std::move(graph);
     return true;
 }
@@ -341,6 +346,15 @@ bool setup_video_record(OutputRecord& rec, InputStream* ist) {
     }
     rec.orientation = orientation_of(ist->stream);
     rec.deinterlace = is_interlaced(par->field_order);
+    rec.source_rate = ist->stream->r_frame_rate;
+    // Film is made whole again where the output is to be film: the jobs give an NTSC
+    // source that shows the pulldown cadence the film rate (see shows_film_cadence), and
+    // a user who asks for 23.976 from 29.97 interlaced video gets every fifth frame
+    // dropped either way, better the repeated one. Any other output rate keeps all
+    // fields' motion through the deinterlacer. (Soft pulldown needs nothing: its
+    // pictures are whole, and their times are the film's.)
+    rec.inverse_telecine = is_ntsc_interlaced(ist->stream) && enc->time_base.num > 0 &&
+                           std::fabs(av_q2d(av_inv_q(enc->time_base)) - av_q2d(kFilmRate)) < 0.01;
     read_source_colour(rec, par);
     if (rec.file == 0 && !rec.out->encoder_open) declare_output_colour(enc, &rec);
 

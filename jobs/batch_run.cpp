@@ -209,7 +209,8 @@ bool BatchRun::run_job(const OutputSettings& settings, const std::vector<JobSour
     const QString output_name = settings.join_into_one ? QString() : job_sources.front().output_name;
     OutputSettings job_settings = with_source_tags(settings, engine_, registered_paths.value(0));
     // "Source" becomes the first source's playable rate before anything reckons with it.
-    job_settings.frame_rate = job_frame_rate(settings.frame_rate, job_sources.front().frame_rate);
+    job_settings.frame_rate =
+        job_frame_rate(settings.frame_rate, job_sources.front().frame_rate, settings.source_rate_limit_fps);
     EngineJobBuilder builder(engine_, questions);
     if (!builder.ConfigureEngineJob(job_settings, output_name, job.scripted_source, protected_paths)) {
         engine_.reset();

@@ -113,8 +113,12 @@ QByteArray bits_per_second_text(const QString& kbps_text) {
 EngineJobBuilder::EngineJobBuilder(EngineCalls& engine, JobQuestions& questions)
     : engine_(engine), questions_(questions) {}
 
-int EngineJobBuilder::ConfigureEngineJob(const OutputSettings& settings, const QString& output_name,
-                                         bool scripted_source, const QStringList& source_paths) {
+int EngineJobBuilder::ConfigureEngineJob(const OutputSettings& given, const QString& output_name, bool scripted_source,
+                                         const QStringList& source_paths) {
+    // The batch gives "Source" as the first source's rate; should it come here unresolved,
+    // it means what it means for a source of unknown rate, never a text the engine refuses.
+    OutputSettings settings = given;
+    settings.frame_rate = job_frame_rate(given.frame_rate, QString(), given.source_rate_limit_fps);
     const std::wstring title = settings.title.toStdWString();
     const std::wstring author = settings.author.toStdWString();
     const std::wstring copyright = settings.copyright.toStdWString();

@@ -1,10 +1,11 @@
 #include "frame_rate_choice.h"
 
 #include <QRegularExpression>
+#include <QStringList>
+#include <algorithm>
 #include <cmath>
 
 #include "decimal_text.h"
-#include "output_settings.h"
 
 namespace {
 
@@ -41,7 +42,10 @@ bool is_source_frame_rate(const QString& text) {
 }
 
 QString playable_frame_rate(double source_fps, double max_fps) {
-    if (!(source_fps > 0.0) || !std::isfinite(source_fps)) return OutputSettings{}.frame_rate;
+    if (!(source_fps > 0.0) || !std::isfinite(source_fps)) {
+        const QString fallback = QString::fromLatin1(kUnknownSourceFrameRate);
+        return read_decimal(fallback) <= max_fps ? fallback : rate_text(max_fps);
+    }
     // The probe's three decimals: 30.000 is 30, not a hair above it.
     constexpr double kSlack = 0.0005;
     if (source_fps <= max_fps + kSlack) return rate_text(source_fps);
@@ -66,7 +70,14 @@ QString engine_frame_rate_text(const QString& rate) {
     return rate;
 }
 
-QString job_frame_rate(const QString& setting, const QString& first_source_rate) {
+QString job_frame_rate(const QString& setting, const QString& first_source_rate, double max_fps) {
     if (!is_source_frame_rate(setting)) return setting;
-    return playable_frame_rate(probed_frame_rate(first_source_rate));
+    return playable_frame_rate(probed_frame_rate(first_source_rate), max_fps);
+}
+
+double source_rate_limit(const QStringList& frame_rate_choices) {
+    double highest = 0.0;
+    for (const QString& choice : frame_rate_choices)
+        if (!is_source_frame_rate(choice)) highest = std::max(highest, read_decimal(choice));
+    return highest > 0.0 && highest < kDeviceMaxFramesPerSecond ? highest : kDeviceMaxFramesPerSecond;
 }

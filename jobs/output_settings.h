@@ -3,6 +3,8 @@
 
 #include <QString>
 
+#include "frame_rate_choice.h"
+
 // Texts are compared with exact, case-sensitive equality against the literals the
 // argument builder knows ("Video", "Music", "PSP", "H264", "MPEG4", "True", "MP3",
 // "AAC", "Mono", "Stereo"); any other value makes the matching step do nothing.
@@ -14,18 +16,22 @@ struct OutputSettings {
     QString author;
     QString copyright;
     QString comment;
-    QString format = QStringLiteral("Video");          // "Video", "Music" or a profile's own value
-    QString video_codec = QStringLiteral("MPEG4");     // "H264", "MPEG4"
-    QString video_size = QStringLiteral("320x240");    // "WxH"
-    QString keep_aspect_ratio = QStringLiteral("True"); // "True" / "False"
-    QString video_bitrate = QStringLiteral("1200");    // kbit/s
-    QString frame_rate = QStringLiteral("29.97");
-    QString audio_codec = QStringLiteral("AAC");       // "MP3", "AAC"
-    QString channels = QStringLiteral("Stereo");       // "Mono", "Stereo"
-    QString audio_bitrate = QStringLiteral("160");     // kbit/s
-    QString sample_rate = QStringLiteral("48000");     // Hz
-    int volume = 100;                                  // percent, 100 = unchanged
-    int cpu_usage = 100;                               // percent, 10..100
+    QString format = QStringLiteral("Video");            // "Video", "Music" or a profile's own value
+    QString video_codec = QStringLiteral("MPEG4");       // "H264", "MPEG4"
+    QString video_size = QStringLiteral("320x240");      // "WxH"
+    QString keep_aspect_ratio = QStringLiteral("True");  // "True" / "False"
+    QString video_bitrate = QStringLiteral("1200");      // kbit/s
+    // "Source" (the source's own rate, see frame_rate_choice.h) or frames per second.
+    QString frame_rate = QStringLiteral("Source");
+    // The highest rate "Source" may give: the highest number the profile offers, which is
+    // what the device plays at every size of the profile (Apple TV: 24 at 1280x720).
+    double source_rate_limit_fps = kDeviceMaxFramesPerSecond;
+    QString audio_codec = QStringLiteral("AAC");    // "MP3", "AAC"
+    QString channels = QStringLiteral("Stereo");    // "Mono", "Stereo"
+    QString audio_bitrate = QStringLiteral("160");  // kbit/s
+    QString sample_rate = QStringLiteral("48000");  // Hz
+    int volume = 100;                               // percent, 100 = unchanged
+    int cpu_usage = 100;                            // percent, 10..100
     // Further tags of the outputs; empty ones (and the four above) are filled from the
     // source by the batch run.
     QString album;

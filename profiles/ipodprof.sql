@@ -19,8 +19,10 @@
 --     768 kbit/s, so no H.264 bit rate above 768 at that width), 480 and 640 (level 3.0),
 --     1280 (level 3.1, at most 30 frames per second at 1280x720).
 --   * Music rows carry single video choices: those items are read-only for audio output.
---   * "Source" keeps the source's frame rate up to 30 (halving 50 and 59.94/60), so only
---     rows whose every size plays at 30 frames per second offer it.
+--   * "Source" is every video row's preselected rate: the source keeps its own rate, so
+--     PAL and film are neither repeated nor dropped into judder. It never goes above the
+--     highest number the row offers (halving 50 and 59.94/60 where that is 30), so the
+--     highest number a row offers is a rate its every size plays.
 
 BEGIN TRANSACTION;
 
@@ -45,13 +47,13 @@ CREATE TABLE t_profile (
 -- its first profile carries exactly the built-in default values.
 INSERT INTO t_profile (t_name, m_name, format, v_codec, v_size, v_bitrate, v_framerate, a_codec, a_channel, a_bitrate, a_rate) VALUES
     ('iPod 5G/Classic/Nono 3', '00Normal Quality',
-     'Video*', 'MPEG4*', '320x240*', '768;1000;1200*;1500', '23.976;25;29.97*;30;Source',
+     'Video*', 'MPEG4*', '320x240*', '768;1000;1200*;1500', '23.976;25;29.97;30;Source*',
      'AAC*', 'Mono;Stereo*', '96;128;160*', '32000;44100;48000*'),
     ('iPod 5G/Classic/Nono 3', '01High Quality',
-     'Video*', 'MPEG4*', '320x240*', '1500;2000*;2500', '23.976;25;29.97*;30;Source',
+     'Video*', 'MPEG4*', '320x240*', '1500;2000*;2500', '23.976;25;29.97;30;Source*',
      'AAC*', 'Mono;Stereo*', '128;160*', '44100;48000*'),
     ('iPod 5G/Classic/Nono 3', '02H.264 Normal Quality',
-     'Video*', 'H264*', '320x240*', '384;512;640;768*', '23.976;25;29.97*;30;Source',
+     'Video*', 'H264*', '320x240*', '384;512;640;768*', '23.976;25;29.97;30;Source*',
      'AAC*', 'Mono;Stereo*', '96;128;160*', '32000;44100;48000*'),
     ('iPod 5G/Classic/Nono 3', '03Music Only (MP3)',
      'Music*', 'MPEG4*', '320x240*', '1200*', '29.97*',
@@ -61,13 +63,13 @@ INSERT INTO t_profile (t_name, m_name, format, v_codec, v_size, v_bitrate, v_fra
 -- MPEG-4 both up to 640x480 at 2.5 Mbit/s (640x480 is for TV out).
 INSERT INTO t_profile (t_name, m_name, format, v_codec, v_size, v_bitrate, v_framerate, a_codec, a_channel, a_bitrate, a_rate) VALUES
     ('iPhone/iPod touch (480x320)', '00Normal Quality',
-     'Video*', 'H264*;MPEG4', '480x320*', '768;1000*;1500', '23.976;25;29.97*;30;Source',
+     'Video*', 'H264*;MPEG4', '480x320*', '768;1000*;1500', '23.976;25;29.97;30;Source*',
      'AAC*', 'Mono;Stereo*', '96;128;160*', '32000;44100;48000*'),
     ('iPhone/iPod touch (480x320)', '01High Quality',
-     'Video*', 'H264*;MPEG4', '480x320*;640x480', '1500;2000*;2500', '23.976;25;29.97*;30;Source',
+     'Video*', 'H264*;MPEG4', '480x320*;640x480', '1500;2000*;2500', '23.976;25;29.97;30;Source*',
      'AAC*', 'Mono;Stereo*', '128;160*', '44100;48000*'),
     ('iPhone/iPod touch (480x320)', '02Small File',
-     'Video*', 'H264*;MPEG4', '320x240*', '384;512*;768', '23.976;25;29.97*;30;Source',
+     'Video*', 'H264*;MPEG4', '320x240*', '384;512*;768', '23.976;25;29.97;30;Source*',
      'AAC*', 'Mono;Stereo*', '64;96*;128', '32000;44100*;48000'),
     ('iPhone/iPod touch (480x320)', '03Music Only (MP3)',
      'Music*', 'H264*', '480x320*', '1000*', '29.97*',
@@ -77,10 +79,10 @@ INSERT INTO t_profile (t_name, m_name, format, v_codec, v_size, v_bitrate, v_fra
 -- up to 640x480 at 2.5 Mbit/s, so rows that offer MPEG-4 stay at 640x480 and below.
 INSERT INTO t_profile (t_name, m_name, format, v_codec, v_size, v_bitrate, v_framerate, a_codec, a_channel, a_bitrate, a_rate) VALUES
     ('iPhone 4/4S/iPod touch 4G/5G', '00Normal Quality',
-     'Video*', 'H264*;MPEG4', '480x320;640x480*', '1000;1500*;2000;2500', '23.976;25;29.97*;30;Source',
+     'Video*', 'H264*;MPEG4', '480x320;640x480*', '1000;1500*;2000;2500', '23.976;25;29.97;30;Source*',
      'AAC*', 'Mono;Stereo*', '96;128;160*', '32000;44100;48000*'),
     ('iPhone 4/4S/iPod touch 4G/5G', '01HD 720p',
-     'Video*', 'H264*', '1280x720*', '2500;3500*;5000', '23.976;25;29.97*;30;Source',
+     'Video*', 'H264*', '1280x720*', '2500;3500*;5000', '23.976;25;29.97;30;Source*',
      'AAC*', 'Mono;Stereo*', '128;160*', '44100;48000*'),
     ('iPhone 4/4S/iPod touch 4G/5G', '02Music Only (MP3)',
      'Music*', 'H264*', '640x480*', '1500*', '29.97*',
@@ -89,10 +91,10 @@ INSERT INTO t_profile (t_name, m_name, format, v_codec, v_size, v_bitrate, v_fra
 -- iPad (every model; the first two set the limits): as the iPhone 4.
 INSERT INTO t_profile (t_name, m_name, format, v_codec, v_size, v_bitrate, v_framerate, a_codec, a_channel, a_bitrate, a_rate) VALUES
     ('iPad', '00Normal Quality',
-     'Video*', 'H264*;MPEG4', '640x480*', '1000;1500*;2000;2500', '23.976;25;29.97*;30;Source',
+     'Video*', 'H264*;MPEG4', '640x480*', '1000;1500*;2000;2500', '23.976;25;29.97;30;Source*',
      'AAC*', 'Mono;Stereo*', '96;128;160*', '32000;44100;48000*'),
     ('iPad', '01HD 720p',
-     'Video*', 'H264*', '1280x720*', '2500;3500*;5000', '23.976;25;29.97*;30;Source',
+     'Video*', 'H264*', '1280x720*', '2500;3500*;5000', '23.976;25;29.97;30;Source*',
      'AAC*', 'Mono;Stereo*', '128;160*', '44100;48000*'),
     ('iPad', '02Music Only (MP3)',
      'Music*', 'H264*', '640x480*', '1500*', '29.97*',
@@ -103,10 +105,10 @@ INSERT INTO t_profile (t_name, m_name, format, v_codec, v_size, v_bitrate, v_fra
 -- generation: 640x480), 2.5 Mbit/s. A TV gets the 720p profile first.
 INSERT INTO t_profile (t_name, m_name, format, v_codec, v_size, v_bitrate, v_framerate, a_codec, a_channel, a_bitrate, a_rate) VALUES
     ('Apple TV', '00HD 720p',
-     'Video*', 'H264*', '1280x720*', '3000;4000*;5000', '23.976*;24',
+     'Video*', 'H264*', '1280x720*', '3000;4000*;5000', '23.976;24;Source*',
      'AAC*', 'Mono;Stereo*', '128;160*', '44100;48000*'),
     ('Apple TV', '01Normal Quality',
-     'Video*', 'H264*;MPEG4', '640x360*', '1500;2000*;2500', '23.976;25;29.97*;30;Source',
+     'Video*', 'H264*;MPEG4', '640x360*', '1500;2000*;2500', '23.976;25;29.97;30;Source*',
      'AAC*', 'Mono;Stereo*', '96;128;160*', '32000;44100;48000*'),
     ('Apple TV', '02Music Only (MP3)',
      'Music*', 'H264*', '640x360*', '2000*', '29.97*',

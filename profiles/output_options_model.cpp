@@ -7,6 +7,7 @@
 
 #include "app_settings.h"
 #include "decimal_text.h"
+#include "frame_rate_choice.h"
 #include "string_table.h"
 
 namespace {
@@ -67,7 +68,7 @@ const TextItemKey kTextItems[] = {
     {kItemVideoSize, "Video Size", "320x240", is_size_to_normalise},
     {kItemKeepAspectRatio, "Keep Ratio", "True", is_flag},
     {kItemVideoBitrate, "Video Bitrate", "1200", is_video_bitrate},
-    {kItemFrameRate, "Video Framerate", "29.97", is_frame_rate},
+    {kItemFrameRate, "Video Framerate", "Source", is_frame_rate},
     {kItemAudioCodec, "Audio Codec", "AAC", is_audio_codec},
     {kItemChannels, "Audio Channel", "Stereo", is_channel_mode},
     {kItemAudioBitrate, "Audio Bitrate", "160", is_audio_bitrate},
@@ -311,6 +312,7 @@ OutputSettings OutputOptionsModel::output_settings() const {
     settings.keep_aspect_ratio = value(kItemKeepAspectRatio);
     settings.video_bitrate = value(kItemVideoBitrate);
     settings.frame_rate = value(kItemFrameRate);
+    settings.source_rate_limit_fps = source_rate_limit(choices(kItemFrameRate));
     settings.audio_codec = value(kItemAudioCodec);
     settings.channels = value(kItemChannels);
     settings.audio_bitrate = value(kItemAudioBitrate);

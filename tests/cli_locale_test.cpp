@@ -61,8 +61,8 @@ TEST(CliLocale, ADecimalCommaLocaleChangesNoNumberOfTheConversion) {
         const char* rate;
     };
     const Case cases[] = {
-        {"the iPhone's Normal Quality profile (29.97)",
-         {"--device", "iPhone/iPod touch (480x320)", "--profile", "Normal Quality"},
+        {"the iPhone's Normal Quality profile at 29.97",
+         {"--device", "iPhone/iPod touch (480x320)", "--profile", "Normal Quality", "--frame-rate", "29.97"},
          "30000/1001"},
         {"--frame-rate 12.5", {"--frame-rate", "12.5", "--video-codec", "H264"}, "25/2"},
     };

@@ -41,7 +41,7 @@ TEST(CliOptions, ConvertWithDefaults) {
     EXPECT_EQ(s.output_folder, QStringLiteral("/work/here"));
     EXPECT_EQ((QStringList{s.format, s.video_codec, s.video_size, s.keep_aspect_ratio, s.video_bitrate, s.frame_rate,
                            s.audio_codec, s.channels, s.audio_bitrate, s.sample_rate}),
-              (QStringList{"Video", "MPEG4", "320x240", "True", "1200", "29.97", "AAC", "Stereo", "160", "48000"}));
+              (QStringList{"Video", "MPEG4", "320x240", "True", "1200", "Source", "AAC", "Stereo", "160", "48000"}));
     EXPECT_EQ(s.volume, 100);
     EXPECT_EQ(s.cpu_usage, 100);
     EXPECT_EQ(defaults.format, s.format);

@@ -186,6 +186,195 @@ TEST(EnginePictures, InterlacedSourceIsDeinterlacedProgressiveOneIsLeftAlone) {
     EXPECT_GT(psnr(first_picture(kept, 480, 320), first_picture(progressive_source, 480, 320)), 30.0);
 }
 
+// SSIM (All) of a file against a reference with as many pictures of the same size, in
+// RGB, picture by picture (containers round the pictures' times differently).
+double ssim(const QString& path, const QString& reference) {
+    QString text;
+    fixtures::run("ffmpeg",
+                  {"-hide_banner", "-nostats", "-i", path, "-i", reference, "-lavfi",
+                   "[0:v]settb=AVTB,setpts=N,format=gbrp[a];[1:v]settb=AVTB,setpts=N,format=gbrp[b];[a][b]ssim", "-f",
+                   "null", "-"},
+                  &text);
+    const auto match = QRegularExpression("All:([0-9.]+)").match(text);
+    return match.hasMatch() ? match.captured(1).toDouble() : 0;
+}
+
+// The rate the probe gives a file's video stream ("25.000 fps").
+QString probed_rate(const QString& path) {
+    MediaInfo info{};
+    EXPECT_EQ(engine_probe_open(u8(path).c_str(), 0), 1) << engine_last_error();
+    EXPECT_EQ(engine_probe_info(&info), 1);
+    engine_probe_close();
+    for (int i = 0; i < info.stream_count; ++i)
+        if (info.streams[i].media_type == kMediaVideo) return QString::fromLatin1(info.streams[i].frame_rate);
+    return {};
+}
+
+// 23.976 film pictures, as a film on an NTSC DVD starts out.
+QString film_clip() {
+    return fixtures::make("film.mkv",
+                          {"-f", "lavfi", "-i", "testsrc2=size=480x320:rate=24000/1001:duration=4", "-c:v", "ffv1"});
+}
+
+TEST(EnginePictures, HardTelecinedFilmBecomesFilmAgainAtTheSourcesRate) {
+    const QString film = film_clip();
+    ASSERT_FALSE(film.isEmpty());
+    // Spread over 29.97 interlaced frames by 3:2 pulldown, as DVDs and broadcasts carry film.
+    const QString telecined = fixtures::make(
+        "telecined.mpg", {"-i", film, "-f", "lavfi", "-i", "sine=frequency=440:sample_rate=48000:duration=4", "-vf",
+                          "telecine=pattern=23", "-c:v", "mpeg2video", "-b:v", "6M", "-flags", "+ilme+ildct", "-top",
+                          "1", "-c:a", "mp2"});
+    ASSERT_FALSE(telecined.isEmpty());
+    ASSERT_EQ(video_field(telecined, "r_frame_rate"), "30000/1001");
+    // Video shot interlaced at the same rate shows no cadence and keeps its rate.
+    const QString ntsc_video = fixtures::make(
+        "ntsc_video.mpg", {"-f", "lavfi", "-i", "testsrc2=size=480x320:rate=60000/1001:duration=2,interlace=scan=tff",
+                           "-c:v", "mpeg2video", "-b:v", "6M", "-flags", "+ilme+ildct", "-top", "1"});
+    EXPECT_EQ(probed_rate(ntsc_video), "29.970 fps");
+    EXPECT_EQ(probed_rate(telecined), "23.976 fps");
+
+    // The iPhone's default profile, whose frame rate is "Source".
+    const QString out =
+        convert(telecined, {"--device", "iPhone/iPod touch (480x320)", "--profile", "Normal Quality"}, "telecined");
+    ASSERT_FALSE(out.isEmpty());
+    EXPECT_EQ(video_field(out, "r_frame_rate"), "24000/1001");
+    EXPECT_EQ(fixtures::count_video_frames(out), 96);
+    // Each film picture is back whole; deinterlacing and dropping to the film rate (what
+    // an explicit 23.976 without field matching would make) blurs and mixes them.
+    const QString naive = fixtures::make(
+        "telecined_naive.mkv", {"-i", telecined, "-vf", "bwdif=mode=send_frame,fps=24000/1001", "-c:v", "ffv1"});
+    const double ours = ssim(out, film);
+    EXPECT_GT(ours, 0.95);
+    EXPECT_GT(ours, ssim(naive, film) + 0.02);  // the fixture shows the fault
+}
+
+// Film stored as 23.976 progressive pictures that tell the player to repeat a field of
+// every second one (3:2 "soft" pulldown, as on most film DVDs): FFmpeg's encoder cannot
+// write the flags, so they are set in the pictures' coding extensions afterwards.
+QString soft_telecined_clip() {
+    const QString film =
+        fixtures::make("soft_film.m2v", {"-f", "lavfi", "-i", "testsrc2=size=480x320:rate=24000/1001:duration=4",
+                                         "-c:v", "mpeg2video", "-bf", "0", "-g", "12", "-b:v", "4M", "-bsf:v",
+                                         "mpeg2_metadata=frame_rate=30000/1001", "-f", "mpeg2video"});
+    QFile file(film);
+    if (film.isEmpty() || !file.open(QIODevice::ReadOnly)) return {};
+    QByteArray bytes = file.readAll();
+    file.close();
+    const auto set_bit = [&bytes](qsizetype bit, bool on) {
+        char& byte = bytes[bit / 8];
+        const char mask = static_cast<char>(0x80 >> (bit % 8));
+        byte = static_cast<char>(on ? (byte | mask) : (byte & ~mask));
+    };
+    // top_field_first and repeat_first_field of four pictures: 3 + 2 + 3 + 2 fields.
+    const bool cadence[4][2] = {{true, true}, {false, false}, {false, true}, {true, false}};
+    int pictures = 0;
+    const QByteArray start_code("\x00\x00\x01\xB5", 4);  // an extension
+    for (qsizetype at = bytes.indexOf(start_code); at >= 0 && at + 9 < bytes.size();
+         at = bytes.indexOf(start_code, at + 4)) {
+        const qsizetype body = (at + 4) * 8;
+        const int extension = static_cast<unsigned char>(bytes[at + 4]) >> 4;
+        if (extension == 1) set_bit(body + 12, false);  // progressive_sequence: fields may repeat
+        if (extension != 8) continue;                   // the picture coding extension
+        const bool* flags = cadence[pictures++ % 4];
+        set_bit(body + 24, flags[0]);
+        set_bit(body + 30, flags[1]);
+        set_bit(body + 32, true);  // progressive_frame
+    }
+    if (pictures < 90) return {};
+    const QString flagged = fixtures::work_dir() + "/soft_flagged.m2v";
+    QFile out(flagged);
+    if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size()) return {};
+    out.close();
+    return fixtures::make("soft_telecined.vob", {"-fflags", "+genpts", "-i", flagged, "-f", "lavfi", "-i",
+                                                 "sine=frequency=440:sample_rate=48000:duration=4", "-c:v", "copy",
+                                                 "-c:a", "mp2", "-f", "vob"});
+}
+
+// Where a stream of a probed file starts and ends, in seconds.
+std::pair<double, double> stream_span(const QJsonObject& probed, const char* type) {
+    const QJsonObject stream = fixtures::stream(probed, type);
+    const double start = stream["start_time"].toString().toDouble();
+    return {start, start + stream["duration"].toString().toDouble()};
+}
+
+TEST(EnginePictures, SoftTelecinedFilmKeepsItsDurationAndSync) {
+    const QString source = soft_telecined_clip();
+    ASSERT_FALSE(source.isEmpty());
+    // The probe shows the film's rate, which "Source" keeps.
+    EXPECT_EQ(probed_rate(source), "23.976 fps");
+    const QJsonObject probed_source = fixtures::probe(source);
+    const auto [video_start, video_end] = stream_span(probed_source, "video");
+    const auto [audio_start, audio_end] = stream_span(probed_source, "audio");
+    for (const char* rate : {"source", "23.976", "29.97"}) {
+        SCOPED_TRACE(rate);
+        const QString out = convert(
+            source, {"--device", "iPhone/iPod touch (480x320)", "--profile", "Normal Quality", "--frame-rate", rate},
+            "soft_telecined");
+        ASSERT_FALSE(out.isEmpty());
+        const QJsonObject probed = fixtures::probe(out);
+        const auto [out_video_start, out_video_end] = stream_span(probed, "video");
+        const auto [out_audio_start, out_audio_end] = stream_span(probed, "audio");
+        // 96 film pictures last 4.004 s, not the 3.2 s of 96 NTSC frames; the pictures
+        // end where the sound does, as in the source, to a picture.
+        const double picture = 1.0 / 24;
+        EXPECT_NEAR(out_video_end - out_video_start, video_end - std::min(video_start, audio_start), picture);
+        EXPECT_NEAR(out_video_end - out_audio_end, video_end - audio_end, picture);
+        if (QLatin1String(rate) == QLatin1String("source")) {
+            EXPECT_EQ(fixtures::stream(probed, "video")["r_frame_rate"].toString(), "24000/1001");
+        }
+    }
+}
+
+// The times (seconds) at which a file's pictures turn from black to white and its sound
+// from silence to a tone.
+std::pair<std::vector<double>, std::vector<double>> flash_and_beep_times(const QString& path) {
+    QString text;
+    fixtures::run("ffmpeg",
+                  {"-hide_banner", "-nostats", "-i", path, "-vf", "blackdetect=d=0.05:pix_th=0.3", "-af",
+                   "silencedetect=n=-30dB:d=0.05", "-f", "null", "-"},
+                  &text);
+    std::vector<double> flashes, beeps;
+    auto found = QRegularExpression("black_end:([0-9.]+)").globalMatch(text);
+    while (found.hasNext()) flashes.push_back(found.next().captured(1).toDouble());
+    found = QRegularExpression("silence_end: ([0-9.]+)").globalMatch(text);
+    while (found.hasNext()) beeps.push_back(found.next().captured(1).toDouble());
+    return {flashes, beeps};
+}
+
+TEST(EnginePictures, PhoneVideoWithAVariableRateStaysInStepWithItsSound) {
+    // A minute as a phone records it in changing light: 30 pictures a second, then 24,
+    // every 1.7 s, each at its own time (a 1/600 s time scale). Every ten seconds the
+    // picture flashes white and the sound beeps, both at the same instant.
+    const QString source = fixtures::make(
+        "variable_rate.mp4",
+        {"-f", "lavfi", "-i",
+         "color=c=black:size=96x64:rate=120:duration=60,"
+         "drawbox=w=96:h=64:color=white:t=fill:enable='lt(mod(t,10),0.2)',"
+         "select='not(mod(n,4))*lt(mod(n,400),200)+not(mod(n,5))*gte(mod(n,400),200)'",
+         "-f", "lavfi", "-i", "aevalsrc='0.5*sin(2*PI*1000*t)*lt(mod(t,10),0.2)':s=48000:d=60", "-fps_mode", "vfr",
+         "-c:v", "libx264", "-pix_fmt", "yuv420p", "-video_track_timescale", "600", "-c:a", "aac"});
+    ASSERT_FALSE(source.isEmpty());
+    ASSERT_NE(video_field(source, "avg_frame_rate"), video_field(source, "r_frame_rate"));  // truly variable
+
+    const QString out =
+        convert(source, {"--device", "iPhone/iPod touch (480x320)", "--profile", "Normal Quality"}, "variable_rate");
+    ASSERT_FALSE(out.isEmpty());
+    EXPECT_EQ(video_field(out, "r_frame_rate"), "30/1");  // a constant rate
+    const auto [flashes, beeps] = flash_and_beep_times(out);
+    int paired = 0;
+    for (const double beep : beeps) {
+        if (beep > 55) continue;  // the end of the sound
+        SCOPED_TRACE(beep);
+        double nearest = 1e9;
+        for (const double flash : flashes)
+            if (std::fabs(flash - beep) < std::fabs(nearest - beep)) nearest = flash;
+        // Within one picture of the output, at the first flash as at the last.
+        EXPECT_LE(std::fabs(nearest - beep), 1.0 / 30 + 0.002);
+        ++paired;
+    }
+    EXPECT_EQ(paired, 5);
+}
+
 TEST(EnginePictures, HdrSourcesAreToneMappedToSdr) {
     struct Case {
         const char* transfer;   // x265's name

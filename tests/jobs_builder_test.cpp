@@ -69,7 +69,7 @@ TEST_F(BuilderTest, DefaultVideoJobMakesTheSettingCallsInOrder) {
         QStringLiteral("set_output_format(mp4)"),
         QStringLiteral("set_disabled_streams(0,0,1)"),
         QStringLiteral("set_bitrate(b,1200000)"),
-        QStringLiteral("set_frame_rate(30000/1001)"),  // the option's 29.97, exactly
+        QStringLiteral("set_frame_rate(30000/1001)"),  // "Source" of an unknown rate: 29.97, exactly
         QStringLiteral("set_frame_size(320x240)"),
         QStringLiteral("set_video_codec(mpeg4)"),
         QStringLiteral("set_video_sync(1)"),

@@ -107,6 +107,43 @@ TEST_F(ProfileDataTest, DefaultDeviceStartsWithTheBuiltInDefaults) {
     EXPECT_EQ(chosen.sample_rate, builtin.sample_rate);
 }
 
+// Smooth motion out of the box: every video profile starts at "Source", so a PAL source
+// keeps its 25 pictures a second (not 29.97, a repeated picture every sixth) wherever the
+// device plays 25, and a rate the user saved is what the next Start uses.
+TEST_F(ProfileDataTest, VideoProfilesStartAtTheSourcesRateASavedRateStays) {
+    int video_profiles = 0;
+    for (const ProfileRecord& record : store_->records()) {
+        OutputOptionsModel model(*store_);
+        const QString& profile = record.m_name;
+        ASSERT_EQ(model.choose(record.t_name, profile), OutputOptionsModel::Lookup::Found);
+        const OutputSettings chosen = model.output_settings();
+        if (chosen.audio_only()) continue;
+        ++video_profiles;
+        const std::string where = (record.t_name + " / " + profile).toStdString();
+        EXPECT_EQ(chosen.frame_rate, QLatin1String(kSourceFrameRate)) << where;
+        // Apple TV plays 1280x720 at no more than 24 frames a second.
+        const bool apple_tv_720p = record.t_name == QLatin1String("Apple TV") && chosen.video_size == "1280x720";
+        EXPECT_EQ(job_frame_rate(chosen.frame_rate, QStringLiteral("25.000 fps"), chosen.source_rate_limit_fps),
+                  apple_tv_720p ? QStringLiteral("24") : QStringLiteral("25"))
+            << where;
+        EXPECT_EQ(job_frame_rate(chosen.frame_rate, QStringLiteral("23.976 fps"), chosen.source_rate_limit_fps),
+                  QStringLiteral("23.976"))
+            << where;
+    }
+    EXPECT_GE(video_profiles, 10);
+
+    OutputOptionsModel model(*store_);
+    ASSERT_EQ(model.choose(QStringLiteral("iPhone/iPod touch (480x320)")), OutputOptionsModel::Lookup::Found);
+    ASSERT_EQ(model.output_settings().frame_rate, QLatin1String(kSourceFrameRate));
+    model.set_value(kItemFrameRate, QStringLiteral("29.97"));
+    model.save_settings();
+    OutputOptionsModel restored(*store_);
+    restored.restore_settings();
+    const OutputSettings saved = restored.output_settings();
+    EXPECT_EQ(job_frame_rate(saved.frame_rate, QStringLiteral("25.000 fps"), saved.source_rate_limit_fps),
+              QStringLiteral("29.97"));
+}
+
 TEST_F(ProfileDataTest, EveryListHasOneStarAndOnlyKnownWordsOrNumbers) {
     const QRegularExpression digits(QStringLiteral("^[1-9][0-9]*$"));
     const QRegularExpression decimal(QStringLiteral("^[1-9][0-9]*(\\.[0-9]+)?$"));
@@ -180,7 +217,8 @@ public:
         problems_.clear();
         // "Source" is judged at the highest rate it can give.
         OutputSettings settings = chosen;
-        settings.frame_rate = job_frame_rate(chosen.frame_rate, QStringLiteral("60.000 fps"));
+        settings.frame_rate =
+            job_frame_rate(chosen.frame_rate, QStringLiteral("60.000 fps"), chosen.source_rate_limit_fps);
         const OutputSettingsCheck check = validate_output_settings(settings);
         expect(check.ok, QStringLiteral("refused before a Start"));
         if (check.ok && !settings.audio_only())
@@ -333,6 +371,8 @@ TEST_F(ProfileDataTest, EveryCombinationPlaysOnItsDevice) {
         CombinationCheck check(*limits_, record.t_name);
         OutputSettings settings;
         settings.output_folder = output_folder.path();
+        // As the options pane hands it on: "Source" no higher than the profile offers.
+        settings.source_rate_limit_fps = source_rate_limit(CProfileStore::ParseOptionList(record.v_framerate).choices);
         for_each_combination(record, settings, 0, [&](const OutputSettings& combination) {
             ++combinations;
             const QStringList problems = check.problems(combination);

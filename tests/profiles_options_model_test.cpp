@@ -87,7 +87,7 @@ TEST_F(OutputOptionsModelTest, NothingRememberedGivesTheBuiltInDefaultsAndTheirL
     EXPECT_EQ(actual.output_folder, expected.output_folder);
     EXPECT_TRUE(QDir(actual.output_folder).exists());
     EXPECT_EQ(stream_values(model), (QStringList{"iPod 5G/Classic/Nono 3", "Normal Quality", "Video", "MPEG4",
-                                                 "320x240", "1200", "29.97", "AAC", "Stereo", "160", "48000"}));
+                                                 "320x240", "1200", "Source", "AAC", "Stereo", "160", "48000"}));
     EXPECT_EQ(model.value(kItemJoinIntoOne), "False");
     EXPECT_EQ(model.value(kItemKeepAspectRatio), "True");
     EXPECT_EQ(model.volume(), 100);
@@ -180,7 +180,7 @@ TEST_F(OutputOptionsModelTest, UnknownRememberedDeviceKeepsItsValuesWithTheFallb
     model.restore_settings();
 
     EXPECT_EQ(stream_values(model),
-              (QStringList{"Zune", "Old", "Video", "H264", "320x240", "1200", "29.97", "AAC", "Mono", "160", "48000"}));
+              (QStringList{"Zune", "Old", "Video", "H264", "320x240", "1200", "Source", "AAC", "Mono", "160", "48000"}));
     EXPECT_EQ(model.volume(), 150);
     EXPECT_TRUE(model.choices(kItemProfile).isEmpty());
     EXPECT_EQ(model.choices(kItemFormat), (QStringList{"Music", "Video"}));
@@ -270,8 +270,8 @@ TEST_F(OutputOptionsModelTest, UnusableRememberedValuesGiveWayToTheirDefaultsOnc
         {"Video Bitrate", "999999999", kItemVideoBitrate, "1200"},
         {"Video Bitrate", "9", kItemVideoBitrate, "1200"},
         {"Video Bitrate", "1e3", kItemVideoBitrate, "1200"},
-        {"Video Framerate", "1000", kItemFrameRate, "29.97"},
-        {"Video Framerate", "0", kItemFrameRate, "29.97"},
+        {"Video Framerate", "1000", kItemFrameRate, "Source"},
+        {"Video Framerate", "0", kItemFrameRate, "Source"},
         {"Audio Codec", "Vorbis", kItemAudioCodec, "AAC"},
         {"Audio Channel", "Quadro", kItemChannels, "Stereo"},
         {"Audio Bitrate", "641", kItemAudioBitrate, "160"},

@@ -157,7 +157,7 @@ TEST_F(OptionsPaneTest, InstalledProfilesFillTheGridWithTheBuiltInDefaults) {
     CPanePropertyGrid pane;  // ipodprof.dat next to the executable
     show(pane);
     EXPECT_EQ(shown_profile(pane), (QStringList{"iPod 5G/Classic/Nono 3", "Normal Quality", "Video", "MPEG4", "320x240",
-                                                "1200", "29.97", "AAC", "Stereo", "160", "48000"}));
+                                                "1200", "Source", "AAC", "Stereo", "160", "48000"}));
     EXPECT_TRUE(offered(pane, kItemDeviceType).contains("iPad"));
     EXPECT_EQ(shown(pane, kItemJoinIntoOne), "False");
     EXPECT_EQ(shown(pane, kItemKeepAspectRatio), "True");
@@ -177,7 +177,7 @@ TEST_F(OptionsPaneTest, InstalledProfilesFillTheGridWithTheBuiltInDefaults) {
 
     QSignalSpy totals(&pane, &CPanePropertyGrid::updateTotals);
     pick(editor<QComboBox>(pane, kItemDeviceType), "iPad");
-    EXPECT_EQ(shown_profile(pane), (QStringList{"iPad", "Normal Quality", "Video", "H264", "640x480", "1500", "29.97",
+    EXPECT_EQ(shown_profile(pane), (QStringList{"iPad", "Normal Quality", "Video", "H264", "640x480", "1500", "Source",
                                                 "AAC", "Stereo", "160", "48000"}));
     ASSERT_EQ(totals.count(), 1);
     EXPECT_EQ(totals[0][0].toInt(), 1660);
@@ -373,7 +373,7 @@ TEST_F(OptionsPaneTest, UnusableSavedValuesAreNamedOnceAndReplacedByTheirDefault
     for (const char* key : {"Device Type", "Format", "Video Bitrate", "Audio Channel"})
         EXPECT_EQ(lines.filter(QStringLiteral("\"%1\"").arg(QLatin1String(key))).size(), 1) << key;
     EXPECT_EQ(shown_profile(*pane), (QStringList{"iPod 5G/Classic/Nono 3", "Normal Quality", "Video", "MPEG4",
-                                                 "320x240", "1200", "29.97", "AAC", "Stereo", "128", "48000"}));
+                                                 "320x240", "1200", "Source", "AAC", "Stereo", "128", "48000"}));
     // The file holds the values used, so the next start is quiet.
     EXPECT_EQ(app_settings::Store()->value("Device Type").toString(), "iPod 5G/Classic/Nono 3");
     EXPECT_EQ(app_settings::Store()->value("Format").toString(), "Video");
@@ -510,7 +510,7 @@ TEST_F(OptionsPaneTest, WithoutProfileDataThePaneStillWorksWithTheDefaults) {
     EXPECT_EQ(messages, QStringList{"Can not found profile data file, program may not install correctly.\n" +
                                     dir_.filePath("missing/ipodprof.dat")});
     EXPECT_EQ(shown_profile(*pane), (QStringList{"iPod 5G/Classic/Nono 3", "Normal Quality", "Video", "MPEG4",
-                                                 "320x240", "1200", "29.97", "AAC", "Stereo", "160", "48000"}));
+                                                 "320x240", "1200", "Source", "AAC", "Stereo", "160", "48000"}));
     EXPECT_TRUE(offered(*pane, kItemDeviceType).isEmpty());
     EXPECT_EQ(offered(*pane, kItemFormat), (QStringList{"Music", "Video"}));
     EXPECT_EQ(grid(*pane)->Choices(kItemChannels), (QStringList{"Mono", "Stereo"}));
