@@ -54,11 +54,11 @@ struct GrabCursor {
     engine::CodecPtr decoder;
     engine::PacketPtr packet;
     engine::ScalerPtr scaler;
-    engine::FramePtr rgb;   // the picture's size
+    engine::FramePtr rgb;       // the picture's size
     std::string shown_filters;  // what turns the stream's pictures upright and SDR
-    Picture shown;          // the last picture answered
-    Picture pending;        // decoded already, later than the last time asked for
-    bool draining = false;  // the file ended; the decoder gives out what it holds
+    Picture shown;              // the last picture answered
+    Picture pending;            // decoded already, later than the last time asked for
+    bool draining = false;      // the file ended; the decoder gives out what it holds
     std::vector<KeptPicture> kept;
 };
 
@@ -254,13 +254,9 @@ void engine::reset_grab_cursor() {
 }
 
 int engine_grab_frame_at(const char* time_text, PreviewImage* picture, int64_t* position_us) {
-    AVFormatContext* ic = state().probe;
-    if (!ic || !picture) return 0;
     int64_t position = 0;
-    if (!engine::parse_time_us(time_text, &position)) {
-        log_error(nullptr, "Invalid time: %s\n", time_text);
-        return 0;
-    }
+    AVFormatContext* ic = engine::grab_source(time_text, picture, &position);
+    if (!ic) return 0;
     if (!picture->data || picture->width <= 0 || picture->height <= 0) {
         log_error(nullptr, "Alloc frame error.\n");
         return 0;

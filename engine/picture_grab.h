@@ -10,6 +10,10 @@
 
 namespace engine {
 
+// The probe's context and the time a grab asks for (*position_us); null, with the
+// reason logged, when nothing is open or the time is no time.
+AVFormatContext* grab_source(const char* time_text, const PreviewImage* picture, int64_t* position_us);
+
 // Opens the decoder of the probe's first moving video stream: 1 opened (*index is the
 // stream), 3 no decoder for it, 0 no video stream or the decoder does not open; each
 // failure logged with the grab's own message. thread_count: the decoder's threads, 0

@@ -557,14 +557,20 @@ int engine_probe_info_estimate(MediaInfo* info) {
     return 1;
 }
 
-int engine_grab_frame(const char* time_text, PreviewImage* picture, int64_t* position_us) {
+AVFormatContext* engine::grab_source(const char* time_text, const PreviewImage* picture, int64_t* position_us) {
     AVFormatContext* ic = state().probe;
-    if (!ic || !picture) return 0;
-    int64_t position = 0;
-    if (!engine::parse_time_us(time_text, &position)) {
+    if (!ic || !picture) return nullptr;
+    if (!parse_time_us(time_text, position_us)) {
         log_error(nullptr, "Invalid time: %s\n", time_text);
-        return 0;
+        return nullptr;
     }
+    return ic;
+}
+
+int engine_grab_frame(const char* time_text, PreviewImage* picture, int64_t* position_us) {
+    int64_t position = 0;
+    AVFormatContext* ic = engine::grab_source(time_text, picture, &position);
+    if (!ic) return 0;
     int index = -1;
     CodecContextPtr decoder;
     if (const int opened = open_video_decoder(ic, &index, decoder); opened != 1) return opened;

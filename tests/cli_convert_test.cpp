@@ -32,12 +32,7 @@ QByteArray file_hash(const QString& path) {
 }
 
 // A fresh output folder per test.
-QString fresh_folder(const QString& name) {
-    const QString path = fixtures::work_dir() + QLatin1Char('/') + name;
-    QDir(path).removeRecursively();
-    EXPECT_TRUE(QDir().mkpath(path));
-    return path;
-}
+using fixtures::fresh_folder;
 
 double duration_of(const QJsonObject& stream) {
     return stream[QStringLiteral("duration")].toString().toDouble();
@@ -634,7 +629,8 @@ TEST(CliConvert, AudioFilesAreRefusedForVideoFormatsWithTheWayToConvertThem) {
 
     CliRun run = run_cli({"convert", "--output-dir", folder, flac, clip});
     EXPECT_EQ(run.exit_code, 1);
-    EXPECT_TRUE(run.err.contains(QStringLiteral("Skipped: 1\n    ") + clipvane_string(strings::kSourceHasNoVideo).arg(flac)))
+    EXPECT_TRUE(
+        run.err.contains(QStringLiteral("Skipped: 1\n    ") + clipvane_string(strings::kSourceHasNoVideo).arg(flac)))
         << run.err.toStdString();
     EXPECT_TRUE(clipvane_string(strings::kSourceHasNoVideo).contains(QStringLiteral("\"Music\"")));
     EXPECT_FALSE(run.out.contains(clipvane_string(strings::kFinishedSuccessfully)));

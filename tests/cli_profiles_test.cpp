@@ -17,11 +17,10 @@
 
 namespace {
 
-using fixtures::CliRun;
 using fixtures::cli_program;
+using fixtures::CliRun;
 using fixtures::run_cli;
 using fixtures::run_program;
-
 
 const QString kProgram = QStringLiteral(CLIPVANE_BIN_DIR "/clipvane-cli");
 const QString kProfileData = QStringLiteral(CLIPVANE_BIN_DIR "/ipodprof.dat");
@@ -31,12 +30,7 @@ public:
     void show_message(int, const QString&) override { ADD_FAILURE() << "the profile data could not be read"; }
 };
 
-QString fresh_folder(const QString& name) {
-    const QString path = fixtures::work_dir() + QLatin1Char('/') + name;
-    QDir(path).removeRecursively();
-    EXPECT_TRUE(QDir().mkpath(path));
-    return path;
-}
+using fixtures::fresh_folder;
 
 double frame_rate(const QJsonObject& stream) {
     const QStringList parts = stream[QStringLiteral("avg_frame_rate")].toString().split(QLatin1Char('/'));

@@ -22,15 +22,9 @@ namespace {
 
 using fixtures::cli_program;
 using fixtures::CliRun;
+using fixtures::fresh_folder;
 using fixtures::run_cli;
 using fixtures::run_program;
-
-QString fresh_folder(const QString& name) {
-    const QString path = fixtures::work_dir() + QLatin1Char('/') + name;
-    QDir(path).removeRecursively();
-    EXPECT_TRUE(QDir().mkpath(path));
-    return path;
-}
 
 // ---- Interrupts ---------------------------------------------------------------------
 

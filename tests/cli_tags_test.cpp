@@ -14,14 +14,8 @@
 
 namespace {
 
+using fixtures::fresh_folder;
 using fixtures::run_cli;
-
-QString fresh_folder(const QString& name) {
-    const QString path = fixtures::work_dir() + QLatin1Char('/') + name;
-    QDir(path).removeRecursively();
-    EXPECT_TRUE(QDir().mkpath(path));
-    return path;
-}
 
 QString tag(const QJsonObject& probed, const char* key) {
     return probed[QStringLiteral("format")]

@@ -26,12 +26,7 @@ std::string u8(const QString& s) {
     return s.toUtf8().toStdString();
 }
 
-QString fresh_folder(const QString& name) {
-    const QString path = fixtures::work_dir() + QLatin1Char('/') + name;
-    QDir(path).removeRecursively();
-    EXPECT_TRUE(QDir().mkpath(path));
-    return path;
-}
+using fixtures::fresh_folder;
 
 // Converts one source with a device profile; returns the output's path (empty: failed).
 QString convert(const QString& source, const QStringList& profile, const QString& folder_name) {

@@ -146,12 +146,7 @@ TEST(JobFormingLanguage, FirstKnownTrackLanguageIsSetAfterTheInputs) {
         << "without a known language the engine keeps the stream's own tag";
 }
 
-QString fresh_folder(const QString& name) {
-    const QString path = fixtures::work_dir() + "/" + name;
-    QDir(path).removeRecursively();
-    EXPECT_TRUE(QDir().mkpath(path));
-    return path;
-}
+using fixtures::fresh_folder;
 
 // Converts `source` with the command line (audio track `track`, counted from 1) and
 // returns the language tag of the output's audio stream.

@@ -15,6 +15,13 @@ QString work_dir() {
     return dir.path();
 }
 
+QString fresh_folder(const QString& name) {
+    const QString path = work_dir() + QLatin1Char('/') + name;
+    QDir(path).removeRecursively();
+    EXPECT_TRUE(QDir().mkpath(path));
+    return path;
+}
+
 int run(const QString& program, const QStringList& args, QString* out_text, int timeout_ms) {
     QProcess p;
     p.setProcessChannelMode(QProcess::MergedChannels);
@@ -43,13 +50,12 @@ QString make(const QString& name, const QStringList& args) {
     return out;
 }
 
-QString clip(const QString& name, double seconds, int width, int height, double fps,
-             int audio_channels, const QStringList& extra_args) {
+QString clip(const QString& name, double seconds, int width, int height, double fps, int audio_channels,
+             const QStringList& extra_args) {
     const QString size = QString("%1x%2").arg(width).arg(height);
-    QStringList args{"-f", "lavfi", "-i",
-                     QString("testsrc2=size=%1:rate=%2:duration=%3").arg(size).arg(fps).arg(seconds),
-                     "-f", "lavfi", "-i",
-                     QString("sine=frequency=440:sample_rate=48000:duration=%1").arg(seconds)};
+    QStringList args{
+        "-f", "lavfi", "-i", QString("testsrc2=size=%1:rate=%2:duration=%3").arg(size).arg(fps).arg(seconds),
+        "-f", "lavfi", "-i", QString("sine=frequency=440:sample_rate=48000:duration=%1").arg(seconds)};
     args << "-ac" << QString::number(audio_channels);
     args << extra_args;
     return make(name, args);
@@ -76,4 +82,4 @@ int count_video_frames(const QString& path) {
     return QString::fromUtf8(p.readAllStandardOutput()).trimmed().toInt();
 }
 
-} // namespace fixtures
+}  // namespace fixtures

@@ -10,6 +10,9 @@ namespace fixtures {
 // Folder for this test run's files (removed when the process ends).
 QString work_dir();
 
+// An empty folder of that name (or relative path) in work_dir(), emptied if it was there.
+QString fresh_folder(const QString& name);
+
 // Runs the ffmpeg tool with -y and the given arguments; the last argument is the output,
 // placed in work_dir() when it is a bare name. Returns the output's full path, or an
 // empty string (and records a test failure) when ffmpeg fails.
@@ -17,8 +20,8 @@ QString make(const QString& name, const QStringList& args);
 
 // A test clip: testsrc2 video and a sine tone. Arguments such as "-r 23.976" or
 // "-ac 6" may be added through extra_args (applied to the output).
-QString clip(const QString& name, double seconds, int width, int height, double fps,
-             int audio_channels = 2, const QStringList& extra_args = {});
+QString clip(const QString& name, double seconds, int width, int height, double fps, int audio_channels = 2,
+             const QStringList& extra_args = {});
 
 // ffprobe -show_format -show_streams as JSON ("format", "streams").
 QJsonObject probe(const QString& path);
@@ -28,7 +31,6 @@ QJsonObject stream(const QJsonObject& probed, const QString& codec_type);
 int count_video_frames(const QString& path);
 
 // Runs a program and returns its exit code; output collected into out_text when given.
-int run(const QString& program, const QStringList& args, QString* out_text = nullptr,
-        int timeout_ms = 300000);
+int run(const QString& program, const QStringList& args, QString* out_text = nullptr, int timeout_ms = 300000);
 
-} // namespace fixtures
+}  // namespace fixtures
