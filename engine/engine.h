@@ -72,6 +72,7 @@ struct MediaStreamInfo {
     int frame_count;  // frames the decoder saw while probing
     int media_type;   // EngineMediaType
     int attached_picture; // 1: the file's cover art, not a picture track
+    int forced;           // subtitles: 1 when the stream is marked forced
     char codec_name[32];
     char language[8];
     char time_base[32];  // video only: "%d/%d"
@@ -203,7 +204,25 @@ int engine_set_stopped_output_path(const char* path_utf8);
 // (leftovers of killed runs there are removed first) and named by engine_run once it is
 // complete. Fails when something is at the path and overwrite is not set.
 int engine_open_output(const char* path_utf8);
+// Adds one subtitle output stream (after engine_open_output), with the encoder of
+// engine_set_subtitle_codec ("mov_text": MP4 timed text) and the language of
+// engine_set_subtitle_language, both then cleared. Its sources come from the stream
+// maps, which count it after the video and audio streams. A cue is cut to its input's
+// kept part and moved to where that input lies in the output; the track carries its
+// first source's default and forced flags (only one track stays the default).
 int engine_add_subtitle_stream();
+// A subtitle file (SubRip, ASS/SSA, WebVTT) beside the registered input at position
+// `input`: its cues become a stream of that input, numbered after the file's own
+// streams and side files added before. Returns that stream number, for the stream maps
+// and engine_set_input_burn_subtitle; -1 when the file holds no subtitles that can be
+// read. Text that is not UTF-8 is read as Windows-1252.
+int engine_add_input_subtitle_file(int input, const char* path_utf8);
+// Draws a subtitle stream of the input (-1: none, the reset value) into its pictures,
+// inside the source's picture before it is scaled or letterboxed: text through libass,
+// bitmap subtitles (DVD, Blu-ray, DVB) laid over the picture. 0 when the input has no
+// such subtitle stream. With forced_only, only the cues marked forced are drawn (a DVD
+// title's forced subpictures: what the characters say in another language).
+int engine_set_input_burn_subtitle(int input, int stream, int forced_only);
 
 // ---- Run ------------------------------------------------------------------------
 // A run that wrote no picture and no sound removes its output file: it fails (1)

@@ -79,8 +79,9 @@ AVFormatContext* keep_streams(const AVFormatContext* ic) {
 }
 
 // Whether a freshly opened file still has the streams registration found.
-bool same_streams(const AVFormatContext* ic, const AVFormatContext* kept) {
-    if (ic->nb_streams != kept->nb_streams) return false;
+// Side files' streams follow the file's own in `kept`; only the file's own are compared.
+bool same_streams(const AVFormatContext* ic, const AVFormatContext* kept, int file_stream_count) {
+    if (static_cast<int>(ic->nb_streams) != file_stream_count) return false;
     for (unsigned i = 0; i < ic->nb_streams; ++i) {
         const AVCodecParameters* a = ic->streams[i]->codecpar;
         const AVCodecParameters* b = kept->streams[i]->codecpar;
@@ -126,13 +127,13 @@ bool open_input_for_run(InputFile& input) {
     }
     // Containers with a header list their streams at once; the rest find them only
     // by reading, which the stream probe does again.
-    if (((ic->ctx_flags & AVFMTCTX_NOHEADER) || !same_streams(ic, input.streams)) &&
+    if (((ic->ctx_flags & AVFMTCTX_NOHEADER) || !same_streams(ic, input.streams, input.file_stream_count)) &&
         avformat_find_stream_info(ic, nullptr) < 0) {
         log_error(nullptr, "%s: could not find codec parameters\n", input.path.c_str());
         avformat_close_input(&ic);
         return false;
     }
-    if (!same_streams(ic, input.streams)) {
+    if (!same_streams(ic, input.streams, input.file_stream_count)) {
         log_error(nullptr, "%s: the file has changed since it was added\n", input.path.c_str());
         avformat_close_input(&ic);
         return false;
@@ -310,6 +311,7 @@ int engine_add_input(const char* path, const char* start, const char* end, int u
     input.streams = kept_streams;
     input.retimed_streams = std::move(retimed);
     input.stream_count = static_cast<int>(ic->nb_streams);
+    input.file_stream_count = input.stream_count;
     // Closed until the run reaches it: a join of many files holds one at a time.
     avformat_close_input(&ic);
     input.duration_limit_us = (end && *end) ? end_us - start_us : 0;

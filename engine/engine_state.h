@@ -33,10 +33,23 @@ constexpr int kScalerBicubic = SWS_BICUBIC;  // 4
 // what it learnt (the stream records, how to open and where to start) is kept, and the
 // run opens the file only while it reads it, so a long join holds one open input at a
 // time.
+// A subtitle file beside an input (SubRip, ASS/SSA, WebVTT): its cues are a stream of
+// that input, numbered after the input file's own streams.
+struct SideSubtitleFile {
+    std::string path;
+    int file_stream = 0;  // the subtitle stream within the side file
+    std::string charset;  // the text's encoding when it is not UTF-8 ("CP1252"); empty: UTF-8
+};
+
 struct InputFile {
     int eof_reached = 0;
     int first_stream = 0;  // index of the file's first stream in the run's stream list
-    int stream_count = 0;
+    int stream_count = 0;  // the file's own streams and then one per side file
+    int file_stream_count = 0;  // the streams of the file itself
+    std::vector<SideSubtitleFile> side_subtitles;
+    // The subtitle stream drawn into this input's pictures (one of stream_count), -1 none.
+    int burn_subtitle = -1;
+    bool burn_forced_only = false;   // only its cues marked forced
     int64_t duration_limit_us = 0;   // 0 = read to the end
     AVFormatContext* ctx = nullptr;  // the open demuxer, only while the run reads this input
     int64_t ts_offset_us = 0;        // added to every packet time of this input

@@ -98,6 +98,13 @@ bool keep_in_range(const InputFile& input, InputStream& ist, AVFrame* frame, AVM
     return true;
 }
 
+bool keep_cue_in_range(const InputFile& input, int64_t* start_us, int64_t* end_us) {
+    // Before the file's start there is nothing to show it on.
+    *start_us = std::max({*start_us, kept_start_us(input), state().run_start_time_us});
+    *end_us = std::min(*end_us, kept_end_us(input));
+    return *end_us > *start_us;
+}
+
 bool past_kept_end(const InputFile& input, InputStream& ist, const AVPacket* pkt) {
     const int64_t end = kept_end_us(input);
     if (end == INT64_MAX) return false;
@@ -118,7 +125,8 @@ bool kept_part_read(const Run& run, const InputFile& input) {
     bool all = true;
     for (int i = 0; i < input.stream_count; ++i) {
         const InputStream& ist = run.ist[static_cast<size_t>(input.first_stream + i)];
-        if (ist.discard) continue;
+        // Subtitles are sparse: a stream may have no cue past the end at all.
+        if (ist.discard || ist.stream->codecpar->codec_type == AVMEDIA_TYPE_SUBTITLE) continue;
         if (ist.past_end_far) return true;
         all = all && ist.past_end;
     }

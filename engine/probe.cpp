@@ -154,6 +154,7 @@ void describe_stream(const AVStream* st, MediaStreamInfo* out) {
     // FFmpeg 5 keeps the count of frames seen while probing private; no caller reads it.
     out->frame_count = 0;
     out->attached_picture = (st->disposition & AV_DISPOSITION_ATTACHED_PIC) ? 1 : 0;
+    out->forced = (st->disposition & AV_DISPOSITION_FORCED) ? 1 : 0;
     out->media_type = (par->codec_type >= AVMEDIA_TYPE_VIDEO && par->codec_type <= AVMEDIA_TYPE_ATTACHMENT)
                           ? static_cast<int>(par->codec_type)
                           : kMediaUnknown;

@@ -75,6 +75,8 @@ int64_t packet_limit(const AVCodecParameters* par) {
 // what has entered the audio pipeline (encoded plus waiting in the FIFO), anything
 // else by its muxing time.
 double output_time(const OutputStreamState& out) {
+    // Cues are sparse and may be handed on ahead of the pictures: they measure nothing.
+    if (out.type == AVMEDIA_TYPE_SUBTITLE) return 0;
     if (out.copy || !out.enc) return out.mux_end * av_q2d(out.stream->time_base);
     if (out.type == AVMEDIA_TYPE_VIDEO) return out.sync_opts * av_q2d(out.enc->time_base);
     if (out.type == AVMEDIA_TYPE_AUDIO) {
@@ -157,13 +159,16 @@ void write_progress(Run& run) {
     const int fps = elapsed > 1.0 ? static_cast<int>(frames / elapsed + 0.5) : 0;
     double t = 1e10;
     for (auto& out : run.ost) {
+        if (out->type == AVMEDIA_TYPE_SUBTITLE) continue;
         const double m = mux_time(*out);
         if (m > 0 && m < t) t = m;
     }
     if (t < 0.01) t = 0.01;
     const int64_t bytes = run.stage->bytes_written();
     const double kbps = bytes * 8.0 / t / 1000.0;
-    const double last_mux = run.ost.empty() ? 0.0 : mux_time(*run.ost.back());
+    double last_mux = 0.0;
+    for (auto& out : run.ost)
+        if (out->type != AVMEDIA_TYPE_SUBTITLE) last_mux = mux_time(*out);
     std::snprintf(s.progress, kProgressSize, "%d:%d (fps):%.0f Kbps:%.1f MB:%.0f:%.0f", frames, fps, kbps,
                   bytes / 1048576.0, last_mux, elapsed);
     const auto& target = run.context ? run.context->target : EngineNotifyTarget{};
@@ -192,53 +197,6 @@ int copy_packet(Run& run, InputStream& ist, AVPacket* pkt) {
         if (out.type == AVMEDIA_TYPE_VIDEO) ++out.frames;
         if (!run.stage->write(std::move(opkt))) return -2;
     }
-    return 0;
-}
-
-// Subtitles: decoded whole, re-encoded into a 1 MiB buffer and written; DVB
-// subtitles are written twice (show, then clear).
-int process_subtitle(Run& run, InputStream& ist, AVPacket* pkt) {
-    auto& s = state();
-    if (!pkt) return 0;
-    AVSubtitle sub{};
-    int got = 0;
-    if (avcodec_decode_subtitle2(ist.dec.get(), &sub, &got, pkt) < 0) return -1;
-    if (!got) return 0;
-    const int src = static_cast<int>(&ist - run.ist.data());
-    if (pkt->pts == AV_NOPTS_VALUE) {
-        log_error(nullptr, "Subtitle packets must have a pts\n");
-        avsubtitle_free(&sub);
-        return 0;
-    }
-    const int64_t pts_us = av_rescale_q(pkt->pts, ist.stream->time_base, AV_TIME_BASE_Q) - s.run_start_time_us;
-    std::vector<uint8_t> buffer(1 << 20);
-    for (auto& rec : run.records) {
-        if (rec.source != src || rec.out->copy || rec.out->type != AVMEDIA_TYPE_SUBTITLE || !rec.out->encoder_open) continue;
-        OutputStreamState& out = *rec.out;
-        const bool dvb = out.enc->codec_id == AV_CODEC_ID_DVB_SUBTITLE;
-        for (int i = 0; i < (dvb ? 2 : 1); ++i) {
-            if (dvb && i == 1) sub.num_rects = 0; // the clearing packet
-            const int size = avcodec_encode_subtitle(out.enc, buffer.data(), static_cast<int>(buffer.size()), &sub);
-            if (size < 0) {
-                log_error(nullptr, "Subtitle encoding failed\n");
-                break;
-            }
-            PacketPtr opkt(av_packet_alloc());
-            if (av_new_packet(opkt.get(), size) < 0) break;
-            std::memcpy(opkt->data, buffer.data(), static_cast<size_t>(size));
-            int64_t pts = av_rescale_q(pts_us, AV_TIME_BASE_Q, out.stream->time_base);
-            if (dvb) pts += av_rescale_q(static_cast<int64_t>(i == 0 ? sub.start_display_time : sub.end_display_time) * 90,
-                                         AVRational{1, 90000}, out.stream->time_base);
-            opkt->pts = opkt->dts = pts;
-            opkt->stream_index = out.index;
-            if (pts > out.mux_end) out.mux_end = pts;
-            if (!run.stage->write(std::move(opkt))) {
-                avsubtitle_free(&sub);
-                return -2;
-            }
-        }
-    }
-    avsubtitle_free(&sub);
     return 0;
 }
 
@@ -353,6 +311,17 @@ bool open_encoders(Run& run) {
             return false;
         }
         if (slot.pass == 2 && !out.pass_stats.empty()) slot.enc->stats_in = out.pass_stats.data();
+        if (slot.type == AVMEDIA_TYPE_SUBTITLE && !slot.enc->subtitle_header) {
+            const AVStream* source = nullptr;
+            for (int f = 0; f < s.input_count && !source; ++f) {
+                const OutputRecord* rec = run.record(f, static_cast<int>(i));
+                if (rec->source >= 0) source = run.ist[rec->source].stream;
+            }
+            if (!give_subtitle_header(slot.enc, source)) {
+                log_error(nullptr, "Could not alloc subtitle header\n");
+                return false;
+            }
+        }
         if (avcodec_open2(slot.enc, slot.codec, nullptr) < 0) {
             slot.enc->stats_in = nullptr;
             log_error(nullptr, "Error while opening codec for output stream - maybe incorrect parameters such as "
@@ -362,6 +331,8 @@ bool open_encoders(Run& run) {
         out.encoder_open = true;
         avcodec_parameters_from_context(out.stream->codecpar, slot.enc);
         if (slot.type == AVMEDIA_TYPE_VIDEO) declare_colour_in_headers(out.stream);
+        if (slot.type == AVMEDIA_TYPE_SUBTITLE)
+            finish_subtitle_stream(out.stream, (out.stream->disposition & AV_DISPOSITION_FORCED) != 0);
         out.stream->time_base = slot.enc->time_base;
         if (slot.type == AVMEDIA_TYPE_VIDEO) {
             out.stream->avg_frame_rate = slot.enc->framerate;
@@ -403,6 +374,7 @@ bool open_input_decoders(Run& run, int file) {
         ist.dec->pkt_timebase = ist.stream->time_base;
         ist.dec->thread_count = s.threads;
         apply_codec_options(ist.dec.get(), par->codec_type, AV_OPT_FLAG_DECODING_PARAM);
+        if (par->codec_type == AVMEDIA_TYPE_SUBTITLE) configure_subtitle_decoder(s.inputs[file], ist);
         if (avcodec_open2(ist.dec.get(), codec, nullptr) < 0) {
             log_error(nullptr, "Error while opening codec for input stream #%d.%d\n", ist.file, ist.index);
             return false;
@@ -559,6 +531,7 @@ int transcode(RunContext* context, bool* nothing_written) {
             rec->out = run.ost[o].get();
         }
 
+    std::vector<bool> subtitle_told(static_cast<size_t>(run.nb_out), false);
     // Sources: the k-th map feeds the k-th (input, output stream) pair; without maps
     // each pair takes the last stream of its input with the output's media type.
     for (size_t k = 0; k < run.records.size(); ++k) {
@@ -585,14 +558,37 @@ int transcode(RunContext* context, bool* nothing_written) {
             ist.discard = false;
             if (!rec.out->copy) ist.decoding_needed = true;
             av_dict_copy(&rec.out->stream->metadata, ist.stream->metadata, AV_DICT_DONT_OVERWRITE);
-            rec.out->stream->disposition = ist.stream->disposition;
+            if (rec.out->type != AVMEDIA_TYPE_SUBTITLE)
+                rec.out->stream->disposition = ist.stream->disposition;
+            else if (!subtitle_told[static_cast<size_t>(rec.out->index)]) {
+                // A subtitle track is what its first source says: shown by default, forced.
+                rec.out->stream->disposition =
+                    ist.stream->disposition & (AV_DISPOSITION_DEFAULT | AV_DISPOSITION_FORCED);
+                subtitle_told[static_cast<size_t>(rec.out->index)] = true;
+            }
             if (rec.out->enc) {
                 rec.out->enc->bits_per_raw_sample = ist.stream->codecpar->bits_per_raw_sample;
                 rec.out->enc->chroma_sample_location = ist.stream->codecpar->chroma_location;
             }
-        } else if (rec.file == 0) {
+        } else if (rec.file == 0 && rec.out->type != AVMEDIA_TYPE_SUBTITLE) {
             rec.out->stream->disposition = AV_DISPOSITION_DEFAULT;
         }
+    }
+    // Players show one subtitle track at a time: only the first marked one stays the default.
+    bool default_subtitle = false;
+    for (auto& out : run.ost) {
+        if (out->type != AVMEDIA_TYPE_SUBTITLE || !(out->stream->disposition & AV_DISPOSITION_DEFAULT)) continue;
+        if (default_subtitle) out->stream->disposition &= ~AV_DISPOSITION_DEFAULT;
+        default_subtitle = true;
+    }
+    // A bitmap subtitle stream burnt into the pictures is decoded for its cue pictures.
+    run.burn.resize(static_cast<size_t>(s.input_count));
+    for (int f = 0; f < s.input_count; ++f) {
+        const InputFile& input = s.inputs[f];
+        if (input.burn_subtitle < 0 || !is_bitmap_stream(input.streams->streams[input.burn_subtitle])) continue;
+        InputStream& ist = run.ist[static_cast<size_t>(input.first_stream + input.burn_subtitle)];
+        ist.discard = false;
+        ist.decoding_needed = true;
     }
     // Every input's pictures are checked now, so that a job that cannot work fails
     // before it writes anything; only the first input keeps what that made.
@@ -664,7 +660,9 @@ int transcode(RunContext* context, bool* nothing_written) {
                 std::this_thread::sleep_for(std::chrono::milliseconds(10));
                 continue;
             }
-            if (drain_decoders(run, previous < 0 ? 0 : previous, s.input_count - 1) == -2) failed = true;
+            if (feed_side_subtitles(run, INT64_MAX) == -2 ||
+                drain_decoders(run, previous < 0 ? 0 : previous, s.input_count - 1) == -2)
+                failed = true;
             break;
         }
 
@@ -684,7 +682,7 @@ int transcode(RunContext* context, bool* nothing_written) {
                 for (auto& ist : run.ist)
                     if (ist.file == current) ist.start_us = now_us();
             if (previous >= 0) {
-                if (drain_decoders(run, previous, previous) == -2) {
+                if (feed_side_subtitles(run, INT64_MAX) == -2 || drain_decoders(run, previous, previous) == -2) {
                     failed = true;
                     break;
                 }
@@ -707,13 +705,14 @@ int transcode(RunContext* context, bool* nothing_written) {
                 for (int o = 0; o < run.nb_out; ++o) m = std::max(m, output_time(*run.record(current, o)->out));
             }
             chapter_starts[static_cast<size_t>(current)] = m;
+            run.input_output_start_us = std::llrint(m * 1e6);
             const InputFile& starting = s.inputs[current];
             run.fill_limit_s = starting.kept_length_us > 0
                                    ? m + starting.kept_length_us / 1e6 * (1 + kFillMargin) + kFillMargin_s
                                    : HUGE_VAL;
             previous = current;
             if (!open_input_for_run(s.inputs[current]) || !open_input_decoders(run, current) ||
-                (current > 0 && !prepare_input_records(run, current))) {
+                !read_side_subtitles(run, current) || (current > 0 && !prepare_input_records(run, current))) {
                 failed = true;
                 break;
             }
@@ -743,7 +742,7 @@ int transcode(RunContext* context, bool* nothing_written) {
         std::fill(no_packet.begin(), no_packet.end(), 0);
         no_packet_count = 0;
 
-        if (pkt->stream_index >= input.stream_count) {
+        if (pkt->stream_index >= input.file_stream_count) {
             av_packet_unref(pkt.get());
             continue;
         }
@@ -783,6 +782,16 @@ int transcode(RunContext* context, bool* nothing_written) {
             continue;
         }
 
+        // A side file's cues go out as the input's packets reach their time.
+        if (!run.side_cues.empty()) {
+            const int64_t at = pkt->dts != AV_NOPTS_VALUE ? pkt->dts : pkt->pts;
+            if (at != AV_NOPTS_VALUE &&
+                feed_side_subtitles(run, av_rescale_q(at, ist.stream->time_base, AV_TIME_BASE_Q)) == -2) {
+                av_packet_unref(pkt.get());
+                failed = true;
+                break;
+            }
+        }
         const int r = process_packet(run, ist, pkt.get());
         av_packet_unref(pkt.get());
         if (r == -2) {

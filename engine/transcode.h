@@ -8,7 +8,9 @@
 
 #include <atomic>
 #include <cmath>
+#include <deque>
 #include <memory>
+#include <string>
 #include <vector>
 
 extern "C" {
@@ -57,6 +59,7 @@ struct OutputStreamState {
     // moves it for encoded streams while the loop reads it.
     std::atomic<int64_t> mux_end{0};
     FifoPtr fifo;
+    int64_t last_cue_dts = kUnset;  // subtitles: the last cue's time, stream time base
     FILE* pass_log = nullptr;
     std::vector<char> pass_stats;
 };
@@ -137,6 +140,42 @@ bool plausible_jump(const InputFile& input, double t_in, double gap_s);
 int64_t fill_limit(const Run& run, const OutputStreamState& out);
 void throttle(Run& run);
 
+// A side file's cue waiting for the input's packets to reach its time (run time).
+struct SideCue {
+    int64_t at_us = 0;
+    int stream = 0;  // index into the run's input streams
+    PacketPtr packet;
+};
+
+// The bitmap subtitle burnt into one input's pictures: its decoded cues in time order.
+struct BurnPicture {
+    struct Cue {
+        int64_t start_us = 0, end_us = 0;  // run time
+        FramePtr picture;                  // RGBA, the source picture's size; none: nothing shown
+    };
+    std::deque<Cue> pending;
+};
+
+// Subtitle path (subtitle_path.cpp).
+int process_subtitle(Run& run, InputStream& ist, AVPacket* pkt);
+// Reads the cues of the input's side files that the run uses into run.side_cues.
+bool read_side_subtitles(Run& run, int file);
+// Hands on the side files' cues up to the given run time (INT64_MAX: all).
+int feed_side_subtitles(Run& run, int64_t up_to_us);
+// A side file's decoder reads its text in the file's encoding.
+void configure_subtitle_decoder(const InputFile& input, InputStream& ist);
+// The timed-text encoder's style comes from the source's decoder (its ASS header).
+bool give_subtitle_header(AVCodecContext* enc, const AVStream* source);
+// Language in the MP4 form; a forced track says so in its sample description.
+void finish_subtitle_stream(AVStream* stream, bool forced);
+// The filters that draw a text subtitle stream of the input into its pictures.
+std::string burn_text_filters(const InputFile& input, int stream);
+bool is_bitmap_stream(const AVStream* stream);
+// Cuts a cue (run time) to the kept part of its input; false when nothing of it is kept.
+bool keep_cue_in_range(const InputFile& input, int64_t* start_us, int64_t* end_us);
+// Lays the bitmap cue shown at the picture's time over the picture (8-bit YUV).
+void burn_bitmap_cue(Run& run, InputStream& ist, AVFrame* picture);
+
 struct Run {
     RunContext* context = nullptr;
     AVFormatContext* oc = nullptr;
@@ -152,6 +191,9 @@ struct Run {
     int scaled_count = 0;
     double fill_limit_s = HUGE_VAL;     // see fill_limit()
     std::unique_ptr<EncodeStage> stage; // encoders and muxer, from the header on
+    int64_t input_output_start_us = 0;  // where the current input's kept part starts in the output
+    std::deque<SideCue> side_cues;      // the current input's side-file cues not yet handed on
+    std::deque<BurnPicture> burn;       // per input
     OutputRecord* record(int file, int out) { return &records[static_cast<size_t>(file) * nb_out + out]; }
 };
 

@@ -162,6 +162,13 @@ std::string picture_chain(const OutputRecord& rec, const PictureShape& in, bool 
         steps.push_back(inverse_telecine_filters());
     else if (rec.deinterlace)
         steps.emplace_back("bwdif=mode=send_frame:parity=auto:deint=interlaced");
+    // Text drawn on the source's own picture, before any crop, scale or letterbox: it
+    // lands inside the picture, at the size the film shows it.
+    const InputFile& input = state().inputs[rec.file];
+    if (input.burn_subtitle >= 0 && !is_bitmap_stream(input.streams->streams[input.burn_subtitle])) {
+        const std::string burn = burn_text_filters(input, input.burn_subtitle);
+        if (!burn.empty()) steps.push_back(burn);
+    }
     const int cropped_w = in.width - rec.crop_left - rec.crop_right;
     const int cropped_h = in.height - rec.crop_top - rec.crop_bottom;
     if (rec.crop) {
@@ -408,6 +415,7 @@ bool setup_video_record(OutputRecord& rec, InputStream* ist) {
 }
 
 int write_video(Run& run, OutputRecord& rec, InputStream& ist, AVFrame* picture) {
+    burn_bitmap_cue(run, ist, picture);
     const auto fmt = static_cast<AVPixelFormat>(picture->format);
     const bool full = is_full_range(fmt, picture->color_range);
     const bool resized = picture->width != rec.graph_shape.width || picture->height != rec.graph_shape.height;
