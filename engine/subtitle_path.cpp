@@ -27,6 +27,8 @@ namespace {
 
 // What a cue without an end of its own stays on screen for.
 constexpr int64_t kDefaultCueLength_us = 5000000;
+// How long before a trim start a cue still on screen there may have begun.
+constexpr int64_t kCueLeadIn_us = 30000000;
 
 // The style the timed-text encoder starts from when no source gives one.
 constexpr const char* kDefaultAssHeader =
@@ -60,15 +62,15 @@ const SideSubtitleFile* side_file_of(const InputFile& input, int index) {
 
 // The cue's picture (a bitmap subtitle's rectangles) as one RGBA frame the size of the
 // source's pictures, with its time.
-void keep_burn_picture(Run& run, InputStream& ist, const AVSubtitle& sub, int64_t start_us, int64_t end_us) {
-    BurnPicture& burn = run.burn[static_cast<size_t>(ist.file)];
+void keep_burn_picture(BurnPicture& burn, int file, const AVCodecContext* dec, const AVSubtitle& sub, int64_t start_us,
+                       int64_t end_us) {
     burn.pending.push_back({});
     BurnPicture::Cue& cue = burn.pending.back();
     cue.start_us = start_us;
     cue.end_us = end_us;
     if (sub.num_rects == 0) return;  // a clearing cue
-    const bool forced_only = state().inputs[ist.file].burn_forced_only;
-    int w = ist.dec->width, h = ist.dec->height;
+    const bool forced_only = state().inputs[file].burn_forced_only;
+    int w = dec->width, h = dec->height;
     for (unsigned i = 0; i < sub.num_rects; ++i) {
         w = std::max(w, sub.rects[i]->x + sub.rects[i]->w);
         h = std::max(h, sub.rects[i]->y + sub.rects[i]->h);
@@ -98,6 +100,128 @@ void keep_burn_picture(Run& run, InputStream& ist, const AVSubtitle& sub, int64_
     cue.picture = std::move(frame);
 }
 
+// A trimmed input is sought to the key frame before its start, and its subtitle packets
+// from before that are never read; a cue that began there and is still on screen at the
+// start would be lost. They are read here from a second look at the file, a little
+// before the start, with every other stream left aside.
+void read_lead_in_cues(Run& run, int file) {
+    const InputFile& input = state().inputs[file];
+    if (!input.seek || state().run_start_time_us != 0) return;
+    std::vector<int> wanted;
+    for (int i = 0; i < input.file_stream_count; ++i) {
+        const InputStream& ist = run.ist[static_cast<size_t>(input.first_stream + i)];
+        if (!ist.discard && ist.decoding_needed && ist.stream->codecpar->codec_type == AVMEDIA_TYPE_SUBTITLE)
+            wanted.push_back(i);
+    }
+    if (wanted.empty()) return;
+    AVFormatContext* ic = avformat_alloc_context();
+    if (!ic) return;
+    AVDictionary* opts = nullptr;
+    av_dict_copy(&opts, input.open_options, 0);
+    const int opened = avformat_open_input(&ic, input.path.c_str(), input.format, &opts);
+    av_dict_free(&opts);
+    if (opened < 0) return;
+    InputContextPtr owned(ic);
+    if ((ic->ctx_flags & AVFMTCTX_NOHEADER) && avformat_find_stream_info(ic, nullptr) < 0) return;
+    if (static_cast<int>(ic->nb_streams) < input.file_stream_count) return;
+    for (unsigned i = 0; i < ic->nb_streams; ++i)
+        ic->streams[i]->discard = std::find(wanted.begin(), wanted.end(), static_cast<int>(i)) != wanted.end()
+                                      ? AVDISCARD_DEFAULT
+                                      : AVDISCARD_ALL;
+    const int64_t from = input.seek_target_us - kCueLeadIn_us;
+    if (avformat_seek_file(ic, -1, INT64_MIN, from, from, 0) < 0) return;
+    PacketPtr pkt(av_packet_alloc());
+    while (pkt && av_read_frame(ic, pkt.get()) >= 0) {
+        const int index = pkt->stream_index;
+        const AVStream* read_stream = index < static_cast<int>(ic->nb_streams) ? ic->streams[index] : nullptr;
+        const int64_t ts = pkt->pts != AV_NOPTS_VALUE ? pkt->pts : pkt->dts;
+        if (!read_stream || ts == AV_NOPTS_VALUE || std::find(wanted.begin(), wanted.end(), index) == wanted.end()) {
+            av_packet_unref(pkt.get());
+            continue;
+        }
+        const int64_t file_us = av_rescale_q(ts, read_stream->time_base, AV_TIME_BASE_Q);
+        if (file_us >= input.seek_target_us) break;  // from here on the run reads them itself
+        InputStream& ist = run.ist[static_cast<size_t>(input.first_stream + index)];
+        av_packet_rescale_ts(pkt.get(), read_stream->time_base, ist.stream->time_base);
+        const int64_t offset = av_rescale_q(input.ts_offset_us, AV_TIME_BASE_Q, ist.stream->time_base);
+        pkt->pts = (pkt->pts != AV_NOPTS_VALUE ? pkt->pts : pkt->dts) + offset;
+        pkt->dts = pkt->pts;
+        ist.lead_in_read = true;
+        run.side_cues.push_back({file_us + input.ts_offset_us, static_cast<int>(&ist - run.ist.data()),
+                                 PacketPtr(av_packet_clone(pkt.get()))});
+        av_packet_unref(pkt.get());
+    }
+    // Streams with no cue before the start were read as well: none of theirs is lost.
+    for (const int i : wanted) run.ist[static_cast<size_t>(input.first_stream + i)].lead_in_read = true;
+}
+
+// Opens the reader of the bitmap subtitle stream burnt into the input's pictures.
+void open_burn_reader(Run& run, int file) {
+    const InputFile& input = state().inputs[file];
+    BurnPicture& burn = run.burn[static_cast<size_t>(file)];
+    burn = BurnPicture{};
+    if (input.burn_subtitle < 0 || input.burn_subtitle >= input.file_stream_count) return;
+    const AVStream* kept = input.streams->streams[input.burn_subtitle];
+    if (!is_bitmap_subtitle(kept->codecpar->codec_id)) return;
+    AVFormatContext* ic = avformat_alloc_context();
+    if (!ic) return;
+    AVDictionary* opts = nullptr;
+    av_dict_copy(&opts, input.open_options, 0);
+    const int opened = avformat_open_input(&ic, input.path.c_str(), input.format, &opts);
+    av_dict_free(&opts);
+    if (opened < 0) return;
+    burn.reader.reset(ic);
+    if ((ic->ctx_flags & AVFMTCTX_NOHEADER) && avformat_find_stream_info(ic, nullptr) < 0) return;
+    if (static_cast<int>(ic->nb_streams) <= input.burn_subtitle) return;
+    for (unsigned i = 0; i < ic->nb_streams; ++i)
+        ic->streams[i]->discard = static_cast<int>(i) == input.burn_subtitle ? AVDISCARD_DEFAULT : AVDISCARD_ALL;
+    if (input.seek) {
+        const int64_t from = input.seek_target_us - kCueLeadIn_us;
+        avformat_seek_file(ic, -1, INT64_MIN, from, from, 0);
+    }
+    const AVCodec* codec = avcodec_find_decoder(kept->codecpar->codec_id);
+    burn.decoder.reset(codec ? avcodec_alloc_context3(codec) : nullptr);
+    if (!burn.decoder || avcodec_parameters_to_context(burn.decoder.get(), kept->codecpar) < 0) return;
+    burn.decoder->pkt_timebase = ic->streams[input.burn_subtitle]->time_base;
+    if (avcodec_open2(burn.decoder.get(), codec, nullptr) < 0) {
+        burn.decoder.reset();
+        return;
+    }
+    burn.stream = input.burn_subtitle;
+}
+
+// Reads and decodes the burnt-in stream's cues until one starts after the given run time.
+void read_burn_cues(BurnPicture& burn, int file, int64_t up_to_us) {
+    if (!burn.reader || !burn.decoder) return;
+    const InputFile& input = state().inputs[file];
+    PacketPtr pkt(av_packet_alloc());
+    while (pkt && burn.read_to_us <= up_to_us) {
+        if (av_read_frame(burn.reader.get(), pkt.get()) < 0) {
+            burn.reader.reset();  // the end: every cue is in
+            return;
+        }
+        const AVStream* read_stream = burn.reader->streams[pkt->stream_index];
+        if (pkt->stream_index != burn.stream || pkt->pts == AV_NOPTS_VALUE) {
+            av_packet_unref(pkt.get());
+            continue;
+        }
+        AVSubtitle sub{};
+        int got = 0;
+        const int64_t pts_us = av_rescale_q(pkt->pts, read_stream->time_base, AV_TIME_BASE_Q) + input.ts_offset_us;
+        const int decoded = avcodec_decode_subtitle2(burn.decoder.get(), &sub, &got, pkt.get());
+        av_packet_unref(pkt.get());
+        burn.read_to_us = pts_us;
+        if (decoded < 0 || !got) continue;
+        int64_t start_us = pts_us + static_cast<int64_t>(sub.start_display_time) * 1000;
+        int64_t end_us = sub.end_display_time > sub.start_display_time && sub.end_display_time != UINT32_MAX
+                             ? pts_us + static_cast<int64_t>(sub.end_display_time) * 1000
+                             : start_us + kDefaultCueLength_us;
+        if (keep_cue_in_range(input, &start_us, &end_us))
+            keep_burn_picture(burn, file, burn.decoder.get(), sub, start_us, end_us);
+        avsubtitle_free(&sub);
+    }
+}
+
 }  // namespace
 
 int process_subtitle(Run& run, InputStream& ist, AVPacket* pkt) {
@@ -119,15 +243,15 @@ int process_subtitle(Run& run, InputStream& ist, AVPacket* pkt) {
     int64_t end_us = sub.end_display_time > sub.start_display_time && sub.end_display_time != UINT32_MAX
                          ? pts_us + static_cast<int64_t>(sub.end_display_time) * 1000
                          : start_us + kDefaultCueLength_us;
-    const bool burn = input.burn_subtitle == ist.index;
-    if (!keep_cue_in_range(input, &start_us, &end_us)) {
+    // Cues before the trim start came with the lead-in already; the seek may hand some again.
+    const bool repeated = ist.lead_in_read && !run.feeding_side_cues && start_us < s.run_start_time_us;
+    if (repeated || !keep_cue_in_range(input, &start_us, &end_us)) {
         avsubtitle_free(&sub);
         return 0;
     }
     // Run time to output time: where this input's kept part starts in the output.
     const int64_t out_start_us = std::max<int64_t>(0, start_us - s.run_start_time_us + run.input_output_start_us);
     const int64_t length_us = end_us - start_us;
-    if (burn && is_bitmap_subtitle(ist.stream->codecpar->codec_id)) keep_burn_picture(run, ist, sub, start_us, end_us);
 
     std::vector<uint8_t> buffer;
     for (auto& rec : run.records) {
@@ -196,6 +320,11 @@ bool read_side_subtitles(Run& run, int file) {
             av_packet_unref(pkt.get());
         }
     }
+    read_lead_in_cues(run, file);
+    // Only the input being read keeps a reader open.
+    for (size_t f = 0; f < run.burn.size(); ++f)
+        if (static_cast<int>(f) != file) run.burn[f] = BurnPicture{};
+    if (static_cast<size_t>(file) < run.burn.size()) open_burn_reader(run, file);
     std::stable_sort(run.side_cues.begin(), run.side_cues.end(),
                      [](const SideCue& a, const SideCue& b) { return a.at_us < b.at_us; });
     return true;
@@ -208,7 +337,10 @@ int feed_side_subtitles(Run& run, int64_t up_to_us) {
         if (!cue.packet) continue;
         InputStream& ist = run.ist[static_cast<size_t>(cue.stream)];
         if (!ist.dec) continue;
-        if (process_subtitle(run, ist, cue.packet.get()) == -2) return -2;
+        run.feeding_side_cues = true;
+        const int result = process_subtitle(run, ist, cue.packet.get());
+        run.feeding_side_cues = false;
+        if (result == -2) return -2;
     }
     return 0;
 }
@@ -303,6 +435,8 @@ void burn_bitmap_cue(Run& run, InputStream& ist, AVFrame* picture) {
     if (run.burn.size() <= static_cast<size_t>(ist.file)) return;
     BurnPicture& burn = run.burn[static_cast<size_t>(ist.file)];
     const int64_t t = ist.pts_us;
+    // A cue starting up to a second after the picture is read too: it may end the one shown.
+    read_burn_cues(burn, ist.file, t + 1000000);
     // Cues are decoded ahead of the pictures they belong to; those over are let go.
     while (burn.pending.size() > 1 && burn.pending[1].start_us <= t) burn.pending.pop_front();
     if (burn.pending.empty()) return;

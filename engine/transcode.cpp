@@ -581,15 +581,8 @@ int transcode(RunContext* context, bool* nothing_written) {
         if (default_subtitle) out->stream->disposition &= ~AV_DISPOSITION_DEFAULT;
         default_subtitle = true;
     }
-    // A bitmap subtitle stream burnt into the pictures is decoded for its cue pictures.
+    // Bitmap cues burnt into the pictures are read by a reader of their own (subtitle_path.cpp).
     run.burn.resize(static_cast<size_t>(s.input_count));
-    for (int f = 0; f < s.input_count; ++f) {
-        const InputFile& input = s.inputs[f];
-        if (input.burn_subtitle < 0 || !is_bitmap_stream(input.streams->streams[input.burn_subtitle])) continue;
-        InputStream& ist = run.ist[static_cast<size_t>(input.first_stream + input.burn_subtitle)];
-        ist.discard = false;
-        ist.decoding_needed = true;
-    }
     // Every input's pictures are checked now, so that a job that cannot work fails
     // before it writes anything; only the first input keeps what that made.
     // Audio records make their resampler for the first decoded block, whose format is then known.

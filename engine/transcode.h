@@ -43,6 +43,7 @@ struct InputStream {
     bool past_end = false;       // a packet at or after its input's trim end was read
     bool past_end_far = false;   // ... and one well past it
     bool sound_past_declared_end = false;  // the stream's declared end proved wrong (kept_range.cpp)
+    bool lead_in_read = false;  // subtitles: the cues before the trim start were read apart (subtitle_path.cpp)
 };
 
 struct OutputStreamState {
@@ -148,17 +149,26 @@ struct SideCue {
 };
 
 // The bitmap subtitle burnt into one input's pictures: its decoded cues in time order.
+// A container stores subtitle packets near their time, while the pictures around them
+// were stored (and so decoded) earlier; the cues are therefore read ahead of the
+// pictures through a second look at the file that reads that stream only.
 struct BurnPicture {
     struct Cue {
         int64_t start_us = 0, end_us = 0;  // run time
         FramePtr picture;                  // RGBA, the source picture's size; none: nothing shown
     };
     std::deque<Cue> pending;
+    InputContextPtr reader;  // the input file, every stream but the subtitle one left aside
+    CodecPtr decoder;
+    int stream = -1;                 // the subtitle stream in the file
+    int64_t read_to_us = INT64_MIN;  // run time of the last cue read
 };
 
 // Subtitle path (subtitle_path.cpp).
 int process_subtitle(Run& run, InputStream& ist, AVPacket* pkt);
-// Reads the cues of the input's side files that the run uses into run.side_cues.
+// Reads the cues of the input's side files that the run uses into run.side_cues, and
+// for a trimmed input the cues of its own subtitle streams that begin before the trim
+// start (the seek lands after them) but may still be on screen there.
 bool read_side_subtitles(Run& run, int file);
 // Hands on the side files' cues up to the given run time (INT64_MAX: all).
 int feed_side_subtitles(Run& run, int64_t up_to_us);
@@ -192,7 +202,8 @@ struct Run {
     double fill_limit_s = HUGE_VAL;     // see fill_limit()
     std::unique_ptr<EncodeStage> stage; // encoders and muxer, from the header on
     int64_t input_output_start_us = 0;  // where the current input's kept part starts in the output
-    std::deque<SideCue> side_cues;      // the current input's side-file cues not yet handed on
+    std::deque<SideCue> side_cues;      // the current input's side-file (and lead-in) cues not yet handed on
+    bool feeding_side_cues = false;     // process_subtitle is handed one of side_cues
     std::deque<BurnPicture> burn;       // per input
     OutputRecord* record(int file, int out) { return &records[static_cast<size_t>(file) * nb_out + out]; }
 };

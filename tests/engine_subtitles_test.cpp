@@ -265,14 +265,12 @@ TEST_F(EngineSubtitles, ATrimKeepsTheCuesInItsRangeCutToItAndShiftedToTheStart) 
     const QString side = write_file(fixtures::work_dir() + "/subtitles/clip.srt", srt_text(kEnglish));
     ASSERT_EQ(convert({{mkv_, "10.000", "20.000"}}, {{{0, 2, {}, "eng"}}, {{0, -1, side, "eng"}}}, out), 0)
         << engine_last_error();
-    // The side file is read whole: the cue that began before the trim keeps its part inside.
-    EXPECT_EQ(
-        read_cues(out, 1),
-        (std::vector<Cue>{{0, 1000, "Across the start"}, {5000, 6000, "Inside"}, {9500, 10000, "Across the end"}}));
-    const std::vector<Cue> embedded = read_cues(out, 0);
-    ASSERT_FALSE(embedded.empty());
-    EXPECT_EQ(embedded.back(), (Cue{9500, 10000, "Across the end"}));
-    EXPECT_TRUE(std::find(embedded.begin(), embedded.end(), Cue{5000, 6000, "Inside"}) != embedded.end());
+    // Embedded or beside the source: the cue that began before the trim keeps its part
+    // inside, and so does the one that ends after it.
+    const std::vector<Cue> kept = {
+        {0, 1000, "Across the start"}, {5000, 6000, "Inside"}, {9500, 10000, "Across the end"}};
+    EXPECT_EQ(read_cues(out, 0), kept);
+    EXPECT_EQ(read_cues(out, 1), kept);
 }
 
 TEST_F(EngineSubtitles, JoinedInputsShiftEachInputsCuesByWhereItStarts) {
