@@ -212,6 +212,7 @@ bool BatchRun::run_job(const OutputSettings& settings, const std::vector<JobSour
     job_settings.frame_rate =
         job_frame_rate(settings.frame_rate, job_sources.front().frame_rate, settings.source_rate_limit_fps);
     EngineJobBuilder builder(engine_, questions);
+    builder.set_subtitle_tracks(job.subtitle_languages);
     if (!builder.ConfigureEngineJob(job_settings, output_name, job.scripted_source, protected_paths)) {
         engine_.reset();
         if (builder.user_cancelled()) {

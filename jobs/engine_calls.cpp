@@ -32,6 +32,21 @@ int LiveEngineCalls::set_volume(int volume_256) { return engine_set_volume(volum
 int LiveEngineCalls::set_audio_language(const char* code) {
     return engine_set_audio_language(code);
 }
+int LiveEngineCalls::set_subtitle_codec(const char* encoder_name) {
+    return engine_set_subtitle_codec(encoder_name);
+}
+int LiveEngineCalls::set_subtitle_language(const char* code) {
+    return engine_set_subtitle_language(code);
+}
+int LiveEngineCalls::add_subtitle_stream() {
+    return engine_add_subtitle_stream();
+}
+int LiveEngineCalls::add_input_subtitle_file(int input, const char* path_utf8) {
+    return engine_add_input_subtitle_file(input, path_utf8);
+}
+int LiveEngineCalls::set_input_burn_subtitle(int input, int stream, int forced_only) {
+    return engine_set_input_burn_subtitle(input, stream, forced_only);
+}
 int LiveEngineCalls::set_output_overwrite(int overwrite) {
     return engine_set_output_overwrite(overwrite);
 }

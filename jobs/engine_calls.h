@@ -32,6 +32,11 @@ public:
     virtual int set_audio_sync(int method) = 0;
     virtual int set_volume(int volume_256) = 0;
     virtual int set_audio_language(const char* code) = 0;
+    virtual int set_subtitle_codec(const char* encoder_name) = 0;
+    virtual int set_subtitle_language(const char* code) = 0;
+    virtual int add_subtitle_stream() = 0;
+    virtual int add_input_subtitle_file(int input, const char* path_utf8) = 0;
+    virtual int set_input_burn_subtitle(int input, int stream, int forced_only) = 0;
     virtual int set_output_overwrite(int overwrite) = 0;
     virtual int set_stopped_output_path(const char* path_utf8) = 0;
     virtual int open_output(const char* path_utf8) = 0;
@@ -68,6 +73,11 @@ public:
     int set_audio_sync(int method) override;
     int set_volume(int volume_256) override;
     int set_audio_language(const char* code) override;
+    int set_subtitle_codec(const char* encoder_name) override;
+    int set_subtitle_language(const char* code) override;
+    int add_subtitle_stream() override;
+    int add_input_subtitle_file(int input, const char* path_utf8) override;
+    int set_input_burn_subtitle(int input, int stream, int forced_only) override;
     int set_output_overwrite(int overwrite) override;
     int set_stopped_output_path(const char* path_utf8) override;
     int open_output(const char* path_utf8) override;

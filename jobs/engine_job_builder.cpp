@@ -164,7 +164,19 @@ int EngineJobBuilder::ConfigureEngineJob(const OutputSettings& given, const QStr
     // next run would ask about it as if it were finished.
     engine_.set_stopped_output_path(stopped_output_path(output_path_).toUtf8().constData());
     if (replace) engine_.set_output_overwrite(1);
-    return engine_.open_output(output_path_.toUtf8().constData());
+    if (!engine_.open_output(output_path_.toUtf8().constData())) return 0;
+    return settings.audio_only() ? 1 : add_subtitle_tracks();
+}
+
+// MP4 timed text: the subtitles Apple's players list and show.
+int EngineJobBuilder::add_subtitle_tracks() {
+    for (const QString& language : subtitle_languages_) {
+        engine_.set_subtitle_codec("mov_text");
+        const QByteArray code = language.toLatin1();
+        engine_.set_subtitle_language(code.isEmpty() ? nullptr : code.constData());
+        if (!engine_.add_subtitle_stream()) return 0;
+    }
+    return 1;
 }
 
 bool EngineJobBuilder::choose_joined_output(const OutputSettings& settings) {
@@ -231,7 +243,7 @@ void EngineJobBuilder::set_video(const OutputSettings& settings, bool scripted_s
         engine_.set_disabled_streams(1, 0, 1);
         return;
     }
-    engine_.set_disabled_streams(0, 0, 1);
+    engine_.set_disabled_streams(0, 0, subtitle_languages_.isEmpty() ? 1 : 0);
     engine_.set_bitrate("b", bits_per_second_text(settings.video_bitrate).constData());
     engine_.set_frame_rate(engine_frame_rate_text(settings.frame_rate).toLocal8Bit().constData());
     engine_.set_frame_size(settings.video_size.toLocal8Bit().constData());

@@ -38,6 +38,11 @@ public:
     int ConfigureEngineJob(const OutputSettings& settings, const QString& output_name, bool scripted_source,
                            const QStringList& source_paths = {});
 
+    // The subtitle tracks of a video output, by language ("" unknown), as the job's
+    // inputs were registered with (RegisteredJob::subtitle_languages). None: the
+    // output carries no subtitles.
+    void set_subtitle_tracks(const QStringList& languages) { subtitle_languages_ = languages; }
+
     // The job's output file; shown as "Creating video:" while the job runs.
     const QString& output_path() const { return output_path_; }
     // The name that was taken when the output went to a free name instead; else empty.
@@ -55,11 +60,13 @@ private:
     void refuse_file_name();
     // false (and the reason shown) when the path cannot be used as it stands.
     bool output_path_usable(const QString& path);
+    int add_subtitle_tracks();
 
     EngineCalls& engine_;
     JobQuestions& questions_;
     QString output_path_;
     QString renamed_from_;
+    QStringList subtitle_languages_;
     bool user_cancelled_ = false;
     bool message_shown_ = false;
 };

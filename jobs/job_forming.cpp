@@ -3,6 +3,7 @@
 #include <QFileInfo>
 #include <algorithm>
 #include <cstring>
+#include <map>
 
 #include "decimal_text.h"
 #include "local_path.h"
@@ -35,12 +36,33 @@ std::optional<QString> input_end_text(const JobSource& source) {
     return std::nullopt;
 }
 
-QStringList input_stream_maps(int input_position, const JobSource& source, bool audio_only) {
+QStringList input_stream_maps(int input_position, const JobSource& source, bool audio_only,
+                              const std::vector<int>& subtitle_streams) {
     if (audio_only)
         return {QString::asprintf("%d.%d:0", input_position, source.audio_stream)};
-    return {QString::asprintf("%d.%d:0", input_position, source.video_stream),
-            QString::asprintf("%d.%d:1", input_position, source.audio_stream)};
+    QStringList maps{QString::asprintf("%d.%d:0", input_position, source.video_stream),
+                     QString::asprintf("%d.%d:1", input_position, source.audio_stream)};
+    for (std::size_t k = 0; k < subtitle_streams.size(); ++k)
+        maps << QString::asprintf("%d.%d:%d", input_position, subtitle_streams[k], static_cast<int>(k) + 2);
+    return maps;
 }
+
+namespace {
+
+// The engine's stream number of a source's subtitle track: its own stream, or the side
+// file registered with the input (once per file); -1 when the file cannot be read.
+int subtitle_stream(EngineCalls& engine, int input_position, const JobSubtitle& subtitle,
+                    std::map<QString, int>& side_files) {
+    if (subtitle.side_file.isEmpty()) return subtitle.stream_index;
+    const auto known = side_files.find(subtitle.side_file);
+    if (known != side_files.end()) return known->second;
+    const int stream =
+        engine.add_input_subtitle_file(input_position, local_path::ToBytes(subtitle.side_file).constData());
+    side_files[subtitle.side_file] = stream;
+    return stream;
+}
+
+}  // namespace
 
 bool is_scripted_source(const JobSource& source) {
     return source.use_directshow || source.source_path.right(4).toLower() == QLatin1String(".avs");
@@ -68,6 +90,11 @@ RegisteredJob register_job_inputs(EngineCalls& engine, const std::vector<JobSour
                                   bool audio_only) {
     RegisteredJob job;
     QByteArray audio_language;
+    std::size_t subtitle_tracks = 0;
+    if (!audio_only)
+        for (const JobSource& source : sources)
+            subtitle_tracks = std::max(subtitle_tracks, source.soft_subtitles.size());
+    job.subtitle_languages = QStringList(static_cast<int>(subtitle_tracks), QString());
     for (std::size_t i = 0; i < sources.size(); ++i) {
         const JobSource& source = sources[i];
         job.source_paths << source.source_path;
@@ -84,7 +111,19 @@ RegisteredJob register_job_inputs(EngineCalls& engine, const std::vector<JobSour
             continue;
         }
         job.job_seconds += selected_seconds(source);
-        for (const QString& map : input_stream_maps(job.input_count, source, audio_only))
+        std::vector<int> subtitle_streams(subtitle_tracks, -1);
+        std::map<QString, int> side_files;
+        for (std::size_t k = 0; k < source.soft_subtitles.size() && !audio_only; ++k) {
+            const JobSubtitle& subtitle = source.soft_subtitles[k];
+            subtitle_streams[k] = subtitle_stream(engine, job.input_count, subtitle, side_files);
+            QString& language = job.subtitle_languages[static_cast<int>(k)];
+            if (language.isEmpty()) language = subtitle.language;
+        }
+        if (source.burn_subtitle && !audio_only) {
+            const int stream = subtitle_stream(engine, job.input_count, *source.burn_subtitle, side_files);
+            if (stream >= 0) engine.set_input_burn_subtitle(job.input_count, stream, source.burn_subtitle->forced_only);
+        }
+        for (const QString& map : input_stream_maps(job.input_count, source, audio_only, subtitle_streams))
             engine.add_stream_map(map.toLatin1().constData());
         if (sources.size() > 1) engine.set_input_title(job.input_count, chapter_title(source).toUtf8().constData());
         ++job.input_count;

@@ -17,6 +17,16 @@
 #include "engine_calls.h"
 #include "output_settings.h"
 
+// One subtitle track of a source as a job uses it.
+struct JobSubtitle {
+    int stream_index = -1;     // index into the probe's stream list; -1 for a side file
+    QString side_file;         // a subtitle file beside the source (SubRip, ASS), when it is one
+    QString language;          // ISO 639-2 terminology code ("fra"); empty when unknown
+    bool bitmap = false;       // pictures (DVD, Blu-ray, DVB): can only be burnt in
+    bool forced_only = false;  // burn in only the cues marked forced
+    bool operator==(const JobSubtitle&) const = default;
+};
+
 // What the batch run reads of a queued source.
 struct JobSource {
     QString source_path;
@@ -30,6 +40,8 @@ struct JobSource {
     QString output_name;   // file name without folder and extension (one-to-one jobs)
     QString title;         // the source's own title tag; empty when it has none
     QString frame_rate;    // the probe's text of the video stream's rate ("25.000 fps"); empty when none
+    std::vector<JobSubtitle> soft_subtitles;   // carried as MP4 timed-text tracks, in this order
+    std::optional<JobSubtitle> burn_subtitle;  // drawn into the pictures
 };
 
 // Longest source path, in UTF-8 bytes: the longest the system accepts (PATH_MAX
@@ -54,8 +66,11 @@ QString input_start_text(const JobSource& source);
 std::optional<QString> input_end_text(const JobSource& source);
 
 // The stream maps of the input at input_position: "p.v:0" and "p.a:1" for video
-// outputs, only "p.a:0" for audio-only outputs.
-QStringList input_stream_maps(int input_position, const JobSource& source, bool audio_only);
+// outputs, only "p.a:0" for audio-only outputs. A video output's subtitle tracks follow
+// ("p.s:2", "p.s:3", ...), one per entry of subtitle_streams: the engine's stream
+// number of the source's track, -1 when the source has none for that output track.
+QStringList input_stream_maps(int input_position, const JobSource& source, bool audio_only,
+                              const std::vector<int>& subtitle_streams = {});
 
 // An AviSynth script (".avs", any case) or a source decoded through the DirectShow path.
 bool is_scripted_source(const JobSource& source);
@@ -76,6 +91,9 @@ struct RegisteredJob {
     int input_count = 0;          // inputs the engine accepted
     uint64_t job_seconds = 0;     // sum of selected_seconds over those inputs
     bool scripted_source = false; // any source of the job, registered or not
+    // The output's subtitle tracks, by language ("" unknown): track k carries each
+    // source's k-th soft subtitle track, in the time that source has in the output.
+    QStringList subtitle_languages;
     QStringList source_paths;     // every source of the job (never to be overwritten)
     QList<InputFailure> failures;
 };
@@ -84,7 +102,9 @@ struct RegisteredJob {
 // are numbered by the inputs the engine accepted, so a source that fails to register
 // does not shift the streams of the sources after it. The output's audio track takes
 // the language of the first accepted source that knows its track's language. Each
-// input of a joined job gets its chapter title.
+// input of a joined job gets its chapter title. A video output gets as many subtitle
+// tracks as the source with the most soft ones (side files registered with their
+// input), and each source's burnt-in track is set; an audio-only output gets none.
 RegisteredJob register_job_inputs(EngineCalls& engine, const std::vector<JobSource>& sources,
                                   bool audio_only);
 

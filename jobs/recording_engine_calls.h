@@ -73,6 +73,22 @@ public:
     int set_audio_sync(int method) override { return record("set_audio_sync", {QString::number(method)}); }
     int set_volume(int volume_256) override { return record("set_volume", {QString::number(volume_256)}); }
     int set_audio_language(const char* code) override { return record("set_audio_language", {text(code)}); }
+    int set_subtitle_codec(const char* encoder_name) override {
+        return record("set_subtitle_codec", {text(encoder_name)});
+    }
+    int set_subtitle_language(const char* code) override { return record("set_subtitle_language", {text(code)}); }
+    int add_subtitle_stream() override { return record("add_subtitle_stream", {}); }
+    // A side file becomes the stream numbered side_file_stream_base and on, per input.
+    int side_file_stream_base = 10;
+    std::map<int, int> side_files_added;
+    int add_input_subtitle_file(int input, const char* path_utf8) override {
+        record("add_input_subtitle_file", {QString::number(input), text(path_utf8)});
+        return side_file_stream_base + side_files_added[input]++;
+    }
+    int set_input_burn_subtitle(int input, int stream, int forced_only) override {
+        return record("set_input_burn_subtitle",
+                      {QString::number(input), QString::number(stream), QString::number(forced_only)});
+    }
     int set_output_overwrite(int overwrite) override {
         return record("set_output_overwrite", {QString::number(overwrite)});
     }
