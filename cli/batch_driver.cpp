@@ -10,6 +10,7 @@
 #include "cli_questions.h"
 #include "engine.h"
 #include "engine_calls.h"
+#include "local_path.h"
 #include "profile_store.h"
 #include "source_queue.h"
 #include "stop_request.h"
@@ -33,6 +34,31 @@ bool stopped_before_writing(SourceProbe& probe) {
     probe.close();
     print_error(clipvane_string(strings::kCancelledByUser));
     return true;
+}
+
+}  // namespace
+
+namespace {
+
+// The subtitle options for one queued source; the reason it is left out, or empty.
+QString apply_subtitle_options(const CliOptions& options, SourceItem& item) {
+    SubtitleChoice& subtitles = item.subtitles();
+    const auto no_track = [&](int track) {
+        return QStringLiteral("%1 has no subtitle track %2 that can be used so (it has %3)")
+            .arg(local_path::Shown(local_path::FromBytes(item.source_path())))
+            .arg(track)
+            .arg(subtitles.tracks().size());
+    };
+    if (options.burn_subtitles) {
+        if (!subtitles.SelectBurnTrack(*options.burn_subtitles)) return no_track(*options.burn_subtitles);
+    } else if (options.subtitles == QLatin1String("none")) {
+        subtitles.SelectNone();
+    } else if (bool number = false; options.subtitles.toInt(&number), number) {
+        if (!subtitles.SelectSoftTrack(options.subtitles.toInt())) return no_track(options.subtitles.toInt());
+    } else if (!options.subtitles.isEmpty()) {
+        subtitles.AddSubtitleFile(options.subtitles);
+    }
+    return QString();
 }
 
 }  // namespace
@@ -73,6 +99,12 @@ int run_convert(const CliOptions& options) {
             }
             item.SelectAudioEntry(*options.audio_track - 1);
         }
+        if (const QString reason = apply_subtitle_options(options, item); !reason.isEmpty()) {
+            print_error(reason);
+            left_out.push_back({path, reason});
+            queue.RemoveSelected();
+            continue;
+        }
     }
     if (stopped_before_writing(probe)) return kExitStopped;
     const std::vector<JobSource> sources = queue.JobSources();
@@ -112,6 +144,9 @@ int run_probe(const CliOptions& options) {
         int track = 0;
         for (const SourceItem::AudioEntry& entry : item.audio_entries())
             lines << QStringLiteral("  Audio %1: %2").arg(++track).arg(entry.text);
+        track = 0;
+        for (const SubtitleTrack& subtitle : item.subtitles().tracks())
+            lines << QStringLiteral("  Subtitle %1: %2").arg(++track).arg(subtitle.text);
         // The lines describe the file as it is stored, whichever decoders read it; which
         // ones do is worth knowing (the built-in ones may have failed on it).
         if (item.use_directshow())

@@ -166,6 +166,11 @@ QString cli_usage() {
         "                               @START-END of its own (seconds, or hh:mm:ss[.mmm])\n"
         "  --audio-track N              convert the N-th audio track of every source (as\n"
         "                               'probe' lists them) [1]\n"
+        "  --subtitles N|FILE|none      the video outputs' subtitle tracks: the N-th subtitle\n"
+        "                               track of every source (as 'probe' lists them), a\n"
+        "                               subtitle file (.srt, .ass, .vtt), or none [every text\n"
+        "                               track, and the .srt/.ass files beside the source]\n"
+        "  --burn-subtitles N           draw the N-th subtitle track into the pictures instead\n"
         "  --on-exists rename|overwrite|ask\n"
         "                               an existing output is kept and a free numbered name\n"
         "                               used, or it is overwritten, or the question is asked\n"
@@ -218,7 +223,8 @@ CliParse parse_cli_arguments(const QStringList& arguments, const QString& workin
                              output_dir = valued("output-dir"), join = valued("join"), start = valued("start"),
                              end = valued("end"), on_exists = valued("on-exists"), threads = valued("threads"),
                              device = valued("device"), profile = valued("profile"),
-                             audio_track = valued("audio-track");
+                             audio_track = valued("audio-track"), subtitles = valued("subtitles"),
+                             burn_subtitles = valued("burn-subtitles");
     const QCommandLineOption title = valued("title"), artist = valued("artist"), comment = valued("comment");
     const QCommandLineOption no_cover(QStringLiteral("no-cover"));
     const QCommandLineOption directshow(QStringLiteral("directshow"));
@@ -229,6 +235,7 @@ CliParse parse_cli_arguments(const QStringList& arguments, const QString& workin
                            channels, audio_bitrate, sample_rate, volume, cpu, device, profile, directshow});
         if (chosen == CliOptions::Command::Convert) {
             parser.addOptions({output_dir, join, start, end, on_exists, threads, audio_track});
+            parser.addOptions({subtitles, burn_subtitles});
             parser.addOptions({title, artist, comment, no_cover});
         }
     }
@@ -347,6 +354,31 @@ CliParse parse_cli_arguments(const QStringList& arguments, const QString& workin
             const std::optional<int> value = read_int(parser.value(audio_track));
             if (!value || *value < 1) return failure(QStringLiteral("--audio-track must be a whole number from 1 on"));
             options.audio_track = *value;
+        }
+        if (parser.isSet(subtitles) && parser.isSet(burn_subtitles))
+            return failure(QStringLiteral("--subtitles and --burn-subtitles cannot be given together"));
+        if (parser.isSet(subtitles)) {
+            const QString value = parser.value(subtitles);
+            const std::optional<int> track = read_int(value);
+            if (value == QLatin1String("none")) {
+                options.subtitles = value;
+            } else if (track) {
+                if (*track < 1)
+                    return failure(QStringLiteral("--subtitles must be a track number from 1 on, a file or none"));
+                options.subtitles = QString::number(*track);
+            } else {
+                const QString file = QDir(working_dir).absoluteFilePath(value);
+                if (!QFileInfo(file).isFile())
+                    return failure(
+                        QStringLiteral("--subtitles: %1 is no track number, no file and not none").arg(value));
+                options.subtitles = file;
+            }
+        }
+        if (parser.isSet(burn_subtitles)) {
+            const std::optional<int> value = read_int(parser.value(burn_subtitles));
+            if (!value || *value < 1)
+                return failure(QStringLiteral("--burn-subtitles must be a whole number from 1 on"));
+            options.burn_subtitles = *value;
         }
         if (parser.isSet(on_exists)) {
             const QString value = parser.value(on_exists);

@@ -57,6 +57,10 @@ struct CliOptions {
     QString device;                  // --device: a device type of the profile catalogue
     QString profile;                 // --profile: one of its profiles
     std::optional<int> audio_track;  // --audio-track: entry N (from 1) of each source's audio chooser
+    // --subtitles: "none", a track number (from 1, as 'probe' lists them) or a subtitle
+    // file (absolute path); none given: every text track as a soft track.
+    QString subtitles;
+    std::optional<int> burn_subtitles;  // --burn-subtitles: track N (from 1) drawn into the pictures
     bool use_directshow = false;     // --directshow: every source as "Add (Directshow)" adds it
     bool no_cover = false;           // --no-cover: the outputs carry no cover picture
 

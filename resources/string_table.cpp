@@ -26,8 +26,7 @@ constexpr StringEntry kStringTable[] = {
     {108, QT_TRANSLATE_NOOP("Clipvane",
                             "Join Videos Into One\nCheck to join all videos into one video file, "
                             "uncheck to batch convert videos one to one.")},
-    {109, QT_TRANSLATE_NOOP("Clipvane",
-                            "Output Folder\nSelect the folder for store output video file.")},
+    {109, QT_TRANSLATE_NOOP("Clipvane", "Output Folder\nSelect the folder for store output video file.")},
     {110, QT_TRANSLATE_NOOP("Clipvane", "Please select output folder")},
     {117, QT_TRANSLATE_NOOP("Clipvane", "Profiles\nSetting profiles for iPod.")},
     {118, QT_TRANSLATE_NOOP("Clipvane", "Target Device\nSelect target iPod Model.")},
@@ -44,10 +43,8 @@ constexpr StringEntry kStringTable[] = {
     {130, QT_TRANSLATE_NOOP("Clipvane", "Channel\nSet audio channel.")},
     {131, QT_TRANSLATE_NOOP("Clipvane", "Bitrate(kbps)\nSet audio bitrate.")},
     {132, QT_TRANSLATE_NOOP("Clipvane", "Sample Rate(Hz)\nSet audio sample rate.")},
-    {133, QT_TRANSLATE_NOOP("Clipvane",
-                            "Can not found profile data file, program may not install correctly.")},
-    {135, QT_TRANSLATE_NOOP("Clipvane",
-                            "Filename error, filename too long or contain invalid character.")},
+    {133, QT_TRANSLATE_NOOP("Clipvane", "Can not found profile data file, program may not install correctly.")},
+    {135, QT_TRANSLATE_NOOP("Clipvane", "Filename error, filename too long or contain invalid character.")},
     {136, QT_TRANSLATE_NOOP("Clipvane", "Invalid video bitrate.")},
     {137, QT_TRANSLATE_NOOP("Clipvane", "Invalid audio bitrate.")},
     {138, QT_TRANSLATE_NOOP("Clipvane", "Invalid audio sample rate.")},
@@ -81,8 +78,7 @@ constexpr StringEntry kStringTable[] = {
                              "Invalid audio channel: the \"Channel\" option takes only \"Mono\" or "
                              "\"Stereo\".")},
     // Converting from the desktop.
-    {4100, QT_TRANSLATE_NOOP("Clipvane",
-                             "The computer was not powered off. The system refused the request:")},
+    {4100, QT_TRANSLATE_NOOP("Clipvane", "The computer was not powered off. The system refused the request:")},
     // Output files: the name of a stopped conversion's file, %1 the finished file's name
     // without its extension.
     {4200, QT_TRANSLATE_NOOP("Clipvane", "%1 (stopped)")},
@@ -128,6 +124,13 @@ constexpr StringEntry kStringTable[] = {
     {4163, QT_TRANSLATE_NOOP("Clipvane", "Failed")},
     {4164, QT_TRANSLATE_NOOP("Clipvane", "Skipped")},
     {4165, QT_TRANSLATE_NOOP("Clipvane", "Stopped")},
+    // A queue row's subtitle chooser and the command line's subtitle options.
+    {4400, QT_TRANSLATE_NOOP("Clipvane", "All subtitles")},
+    {4401, QT_TRANSLATE_NOOP("Clipvane", "None")},
+    {4402, QT_TRANSLATE_NOOP("Clipvane", "%1 (burn in)")},
+    {4403, QT_TRANSLATE_NOOP("Clipvane", "%1, forced only")},
+    {4404, QT_TRANSLATE_NOOP("Clipvane", "Unknown language")},
+    {4405, QT_TRANSLATE_NOOP("Clipvane", "%1: no subtitles can be read from this file.")},
     {57344, QT_TRANSLATE_NOOP("Clipvane", "Clipvane Pro")},
     // ---- The main window: menus, command prompts, skins, dialogs of the shell ----
     // Menu and label texts of the shell take the block 5100-5199.

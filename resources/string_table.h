@@ -76,6 +76,13 @@ enum : int {
     kStateFailed = 4163,
     kStateSkipped = 4164,
     kStateStopped = 4165,
+    // A queue row's subtitle chooser and the command line's subtitle options.
+    kSubtitlesAll = 4400,
+    kSubtitlesNone = 4401,
+    kSubtitleBurnIn = 4402,
+    kSubtitleForcedOnly = 4403,
+    kSubtitleUnknownLanguage = 4404,
+    kSubtitleFileUnreadable = 4405,
     kProgramName = 57344,
 };
 

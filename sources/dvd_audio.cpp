@@ -67,6 +67,12 @@ DvdAudioLanguages::DvdAudioLanguages(const DvdTitleFile& title) : title_(title),
             if (first.audio_available[k] == 0) break;
             stream_ids_[k] = first.audio_stream_id[k];
         }
+        for (std::size_t k = 0; k < first.subpicture_available.size(); ++k) {
+            if (first.subpicture_available[k] == 0) continue;
+            char code[3] = {};
+            vmg_->GetSubpictureAttributes(title.title_set, static_cast<int>(k), code);
+            subpicture_languages_.emplace(first.subpicture_stream_id[k], QByteArray(code));
+        }
     }
     vts.Release();
 }

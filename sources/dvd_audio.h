@@ -10,6 +10,7 @@
 #include <QByteArray>
 #include <QString>
 #include <array>
+#include <map>
 #include <memory>
 
 class IFO;
@@ -49,11 +50,15 @@ public:
     QString language_part(int container_stream_id) const;
     // The two-letter language code the DVD declares for that stream ("fr"); empty when none.
     QByteArray language_code(int container_stream_id) const;
+    // The subpicture streams of the title file by container stream id (0x20 + n, as
+    // libavformat numbers them) with the two-letter code the DVD declares ("" none).
+    std::map<int, QByteArray> subpicture_languages() const { return subpicture_languages_; }
 
 private:
     DvdTitleFile title_;
     std::unique_ptr<IFO> vmg_;
     DvdAudioStreamIds stream_ids_;
+    std::map<int, QByteArray> subpicture_languages_;
 };
 
 // The slot of the DVD audio stream that a source stream is, -1 when none. libavformat

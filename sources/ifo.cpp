@@ -42,10 +42,25 @@ constexpr uint64_t kVtsTitleAudioCount = 0x202;
 constexpr uint64_t kVtsTitleAudioAttributes = 0x204;
 // Program chain, from its start.
 constexpr uint64_t kPgcAudioControl = 0x00C;
+constexpr uint64_t kPgcSubpictureControl = 0x01C;
 constexpr uint64_t kPgcCellPlaybackOffset = 0x0E8;
 constexpr uint64_t kCellFirstSector = 0x008;
 
 constexpr uint64_t kAudioAttributeBytes = 8;
+// Subpicture attributes: the video manager's menu has one stream, a title set's menus
+// one and its titles up to 32; each record is 6 bytes (coding and language type, a
+// reserved byte, the two-letter code, a reserved byte, the code extension).
+constexpr uint64_t kVmgMenuSubpictureCount = 0x154;
+constexpr uint64_t kVmgMenuSubpictureAttributes = 0x156;
+constexpr uint64_t kRecordMenuSubpictureCount = 0x05C;
+constexpr uint64_t kRecordMenuSubpictureAttributes = 0x05E;
+constexpr uint64_t kRecordTitleSubpictureCount = 0x15C;
+constexpr uint64_t kRecordTitleSubpictureAttributes = 0x15E;
+constexpr uint64_t kVtsMenuSubpictureCount = 0x154;
+constexpr uint64_t kVtsTitleSubpictureCount = 0x254;
+constexpr uint64_t kSubpictureAttributeBytes = 6;
+constexpr int kMaxSubpictureStreams = 32;
+constexpr int kSubpictureSubIdBase = 0x20;
 constexpr uint64_t kTableEntriesStart = 0x008;
 
 // A 4-byte sector pointer as a file offset, in unsigned 32-bit arithmetic; whatever it
@@ -218,6 +233,41 @@ int IFO::GetAudioAttributes(int title_set, int stream_index, char* language_code
     return static_cast<int>(length);
 }
 
+bool IFO::find_subpicture_attributes(int title_set, int stream_index, uint64_t& offset) const {
+    if (ifo_kind_ != kKindVmg || title_set < 0 || stream_index < 0) return false;
+    const auto k = static_cast<uint32_t>(stream_index);
+    if (title_set == 0) {
+        uint32_t count = 0;
+        if (!read_u16(kVmgMenuSubpictureCount, count) || k >= std::min<uint32_t>(count, 1)) return false;
+        offset = kVmgMenuSubpictureAttributes;
+    } else {
+        uint32_t pointer = 0, title_sets = 0, record_offset = 0, t = 0;
+        if (!read_u32(kVmgTitleSetAttributesPointer, pointer) || pointer == 0) return false;
+        const uint64_t table = sector_offset(pointer);
+        if (!read_u16(table, title_sets) || static_cast<uint32_t>(title_set) > title_sets) return false;
+        if (!read_u32(table + kTableEntriesStart + 4 * uint64_t(title_set - 1), record_offset)) return false;
+        const uint64_t record = table + record_offset;
+        if (!read_u16(record + kRecordTitleSubpictureCount, t) ||
+            k >= std::min<uint32_t>(t, static_cast<uint32_t>(kMaxSubpictureStreams)))
+            return false;
+        offset = record + kRecordTitleSubpictureAttributes + kSubpictureAttributeBytes * k;
+    }
+    return offset <= loaded_length_ && loaded_length_ - offset >= kSubpictureAttributeBytes;
+}
+
+int IFO::GetSubpictureAttributes(int title_set, int stream_index, char* language_code) const {
+    if (language_code) language_code[0] = '\0';
+    uint64_t offset = 0;
+    if (!find_subpicture_attributes(title_set, stream_index, offset)) return -1;
+    const uint8_t* attributes = buffer_.data() + offset;
+    if ((attributes[0] & 0x3) == 1 && language_code) {
+        language_code[0] = static_cast<char>(attributes[2]);
+        language_code[1] = static_cast<char>(attributes[3]);
+        language_code[2] = '\0';
+    }
+    return 0;
+}
+
 bool IFO::find_pgc_table(bool menus, uint64_t& offset) const {
     uint32_t pointer = 0;
     if (!menus) {
@@ -270,6 +320,15 @@ int IFO::BuildPgcStreamList(int domain) {
             if (!read_u8(attributes + kAudioAttributeBytes * k, coding)) continue;
             record.audio_available[k] = 1;
             record.audio_stream_id[k] = stream_id_for(coding >> 5, control & 0x7);
+        }
+        uint32_t subpictures = 0;
+        if (!read_u16(menus ? kVtsMenuSubpictureCount : kVtsTitleSubpictureCount, subpictures)) subpictures = 0;
+        subpictures = std::min<uint32_t>(subpictures, kMaxSubpictureStreams);
+        for (uint32_t k = 0; k < subpictures; ++k) {
+            uint32_t control = 0;
+            if (!read_u8(chain + kPgcSubpictureControl + 4 * k, control) || !(control & 0x80)) continue;
+            record.subpicture_available[k] = 1;
+            record.subpicture_stream_id[k] = static_cast<uint8_t>(kSubpictureSubIdBase + (control & 0x1F));
         }
 
         // A cell playback offset of 0 means the chain has no cells, so it starts nowhere.

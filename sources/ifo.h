@@ -15,10 +15,14 @@
 #include <cstdint>
 #include <vector>
 
-// One program chain's audio streams, k = 0 .. 7.
+// One program chain's audio streams, k = 0 .. 7, and subpicture streams, k = 0 .. 31.
 struct PgcStreamRecord {
     std::array<uint8_t, 8> audio_available{};  // 1 when audio stream k of the chain is available
     std::array<uint8_t, 8> audio_stream_id{};  // MPEG stream id (low 8 bits) of stream k, where available
+    std::array<uint8_t, 32> subpicture_available{};  // 1 when subpicture stream k of the chain is available
+    // The private-stream sub-id (0x20 + n) of subpicture stream k in the VOB files,
+    // where available: the stream the chain shows for 4:3 pictures.
+    std::array<uint8_t, 32> subpicture_stream_id{};
 };
 
 class IFO {
@@ -46,6 +50,12 @@ public:
     // code is set and the text is empty (when text_capacity > 0).
     int GetAudioAttributes(int title_set, int stream_index, char* language_code, char* text, int text_capacity) const;
 
+    // VMG only. The language of subpicture stream `stream_index` of title set
+    // `title_set` (0 = the video manager's own menu): the two-letter code written into
+    // language_code (at least 3 bytes; "" when the file declares none). 0, or -1 when no
+    // VMG is loaded, an index is negative or no such entry exists (the code is then "").
+    int GetSubpictureAttributes(int title_set, int stream_index, char* language_code) const;
+
     // VTS only. Lists the program chains of the menu domain (kMenuDomain: the last
     // language unit's chains) or, for any other value, of the titles, sorted by the first
     // sector of each chain's first cell (chains with the same first sector in table order). Returns the number of
@@ -62,6 +72,7 @@ private:
     bool read_u16(uint64_t offset, uint32_t& value) const;
     bool read_u32(uint64_t offset, uint32_t& value) const;
     bool find_audio_attributes(int title_set, int stream_index, uint64_t& offset) const;
+    bool find_subpicture_attributes(int title_set, int stream_index, uint64_t& offset) const;
     bool find_pgc_table(bool menus, uint64_t& offset) const;
 
     int ifo_kind_ = kKindNone;

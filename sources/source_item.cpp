@@ -287,6 +287,15 @@ int SourceItem::InspectSource(const QString& path, bool join_mode) {
     if (audio_only_) video_line_ = QStringLiteral("None");
     selected_audio_entry_ = audio_entries_.empty() ? -1 : 0;
     audio_stream_ = audio_entries_.empty() ? -1 : audio_entries_.front().stream_index;
+    // A source without moving pictures carries no subtitles (its output is music).
+    if (audio_only_) {
+        subtitles_.SetTracks({});
+    } else {
+        const std::map<int, QByteArray> dvd_subpictures =
+            dvd ? dvd->subpicture_languages() : std::map<int, QByteArray>{};
+        subtitles_.SetTracks(subtitle_tracks(*info, stream_count, path, dvd ? &dvd_subpictures : nullptr),
+                             audio_entries_.empty() ? QString() : audio_entries_.front().language);
+    }
     dvd.reset();
 
     if (picture_at_slider) {
@@ -420,5 +429,6 @@ JobSource SourceItem::job_source() const {
     source.output_name = output_name_;
     source.title = title_tag_;
     source.frame_rate = video_frame_rate_;
+    subtitles_.Apply(source);
     return source;
 }

@@ -17,6 +17,7 @@
 #include "batch_summary.h"
 #include "job_forming.h"
 #include "source_probe.h"
+#include "subtitle_choice.h"
 
 // Whether the front end shows its sources' pictures. The desktop program gives every
 // row a thumbnail; the command line shows none, so it grabs none: its inspection only
@@ -61,6 +62,9 @@ public:
     bool TakeSeekWarning();
     // The user chose entry index of the audio chooser.
     void SelectAudioEntry(int index);
+    // The source's subtitle tracks and the row's choice among them (the subtitle chooser).
+    const SubtitleChoice& subtitles() const { return subtitles_; }
+    SubtitleChoice& subtitles() { return subtitles_; }
     void set_output_name(const QString& name) { output_name_ = name; }
     void set_selected(bool selected) { is_selected_ = selected; }
 
@@ -165,6 +169,7 @@ private:
     QString video_line_;
     std::vector<AudioEntry> audio_entries_;
     int selected_audio_entry_ = -1;
+    SubtitleChoice subtitles_;
     QString refusal_message_;
     SourceState conversion_state_ = SourceState::None;
     QString conversion_note_;
