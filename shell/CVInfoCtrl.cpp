@@ -35,6 +35,10 @@ constexpr QRect kAudioLabel(370, 61, 40, 16);
 constexpr QRect kAudio(411, 57, 120, 24);
 constexpr QRect kOutputLabel(147, 88, 46, 16);
 constexpr QRect kOutputName(194, 85, 339, 24);
+// The subtitle chooser ends the output line: the name gives up this much of its room.
+constexpr int kSubtitleLabelWidth = 56;
+constexpr int kSubtitleChooserWidth = 110;
+constexpr int kSubtitleBlock = 4 + kSubtitleLabelWidth + kSubtitleChooserWidth;
 
 // The state word's colours, white on a colour that reads in light and dark skins alike.
 QColor state_colour(SourceState state) {
@@ -112,9 +116,15 @@ CVInfoCtrl::CVInfoCtrl(SourceItem& item, QWidget* parent) : QWidget(parent), ite
 
     output_name_ = new QLineEdit(this);
     output_name_->setObjectName(QStringLiteral("ctl%1").arg(kOutputNameId));
-    output_name_->setGeometry(kOutputName);
+    output_name_->setGeometry(kOutputName.adjusted(0, 0, -kSubtitleBlock, 0));
     // Files dropped on a row go to the queue, not into the name as text.
     output_name_->setAcceptDrops(false);
+
+    subtitles_label_ = make_label(this, tr("Subtitles:"), QRect(0, kOutputLabel.y(), kSubtitleLabelWidth, 16));
+    subtitles_ = new QComboBox(this);
+    subtitles_->setObjectName(QStringLiteral("ctl%1").arg(kSubtitlesId));
+    subtitles_->setGeometry(0, kOutputName.y(), kSubtitleChooserWidth, kOutputName.height());
+    placeSubtitleChooser();
 
     state_ = new QLabel(this);
     state_->setObjectName(QStringLiteral("ctl%1").arg(kStateId));
@@ -130,6 +140,7 @@ CVInfoCtrl::CVInfoCtrl(SourceItem& item, QWidget* parent) : QWidget(parent), ite
     connect(slider_, &QSlider::valueChanged, this, &CVInfoCtrl::onSliderMoved);
     connect(thumbnail_, &CDibStatic::doubleClicked, this, [this] { EditTrim(); });
     connect(audio_, &QComboBox::activated, this, [this](int index) { item_.SelectAudioEntry(index); });
+    connect(subtitles_, &QComboBox::activated, this, [this](int index) { item_.subtitles().Select(index); });
     connect(output_name_, &QLineEdit::textEdited, this, [this](const QString& name) { item_.set_output_name(name); });
 }
 
@@ -144,6 +155,15 @@ void CVInfoCtrl::showItem() {
         for (const SourceItem::AudioEntry& entry : item_.audio_entries())
             audio_->addItem(entry.text, entry.stream_index);
         audio_->setCurrentIndex(item_.selected_audio_entry());
+    }
+    {
+        const QSignalBlocker quiet(subtitles_);
+        subtitles_->clear();
+        for (const SubtitleChoice::Entry& entry : item_.subtitles().entries()) subtitles_->addItem(entry.text);
+        subtitles_->setCurrentIndex(item_.subtitles().selected_entry());
+        // A music source has nothing to choose.
+        subtitles_->setEnabled(item_.subtitles().entries().size() > 1);
+        subtitles_->setToolTip(subtitles_->currentText());
     }
     output_name_->setText(item_.output_name());
     output_name_->setEnabled(item_.output_name_enabled());
@@ -277,8 +297,15 @@ void CVInfoCtrl::resizeEvent(QResizeEvent* event) {
     widen(text_frame_, 8, 400, 392);
     widen(info_, 14, 388, 380);
     widen(audio_, 14, 106, 98);
-    widen(output_name_, 14, 334, 326);
+    widen(output_name_, 14 + kSubtitleBlock, 334 - kSubtitleBlock, 326 - kSubtitleBlock);
+    placeSubtitleChooser();
     placeStateLabel();
+}
+
+void CVInfoCtrl::placeSubtitleChooser() {
+    const int label_x = output_name_->x() + output_name_->width() + 4;
+    subtitles_label_->move(label_x, subtitles_label_->y());
+    subtitles_->move(label_x + kSubtitleLabelWidth, subtitles_->y());
 }
 
 void CVInfoCtrl::mousePressEvent(QMouseEvent* event) {

@@ -34,6 +34,7 @@ public:
         kTextFrameId = 1017,
         kVideoId = 1029,
         kOutputNameId = 1030,
+        kSubtitlesId = 1031,
         kStateId = 1040,
     };
 
@@ -62,6 +63,7 @@ public:
     QLabel* infoLabel() const { return info_; }
     QLabel* videoLabel() const { return video_; }
     QComboBox* audioChooser() const { return audio_; }
+    QComboBox* subtitleChooser() const { return subtitles_; }
     QLineEdit* outputNameEdit() const { return output_name_; }
     QLabel* stateLabel() const { return state_; }
     // The full texts of the two lines that are cut with an ellipsis when they do not fit.
@@ -86,6 +88,7 @@ private:
     void syncSlider();
     void elideLines();
     void placeStateLabel();
+    void placeSubtitleChooser();
     void onSliderMoved(int position);
 
     SourceItem& item_;
@@ -102,5 +105,7 @@ private:
     QLabel* video_;
     QComboBox* audio_;
     QLineEdit* output_name_;
+    QLabel* subtitles_label_;
+    QComboBox* subtitles_;
     QLabel* state_;
 };

@@ -637,11 +637,13 @@ TEST(QueueRow, ControlsWidenWithThePanelDownToTheirSmallestWidths) {
         int frame, path, audio, output_name;
     };
     // Each control's width is the room right of its left edge minus a margin, but never
-    // below the smallest width of the row's form.
+    // below the smallest width of the row's form; the output name leaves the end of its
+    // line to the subtitle chooser (its label, 56, and 110 for itself).
+    constexpr int kSubtitleBlock = 4 + 56 + 110;
     const Case cases[] = {
         {1000, 1000 - text_frame->x() - 8, 1000 - panel.pathLabel()->x() - 14, 1000 - panel.audioChooser()->x() - 14,
-         1000 - panel.outputNameEdit()->x() - 14},
-        {300, 392, 380, 98, 326},
+         1000 - panel.outputNameEdit()->x() - 14 - kSubtitleBlock},
+        {300, 392, 380, 98, 326 - kSubtitleBlock},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.panel_width);
@@ -651,6 +653,9 @@ TEST(QueueRow, ControlsWidenWithThePanelDownToTheirSmallestWidths) {
         EXPECT_EQ(panel.infoLabel()->width(), c.path);
         EXPECT_EQ(panel.audioChooser()->width(), c.audio);
         EXPECT_EQ(panel.outputNameEdit()->width(), c.output_name);
+        const QWidget* edit = panel.outputNameEdit();
+        EXPECT_EQ(panel.subtitleChooser()->x(), edit->x() + edit->width() + 4 + 56);
+        EXPECT_EQ(panel.subtitleChooser()->width(), 110);
     }
 }
 
