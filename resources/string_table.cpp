@@ -130,7 +130,6 @@ constexpr StringEntry kStringTable[] = {
     {4402, QT_TRANSLATE_NOOP("Clipvane", "%1 (burn in)")},
     {4403, QT_TRANSLATE_NOOP("Clipvane", "%1, forced only")},
     {4404, QT_TRANSLATE_NOOP("Clipvane", "Unknown language")},
-    {4405, QT_TRANSLATE_NOOP("Clipvane", "%1: no subtitles can be read from this file.")},
     {57344, QT_TRANSLATE_NOOP("Clipvane", "Clipvane Pro")},
     // ---- The main window: menus, command prompts, skins, dialogs of the shell ----
     // Menu and label texts of the shell take the block 5100-5199.

@@ -82,7 +82,6 @@ enum : int {
     kSubtitleBurnIn = 4402,
     kSubtitleForcedOnly = 4403,
     kSubtitleUnknownLanguage = 4404,
-    kSubtitleFileUnreadable = 4405,
     kProgramName = 57344,
 };
 

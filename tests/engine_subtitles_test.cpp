@@ -283,6 +283,28 @@ TEST_F(EngineSubtitles, JoinedInputsShiftEachInputsCuesByWhereItStarts) {
     EXPECT_EQ(read_cues(out, 0), (std::vector<Cue>{{3000, 4000, "Bonjour"}, {5500, 6500, "Second clip"}}));
 }
 
+// The picture of a video at a time, as raw RGB bytes.
+QByteArray picture_at(const QString& path, const char* time) {
+    const QString raw = fixtures::work_dir() + "/subtitles/picture.rgb";
+    QFile::remove(raw);
+    EXPECT_EQ(fixtures::run("ffmpeg", {"-v", "error", "-ss", time, "-i", path, "-frames:v", "1", "-f", "rawvideo",
+                                       "-pix_fmt", "rgb24", raw}),
+              0);
+    QFile file(raw);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+TEST_F(EngineSubtitles, ASideFileWhoseNameHoldsFilterSyntaxIsBurntInAsItIs) {
+    // Quotes, colons, commas, brackets and semicolons mean something to libavfilter.
+    const QString side =
+        write_file(fixtures::work_dir() + "/subtitles/it's: [a], b;c=d.srt", srt_text({{1000, 3000, "BURNT IN"}}));
+    const QString plain = output("plain.mp4");
+    const QString burnt = output("burnt.mp4");
+    ASSERT_EQ(convert({{mkv_, "0.000", "4.000"}}, {}, plain), 0) << engine_last_error();
+    ASSERT_EQ(convert({{mkv_, "0.000", "4.000"}}, {}, burnt, 0, -1, side), 0) << engine_last_error();
+    EXPECT_NE(picture_at(plain, "2.0"), picture_at(burnt, "2.0")) << "the cue is drawn";
+}
+
 TEST_F(EngineSubtitles, NoSubtitleTrackIsMadeWhenNoneIsAsked) {
     const QString out = output("none.mp4");
     ASSERT_EQ(convert({{mkv_}}, {}, out), 0) << engine_last_error();

@@ -623,6 +623,42 @@ TEST(QueueRow, TrimWarningShowsOnceThenTheDialogRunsAndItsRangeIsKept) {
         << panel.informationText().toStdString();
 }
 
+TEST(QueueRow, TheSubtitleChooserListsTheTracksAndItsPickIsKeptForTheRow) {
+    // A SubRip track in the clip and a French SubRip file beside it.
+    const QString dir = fixtures::fresh_folder(QStringLiteral("row_subtitles"));
+    QFile srt(dir + QStringLiteral("/cue.srt"));
+    ASSERT_TRUE(srt.open(QIODevice::WriteOnly));
+    srt.write("1\n00:00:00,500 --> 00:00:01,500\nHello\n\n");
+    srt.close();
+    const QString clip = fixtures::make(QStringLiteral("row_subtitles/film.mkv"),
+                                        {"-i", clip_b(), "-i", srt.fileName(), "-map", "0", "-map", "1", "-c:v", "copy",
+                                         "-c:a", "copy", "-c:s", "srt", "-metadata:s:s:0", "language=eng"});
+    QFile::copy(srt.fileName(), dir + QStringLiteral("/film.fr.srt"));
+    CMovaraView view;
+    view.resize(800, 600);
+    view.show();
+    ModalAnswerer answerer;
+    view.AddFiles({clip}, false);
+    ASSERT_EQ(view.RowCount(), 1);
+    CVInfoCtrl* panel = view.ListCtrl()->panel(0);
+    QComboBox* chooser = panel->subtitleChooser();
+    QStringList texts;
+    for (int i = 0; i < chooser->count(); ++i) texts << chooser->itemText(i);
+    EXPECT_EQ(texts, (QStringList{"All subtitles", "None", "English, SubRip", "French, SubRip (film.fr.srt)",
+                                  "English, SubRip (burn in)", "French, SubRip (film.fr.srt) (burn in)"}));
+    EXPECT_EQ(chooser->currentIndex(), 0);
+    ASSERT_EQ(view.JobSources().front().soft_subtitles.size(), 2u);
+
+    // The user's pick goes to the row's source and stays there.
+    for (int i = 0; i < 5; ++i) QTest::keyClick(chooser, Qt::Key_Down);
+    ASSERT_EQ(chooser->currentIndex(), 5);
+    const JobSource picked = view.JobSources().front();
+    EXPECT_TRUE(picked.soft_subtitles.empty());
+    ASSERT_TRUE(picked.burn_subtitle);
+    EXPECT_EQ(picked.burn_subtitle->side_file, dir + QStringLiteral("/film.fr.srt"));
+    EXPECT_EQ(picked.burn_subtitle->language, QStringLiteral("fra"));
+}
+
 TEST(QueueRow, ControlsWidenWithThePanelDownToTheirSmallestWidths) {
     UnreliableSeekProbe probe;
     SourceItem item(probe, 1360, false);
