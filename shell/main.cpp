@@ -80,6 +80,8 @@ int main(int argc, char** argv) {
     QApplication::setDesktopFileName(QStringLiteral("clipvane"));
     Q_INIT_RESOURCE(shell_resources);
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/clipvane.svg")));
+    // Wayland desktops match the window to its menu entry (and icon) by this name.
+    QGuiApplication::setDesktopFileName(QStringLiteral("io.github.clipvane.Clipvane"));
 
     QSplashScreen splash(splash_picture());
     splash.show();
