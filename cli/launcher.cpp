@@ -21,6 +21,8 @@
 namespace {
 
 constexpr char kProgramName[] = "clipvane-cli-program";
+// From the installed launcher's folder to the program's, with the closing slash.
+constexpr char kInstalledStep[] = CLIPVANE_PROGRAM_FROM_BIN "/";
 
 }  // namespace
 
@@ -31,7 +33,8 @@ int main(int, char** argv) {
     sigaddset(&held, SIGTERM);
     sigprocmask(SIG_BLOCK, &held, nullptr);
 
-    // The program lies next to this file, wherever the two were installed or copied.
+    // The program lies next to this file in the build tree and in a copied folder, and in
+    // PREFIX/libexec/clipvane when installed (this file being in PREFIX/bin).
     char path[PATH_MAX];
     const ssize_t length = readlink("/proc/self/exe", path, sizeof path - 1);
     if (length <= 0) {
@@ -40,11 +43,16 @@ int main(int, char** argv) {
     }
     path[length] = '\0';
     char* slash = strrchr(path, '/');
-    if (slash == nullptr || static_cast<size_t>(slash + 1 - path) + sizeof kProgramName > sizeof path) {
+    if (slash == nullptr ||
+        static_cast<size_t>(slash + 1 - path) + sizeof kInstalledStep + sizeof kProgramName > sizeof path) {
         fprintf(stderr, "clipvane-cli: %s: %s\n", path, strerror(ENAMETOOLONG));
         return 127;
     }
     memcpy(slash + 1, kProgramName, sizeof kProgramName);
+    if (access(path, X_OK) != 0) {
+        memcpy(slash + 1, kInstalledStep, sizeof kInstalledStep - 1);
+        memcpy(slash + sizeof kInstalledStep, kProgramName, sizeof kProgramName);
+    }
     execv(path, argv);
     fprintf(stderr, "clipvane-cli: %s: %s\n", path, strerror(errno));
     return 127;

@@ -77,9 +77,10 @@ int main(int argc, char** argv) {
     QApplication::setApplicationName(QString::fromLatin1(app_settings::kApplication));
     QApplication::setApplicationVersion(QString::fromUtf8(app_version::version()));
     QApplication::setApplicationDisplayName(clipvane_string(strings::kProgramName));
-    QApplication::setDesktopFileName(QStringLiteral("clipvane"));
     Q_INIT_RESOURCE(shell_resources);
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/clipvane.svg")));
+    // Wayland desktops match the window to its menu entry (and icon) by this name.
+    QApplication::setDesktopFileName(QStringLiteral("io.github.clipvane.Clipvane"));
 
     QSplashScreen splash(splash_picture());
     splash.show();
