@@ -3,7 +3,7 @@
 # installed under /usr. Its dependencies are the shared libraries the programs link
 # (found by dpkg-shlibdeps) and what they load at run time, which no linker sees: the
 # GStreamer plug-in sets the decoder builds its pipelines from, and Qt's platform and
-# SVG plug-ins the window needs.
+# SVG plug-ins the window needs, and a font for the subtitles libass draws into pictures.
 include(GNUInstallDirs)
 
 set(CLIPVANE_MAINTAINER "The Clipvane Pro developers <clipvane@users.noreply.github.com>"
@@ -36,8 +36,8 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE https://github.com/clipvane/clipvane)
 set(CPACK_DEBIAN_COMPRESSION_TYPE xz)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS
-    "gstreamer1.0-plugins-base, gstreamer1.0-plugins-good, gstreamer1.0-libav, qt6-qpa-plugins, libqt6svg6")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "gstreamer1.0-plugins-base, gstreamer1.0-plugins-good, gstreamer1.0-libav")
+string(APPEND CPACK_DEBIAN_PACKAGE_DEPENDS ", qt6-qpa-plugins, libqt6svg6, fonts-dejavu-core")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "gstreamer1.0-plugins-bad, gstreamer1.0-plugins-ugly")
 # The first line is the summary; the rest, indented by CPack, the long description.
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "video and music converter for iPod, iPhone and iPad

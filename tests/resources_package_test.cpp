@@ -52,7 +52,7 @@ TEST(Package, HoldsTheProgramsTheirDataAndTheDesktopFilesAndLintianAcceptsIt) {
     ASSERT_EQ(depends.exit_code, 0) << depends.err.toStdString();
     for (const char* package : {"libavcodec59", "libavformat59", "libavfilter8", "libqt6widgets6", "libgstreamer1.0-0",
                                 "libsqlite3-0", "gstreamer1.0-plugins-base", "gstreamer1.0-plugins-good",
-                                "gstreamer1.0-libav", "qt6-qpa-plugins", "libqt6svg6"})
+                                "gstreamer1.0-libav", "qt6-qpa-plugins", "libqt6svg6", "fonts-dejavu-core"})
         EXPECT_TRUE(depends.out.contains(QString::fromLatin1(package)))
             << package << " in " << depends.out.toStdString();
 
