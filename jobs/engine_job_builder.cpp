@@ -394,13 +394,19 @@ void EngineJobBuilder::set_hevc_options(const OutputSettings& settings) {
 // level 1, 64 kbit/s, whatever it writes).
 void EngineJobBuilder::set_mpeg4_options(const OutputSettings& settings) {
     const long bps = std::max(0L, truncate_to_long(read_decimal(settings.video_bitrate) * 1000.0));
-    const long cap = device_capped_bps(settings, bps);
+    // Its rate control overshoots its target by a few per cent in a busy second; aimed 5 %
+    // under the cap, every second of a noisy picture stays within it.
+    const long cap = device_capped_bps(settings, bps) / 100 * 95;
     double fps = read_decimal(settings.frame_rate);
     if (!(fps > 0.0)) fps = kAssumedFramesPerSecond;
     const std::optional<Mpeg4Level> level = smallest_mpeg4_level(frame_width(settings), frame_height(settings), fps, cap);
-    if (cap > 0) engine_.set_option("maxrate", QByteArray::number(static_cast<qlonglong>(cap)).constData());
+    if (cap <= 0) return;
+    engine_.set_bitrate("b", QByteArray::number(static_cast<qlonglong>(cap)).constData());
+    engine_.set_option("maxrate", QByteArray::number(static_cast<qlonglong>(cap)).constData());
     if (!level) return;
     engine_.set_option("bufsize", QByteArray::number(static_cast<qlonglong>(level->vbv_bits)).constData());
+    // A full buffer at the start would let the first second take the rate and the buffer.
+    engine_.set_option("rc_init_occupancy", QByteArray::number(static_cast<qlonglong>(level->vbv_bits / 4)).constData());
     engine_.set_option("vprofile", "0");  // FF_PROFILE_MPEG4_SIMPLE
     engine_.set_option("level", QByteArray::number(level->level).constData());
 }
