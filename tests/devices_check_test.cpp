@@ -215,3 +215,84 @@ TEST(DevicesCheck, FilesMadeElsewhereGetTheRightVerdictAndTheFailingField) {
 }
 
 }  // namespace
+
+namespace {
+
+// Bits of the first video stream in each whole second of its timestamps (kbit).
+std::vector<double> kbit_per_second(const QString& file) {
+    QString out;
+    fixtures::run(
+        "ffprobe",
+        {"-v", "error", "-select_streams", "v:0", "-show_entries", "packet=dts_time,size", "-of", "csv=p=0", file},
+        &out);
+    std::vector<double> seconds;
+    for (const QString& line : out.split('\n', Qt::SkipEmptyParts)) {
+        const auto second = static_cast<std::size_t>(line.section(',', 0, 0).toDouble());
+        if (seconds.size() <= second) seconds.resize(second + 1, 0.0);
+        seconds[second] += line.section(',', 1, 1).toDouble() * 8 / 1000;
+    }
+    return seconds;
+}
+
+}  // namespace
+
+// The command lines that used to leave the device's limits: MPEG-4 on a noisy picture
+// (no rate cap: several times the rate in the first second), an option beyond the
+// device, each now written inside its limits, with a warning where a choice was lowered.
+TEST(DevicesCheck, CommandLinesBeyondTheDeviceGiveFilesInsideItsLimits) {
+    QStringList noise{"-f",   "lavfi", "-i",      "testsrc2=size=640x480:rate=30,noise=alls=60:allf=t+u",
+                      "-f",   "lavfi", "-i",      "sine",
+                      "-t",   "3",     "-c:v",    "libx264",
+                      "-qp",  "0",     "-preset", "ultrafast",
+                      "-c:a", "aac"};
+    const QString noisy = fixtures::make("noisy.mkv", noise);
+    const QString fast = fixtures::clip("ntsc_60.mkv", 2.0, 640, 360, 60000.0 / 1001);
+    ASSERT_FALSE(noisy.isEmpty() || fast.isEmpty());
+
+    struct Case {
+        const char* device;
+        QStringList options;
+        QString source;
+        int warnings;
+        double max_kbit_per_second;  // 0: not measured
+    };
+    const Case cases[] = {
+        {"iPhone/iPod touch (480x320)",
+         {"--profile", "High Quality", "--video-codec", "MPEG4", "--size", "640x480", "--video-bitrate", "2500"},
+         noisy,
+         0,
+         2500},
+        {"Apple TV", {"--frame-rate", "source"}, fast, 0, 0},
+        {"Apple TV", {"--frame-rate", "29.97"}, fast, 1, 0},
+        {"iPod 5G/Classic/Nono 3",
+         {"--profile", "H.264 Normal Quality", "--size", "640x480", "--video-bitrate", "2500"},
+         fast,
+         2,
+         0},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.device + (" " + c.options.join(' ')).toStdString());
+        const QString out = fixtures::fresh_folder(QString("inside_%1").arg(n++));
+        const fixtures::CliRun converted = run_cli(QStringList{"convert", "--device", c.device} + c.options +
+                                                   QStringList{"--output-dir", out, c.source});
+        ASSERT_EQ(converted.exit_code, 0) << converted.err.toStdString();
+        EXPECT_EQ(converted.err.count(" is used instead."), c.warnings) << converted.err.toStdString();
+        const QString file = only_file(out);
+        int exit_code = -1;
+        const QJsonObject verdict = check_json(file, c.device, &exit_code);
+        EXPECT_EQ(exit_code, 0) << failing_fields(verdict).join(", ").toStdString();
+        if (c.max_kbit_per_second > 0) {
+            for (const double kbit : kbit_per_second(file)) EXPECT_LE(kbit, c.max_kbit_per_second);
+            // The header says the Simple Profile level the stream keeps (4a), not level 1.
+            const QJsonObject video = fixtures::stream(fixtures::probe(file), "video");
+            EXPECT_EQ(video["profile"].toString(), "Simple Profile");
+            EXPECT_EQ(video["level"].toInt(), 4);
+        }
+    }
+    // --strict refuses instead of lowering.
+    EXPECT_EQ(run_cli({"convert", "--strict", "--device", "Apple TV", "--frame-rate", "29.97", "--output-dir",
+                       fixtures::fresh_folder("strict"), fast})
+                  .exit_code,
+              2);
+}
