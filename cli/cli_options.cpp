@@ -388,8 +388,8 @@ CliParse parse_cli_arguments(const QStringList& arguments, const QString& workin
             if (parser.value(join).isEmpty()) return failure(QStringLiteral("--join needs an output file"));
             // A bare name is an output like any other: it goes into --output-dir.
             const QString name = parser.value(join);
-            options.join_output = absolute(name, name.contains(QLatin1Char('/')) ? working_dir
-                                                                                  : options.settings.output_folder);
+            options.join_output =
+                absolute(name, name.contains(QLatin1Char('/')) ? working_dir : options.settings.output_folder);
         }
     }
 
@@ -430,10 +430,9 @@ QString resolve_output_settings(CliOptions& options, OutputOptionsModel& model) 
     const DeviceLimits* limits = device_limits_of(options.settings.device_type);
     if (options.device.isEmpty() || !limits) return QString();
     for (const DeviceFitChange& change : fit_to_device(options.settings, *limits)) {
-        if (options.strict)
-            return clipvane_string(strings::kLimitRefused).arg(limits->name, change.field, change.was);
-        options.warnings << clipvane_string(strings::kLimitBroughtInside).arg(limits->name, change.field, change.was,
-                                                                              change.now);
+        if (options.strict) return clipvane_string(strings::kLimitRefused).arg(limits->name, change.field, change.was);
+        options.warnings
+            << clipvane_string(strings::kLimitBroughtInside).arg(limits->name, change.field, change.was, change.now);
     }
     return QString();
 }

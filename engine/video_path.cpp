@@ -144,8 +144,8 @@ void pass_hdr_metadata(AVCodecContext* enc, const AVStream* source, AVStream* ou
                       chroma(display->display_primaries[1][0]), chroma(display->display_primaries[1][1]),
                       chroma(display->display_primaries[2][0]), chroma(display->display_primaries[2][1]),
                       chroma(display->display_primaries[0][0]), chroma(display->display_primaries[0][1]),
-                      chroma(display->white_point[0]), chroma(display->white_point[1]),
-                      light(display->max_luminance), light(display->min_luminance));
+                      chroma(display->white_point[0]), chroma(display->white_point[1]), light(display->max_luminance),
+                      light(display->min_luminance));
         params += text;
         if (uint8_t* copy = av_stream_new_side_data(out, AV_PKT_DATA_MASTERING_DISPLAY_METADATA, size))
             std::memcpy(copy, display, size);

@@ -169,8 +169,8 @@ long device_capped_bps(const OutputSettings& settings, long level_bps) {
 // "Music" with AAC is kept as iTunes keeps music: AAC-LC in the iPod's MP4 container,
 // named .m4a (its brand then says audio, M4A). Every other "Music" output is an MP3 file.
 bool music_as_m4a(const OutputSettings& settings) {
-    return settings.audio_only() && (settings.audio_codec == QLatin1String("AAC") ||
-                                     settings.audio_codec == QLatin1String(kAacWithSurround));
+    return settings.audio_only() &&
+           (settings.audio_codec == QLatin1String("AAC") || settings.audio_codec == QLatin1String(kAacWithSurround));
 }
 
 QByteArray bits_per_second_text(const QString& kbps_text) {
@@ -360,7 +360,8 @@ void EngineJobBuilder::set_h264_options(const OutputSettings& settings) {
 
     const long level_maxrate = level->max_kbps * 1000;
     const long level_bufsize = level->max_cpb_kbit * 1000;
-    const long maxrate = device_capped_bps(settings, row != nullptr ? std::min(row->maxrate, level_maxrate) : level_maxrate);
+    const long maxrate =
+        device_capped_bps(settings, row != nullptr ? std::min(row->maxrate, level_maxrate) : level_maxrate);
     const long bufsize = row != nullptr ? std::min(row->bufsize, level_bufsize) : level_bufsize;
     engine_.set_option("level", QByteArray::number(level->level_idc).constData());
     engine_.set_option("maxrate", QByteArray::number(static_cast<qlonglong>(maxrate)).constData());
@@ -378,13 +379,12 @@ void EngineJobBuilder::set_hevc_options(const OutputSettings& settings) {
     const std::optional<HevcLevel> level = smallest_hevc_level(width, height, fps, bps);
     if (!level) return;
     // The VBV of the level: x265 then signals that level and keeps every peak within it.
-    engine_.set_option("maxrate", QByteArray::number(static_cast<qlonglong>(device_capped_bps(
-                                                          settings, level->max_kbps * 1000)))
-                                      .constData());
+    engine_.set_option(
+        "maxrate",
+        QByteArray::number(static_cast<qlonglong>(device_capped_bps(settings, level->max_kbps * 1000))).constData());
     engine_.set_option("bufsize", QByteArray::number(static_cast<qlonglong>(level->max_cpb_kbit) * 1000).constData());
     // x265 writes its own log to the standard error unless told otherwise.
-    engine_.set_option("x265-params",
-                       QByteArray("log-level=error:level-idc=") + QByteArray::number(level->level_idc));
+    engine_.set_option("x265-params", QByteArray("log-level=error:level-idc=") + QByteArray::number(level->level_idc));
 }
 
 // FFmpeg's MPEG-4 encoder has no rate cap of its own: without one a noisy picture takes
@@ -399,14 +399,16 @@ void EngineJobBuilder::set_mpeg4_options(const OutputSettings& settings) {
     const long cap = device_capped_bps(settings, bps) / 100 * 95;
     double fps = read_decimal(settings.frame_rate);
     if (!(fps > 0.0)) fps = kAssumedFramesPerSecond;
-    const std::optional<Mpeg4Level> level = smallest_mpeg4_level(frame_width(settings), frame_height(settings), fps, cap);
+    const std::optional<Mpeg4Level> level =
+        smallest_mpeg4_level(frame_width(settings), frame_height(settings), fps, cap);
     if (cap <= 0) return;
     engine_.set_bitrate("b", QByteArray::number(static_cast<qlonglong>(cap)).constData());
     engine_.set_option("maxrate", QByteArray::number(static_cast<qlonglong>(cap)).constData());
     if (!level) return;
     engine_.set_option("bufsize", QByteArray::number(static_cast<qlonglong>(level->vbv_bits)).constData());
     // A full buffer at the start would let the first second take the rate and the buffer.
-    engine_.set_option("rc_init_occupancy", QByteArray::number(static_cast<qlonglong>(level->vbv_bits / 4)).constData());
+    engine_.set_option("rc_init_occupancy",
+                       QByteArray::number(static_cast<qlonglong>(level->vbv_bits / 4)).constData());
     engine_.set_option("vprofile", "0");  // FF_PROFILE_MPEG4_SIMPLE
     engine_.set_option("level", QByteArray::number(level->level).constData());
 }

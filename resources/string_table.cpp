@@ -26,8 +26,7 @@ constexpr StringEntry kStringTable[] = {
     {108, QT_TRANSLATE_NOOP("Clipvane",
                             "Join Videos Into One\nCheck to join all videos into one video file, "
                             "uncheck to batch convert videos one to one.")},
-    {109, QT_TRANSLATE_NOOP("Clipvane",
-                            "Output Folder\nSelect the folder for store output video file.")},
+    {109, QT_TRANSLATE_NOOP("Clipvane", "Output Folder\nSelect the folder for store output video file.")},
     {110, QT_TRANSLATE_NOOP("Clipvane", "Please select output folder")},
     {117, QT_TRANSLATE_NOOP("Clipvane", "Profiles\nSetting profiles for iPod.")},
     {118, QT_TRANSLATE_NOOP("Clipvane", "Target Device\nSelect target iPod Model.")},
@@ -44,10 +43,8 @@ constexpr StringEntry kStringTable[] = {
     {130, QT_TRANSLATE_NOOP("Clipvane", "Channel\nSet audio channel.")},
     {131, QT_TRANSLATE_NOOP("Clipvane", "Bitrate(kbps)\nSet audio bitrate.")},
     {132, QT_TRANSLATE_NOOP("Clipvane", "Sample Rate(Hz)\nSet audio sample rate.")},
-    {133, QT_TRANSLATE_NOOP("Clipvane",
-                            "Can not found profile data file, program may not install correctly.")},
-    {135, QT_TRANSLATE_NOOP("Clipvane",
-                            "Filename error, filename too long or contain invalid character.")},
+    {133, QT_TRANSLATE_NOOP("Clipvane", "Can not found profile data file, program may not install correctly.")},
+    {135, QT_TRANSLATE_NOOP("Clipvane", "Filename error, filename too long or contain invalid character.")},
     {136, QT_TRANSLATE_NOOP("Clipvane", "Invalid video bitrate.")},
     {137, QT_TRANSLATE_NOOP("Clipvane", "Invalid audio bitrate.")},
     {138, QT_TRANSLATE_NOOP("Clipvane", "Invalid audio sample rate.")},
@@ -81,8 +78,7 @@ constexpr StringEntry kStringTable[] = {
                              "Invalid audio channel: the \"Channel\" option takes only \"Mono\" or "
                              "\"Stereo\".")},
     // Converting from the desktop.
-    {4100, QT_TRANSLATE_NOOP("Clipvane",
-                             "The computer was not powered off. The system refused the request:")},
+    {4100, QT_TRANSLATE_NOOP("Clipvane", "The computer was not powered off. The system refused the request:")},
     // Output files: the name of a stopped conversion's file, %1 the finished file's name
     // without its extension.
     {4200, QT_TRANSLATE_NOOP("Clipvane", "%1 (stopped)")},
@@ -137,7 +133,7 @@ constexpr StringEntry kStringTable[] = {
     {4705, QT_TRANSLATE_NOOP("Clipvane", "the stream needs level %1")},
     {4706, QT_TRANSLATE_NOOP("Clipvane", "the header says level %1")},
     {4707, QT_TRANSLATE_NOOP("Clipvane", "runs %1 kbit short in a %2 kbit buffer filled at %3 kbit/s")},
-    {4708, QT_TRANSLATE_NOOP("Clipvane", "\"%1\" is not a device type of 'clipvane profiles'")},
+    {4708, QT_TRANSLATE_NOOP("Clipvane", "\"%1\" is not a device type of 'clipvane-cli profiles'")},
     {4709, QT_TRANSLATE_NOOP("Clipvane", "Check &Files for a Device...")},
     {4710, QT_TRANSLATE_NOOP("Clipvane", "Does It Play?")},
     {4711, QT_TRANSLATE_NOOP("Clipvane", "no video or audio stream")},

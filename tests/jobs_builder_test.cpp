@@ -74,6 +74,14 @@ TEST_F(BuilderTest, DefaultVideoJobMakesTheSettingCallsInOrder) {
         QStringLiteral("set_video_codec(mpeg4)"),
         QStringLiteral("set_video_sync(1)"),
         QStringLiteral("set_keep_aspect(1)"),
+        // MPEG-4 is held to its rate (aimed 5 % under it, a busy second overshoots) with
+        // the buffer of the Simple Profile level the stream keeps, which its header says.
+        QStringLiteral("set_bitrate(b,1140000)"),
+        QStringLiteral("set_option(maxrate,1140000)"),
+        QStringLiteral("set_option(bufsize,1310720)"),
+        QStringLiteral("set_option(rc_init_occupancy,327680)"),
+        QStringLiteral("set_option(vprofile,0)"),
+        QStringLiteral("set_option(level,4)"),
         QStringLiteral("set_audio_codec(libfaac)"),
         QStringLiteral("set_bitrate(ab,160000)"),
         QStringLiteral("set_audio_rate(48000)"),

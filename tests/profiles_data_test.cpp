@@ -377,7 +377,8 @@ private:
         expect(maxrate_kbps > 0 && maxrate_kbps <= limits[QStringLiteral("max_kbps")].toInt() &&
                    maxrate_kbps <= video[QStringLiteral("max_kbps")].toInt(),
                QStringLiteral("VBV maxrate above the HEVC level's or the device's"));
-        expect(read_long(settings.video_bitrate) <= maxrate_kbps, QStringLiteral("video bit rate above the VBV maxrate"));
+        expect(read_long(settings.video_bitrate) <= maxrate_kbps,
+               QStringLiteral("video bit rate above the VBV maxrate"));
     }
 
     const QJsonObject& limits_;
