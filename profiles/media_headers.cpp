@@ -280,6 +280,45 @@ double sum_kbps(const std::vector<SampleTime>& samples, double seconds) {
     return static_cast<double>(bytes) * 8 / 1000 / seconds;
 }
 
+// The first MPEG audio frame header of an MP3 file (after its ID3v2 tag): what the
+// demuxer leaves unset until frames are decoded. False when none is found near the start.
+bool read_mp3_frame_header(const QString& path, int* sample_rate, int* channels, int* kbps, int64_t* tag_bytes) {
+    std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(local_path::ToBytes(path).constData(), "rb"),
+                                                         std::fclose);
+    if (!file) return false;
+    std::vector<uint8_t> head(65536);
+    head.resize(std::fread(head.data(), 1, head.size(), file.get()));
+    size_t at = 0;
+    if (head.size() >= 10 && std::memcmp(head.data(), "ID3", 3) == 0) {
+        at = 10 + ((size_t{head[6]} & 0x7F) << 21 | (size_t{head[7]} & 0x7F) << 14 | (size_t{head[8]} & 0x7F) << 7 |
+                   (size_t{head[9]} & 0x7F));
+        *tag_bytes = static_cast<int64_t>(at);
+        if (at + 4 > head.size()) {
+            if (fseeko(file.get(), static_cast<off_t>(at), SEEK_SET) != 0) return false;
+            head.assign(4096, 0);
+            head.resize(std::fread(head.data(), 1, head.size(), file.get()));
+            at = 0;
+        }
+    }
+    static constexpr int kRates[3][3] = {{44100, 48000, 32000}, {22050, 24000, 16000}, {11025, 12000, 8000}};
+    static constexpr int kLayer3Kbps[2][15] = {{0, 32, 40, 48, 56, 64, 80, 96, 112, 128, 160, 192, 224, 256, 320},
+                                               {0, 8, 16, 24, 32, 40, 48, 56, 64, 80, 96, 112, 128, 144, 160}};
+    for (; at + 4 <= head.size(); ++at) {
+        const uint8_t* h = head.data() + at;
+        if (h[0] != 0xFF || (h[1] & 0xE0) != 0xE0) continue;
+        const int version = (h[1] >> 3) & 3;  // 3: MPEG-1, 2: MPEG-2, 0: MPEG-2.5
+        const int layer = (h[1] >> 1) & 3;    // 1: Layer III
+        const int rate_index = (h[2] >> 2) & 3;
+        const int bitrate_index = h[2] >> 4;
+        if (version == 1 || layer != 1 || rate_index == 3 || bitrate_index == 0 || bitrate_index == 15) continue;
+        *sample_rate = kRates[version == 3 ? 0 : version == 2 ? 1 : 2][rate_index];
+        *channels = (h[3] >> 6) == 3 ? 1 : 2;
+        *kbps = kLayer3Kbps[version == 3 ? 0 : 1][bitrate_index];
+        return true;
+    }
+    return false;
+}
+
 struct CloseInput {
     void operator()(AVFormatContext* ctx) const { avformat_close_input(&ctx); }
 };
@@ -392,6 +431,17 @@ MediaHeaders read_media_headers(const QString& path) {
             const std::vector<SampleTime> samples = index_samples(stream);
             audio.average_kbps = sum_kbps(samples, stream_seconds(stream, ctx.get()));
             if (audio.average_kbps <= 0 && par->bit_rate > 0) audio.average_kbps = par->bit_rate / 1000.0;
+            int frame_kbps = 0;
+            int64_t tag_bytes = 0;
+            if (par->codec_id == AV_CODEC_ID_MP3 && audio.sample_rate <= 0 &&
+                read_mp3_frame_header(path, &audio.sample_rate, &audio.channels, &frame_kbps, &tag_bytes)) {
+                // A variable rate file's first frame says little: the frames' bytes (the file
+                // after its tag) over the duration.
+                const double seconds = stream_seconds(stream, ctx.get());
+                audio.average_kbps = seconds > 0
+                                         ? static_cast<double>(headers.file_bytes - tag_bytes) * 8 / 1000 / seconds
+                                         : static_cast<double>(frame_kbps);
+            }
             audio.default_track = (stream->disposition & AV_DISPOSITION_DEFAULT) != 0 || headers.audio.empty();
             headers.audio.push_back(audio);
         }

@@ -171,6 +171,11 @@ TEST(DevicesCheck, FilesMadeElsewhereGetTheRightVerdictAndTheFailingField) {
                            "-c:a",     "aac",     "-b:a",       "128k",
                            "-f",       "ipod"});
     ASSERT_FALSE(high_1080p.isEmpty() || hev1.isEmpty() || ipod_ready.isEmpty());
+    const QString mp3 = fixtures::make(
+        "music.mp3", {"-f", "lavfi", "-i", "sine=duration=2", "-ac", "2", "-c:a", "libmp3lame", "-b:a", "192k"});
+    const QString he_aac = fixtures::make(
+        "he_aac.m4a", {"-f", "lavfi", "-i", "sine=duration=2", "-c:a", "aac", "-profile:a", "aac_he", "-b:a", "48k"});
+    ASSERT_FALSE(mp3.isEmpty() || he_aac.isEmpty());
     const QString unreadable = fixtures::work_dir() + "/not_media.mp4";
     {
         QFile file(unreadable);
@@ -195,6 +200,8 @@ TEST(DevicesCheck, FilesMadeElsewhereGetTheRightVerdictAndTheFailingField) {
         {hev1, "iPhone & iPad", 1, "video codec"},
         {ipod_ready, "iPod 5G/Classic/Nono 3", 0, ""},
         {ipod_ready, "iPhone & iPad", 0, ""},
+        {mp3, "iPod 5G/Classic/Nono 3", 0, ""},
+        {he_aac, "iPod 5G/Classic/Nono 3", 1, "audio profile"},
         {unreadable, "iPad", 2, ""},
     };
     for (const Case& c : cases) {
@@ -202,8 +209,9 @@ TEST(DevicesCheck, FilesMadeElsewhereGetTheRightVerdictAndTheFailingField) {
         int exit_code = -1;
         const QJsonObject verdict = check_json(c.file, c.device, &exit_code);
         EXPECT_EQ(exit_code, c.exit_code) << failing_fields(verdict).join(", ").toStdString();
-        if (*c.field)
+        if (*c.field) {
             EXPECT_TRUE(failing_fields(verdict).contains(c.field)) << failing_fields(verdict).join(", ").toStdString();
+        }
     }
 
     // Without --device: a verdict for every device of the catalogue, in text for people.
