@@ -135,13 +135,14 @@ INSERT INTO t_profile (t_name, m_name, format, v_codec, v_size, v_bitrate, v_fra
 
 -- The same players with HEVC (iPhone 7, iPad Pro 2017 and later decode it in hardware,
 -- 3840x2160 at 60 fps): HEVC Main, Main 10 for HDR sources (HDR10 or HLG kept), through
--- libx265, tagged hvc1, at about half the H.264 rate for the same picture.
+-- libx265, tagged hvc1, at about half the H.264 rate for the same picture. 1080p comes first:
+-- the phones' screens show no more, and 4K takes several times as long to make.
 INSERT INTO t_profile (t_name, m_name, format, v_codec, v_size, v_bitrate, v_framerate, a_codec, a_channel, a_bitrate, a_rate) VALUES
-    ('iPhone & iPad (HEVC)', '00HD 4K',
-     'Video*', 'HEVC*', '3840x2160*;2560x1440', '10000;12000*;16000;20000', '23.976;24;25;29.97;30;50;59.94;60;Source*',
-     'AAC*', 'Mono;Stereo*', '128;160*;192;256', '44100;48000*'),
-    ('iPhone & iPad (HEVC)', '01HD 1080p',
+    ('iPhone & iPad (HEVC)', '00HD 1080p',
      'Video*', 'HEVC*', '1920x1080*;1280x720', '2500;3000*;4000;5000', '23.976;24;25;29.97;30;50;59.94;60;Source*',
+     'AAC*', 'Mono;Stereo*', '128;160*;192;256', '44100;48000*'),
+    ('iPhone & iPad (HEVC)', '01HD 4K',
+     'Video*', 'HEVC*', '3840x2160*;2560x1440', '10000;12000*;16000;20000', '23.976;24;25;29.97;30;50;59.94;60;Source*',
      'AAC*', 'Mono;Stereo*', '128;160*;192;256', '44100;48000*'),
     ('iPhone & iPad (HEVC)', '02Small File',
      'Video*', 'HEVC*', '960x540*;640x360', '400;600*;900', '23.976;24;25;29.97;30;50;59.94;60;Source*',
