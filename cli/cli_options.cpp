@@ -11,6 +11,7 @@
 #include "local_path.h"
 #include "output_folder.h"
 #include "output_options_model.h"
+#include "device_fit.h"
 #include "output_settings_check.h"
 #include "string_table.h"
 #include "time_text.h"
@@ -115,6 +116,7 @@ QString cli_usage() {
         "Usage: clipvane-cli convert [options] FILE[@START-END]...\n"
         "       clipvane-cli probe [options] FILE...\n"
         "       clipvane-cli profiles\n"
+        "       clipvane-cli check [--device NAME] [--json] FILE...\n"
         "       clipvane-cli --help\n"
         "\n"
         "Converts video and audio files for Apple's portable players.\n"
@@ -123,6 +125,9 @@ QString cli_usage() {
         "            size for the chosen bit rates\n"
         "  profiles  lists the device types and their profiles with every choice; the\n"
         "            preselected choice is marked with *\n"
+        "  check     says whether every FILE (MP4, M4V, M4A, MP3) plays on the device, or\n"
+        "            on each device, and which field stops it; --json for scripts. Exit\n"
+        "            status 0 plays, 1 does not, 2 cannot be read\n"
         "\n"
         "Device and profile:\n"
         "  --device NAME                a device type of 'clipvane-cli profiles'; its first\n"
@@ -137,13 +142,16 @@ QString cli_usage() {
         "  --format Video|Music|PSP     output format [Video]; Music writes audio only: an\n"
         "                               .mp3 with MP3, an .m4a with AAC; the only format\n"
         "                               for sources without video\n"
-        "  --video-codec H264|MPEG4     video codec [MPEG4]\n"
+        "  --video-codec H264|MPEG4|'H264 High'|HEVC\n"
+        "                               video codec [MPEG4]\n"
         "  --size WxH                   frame size, even numbers, 80..1920 x 60..1080 [320x240]\n"
         "  --keep-aspect True|False     letterbox instead of stretching [True]\n"
         "  --video-bitrate KBPS         video bit rate, 10..20000 [1200]\n"
         "  --frame-rate FPS|source      frame rate, above 0 and at most 60, or the source's\n"
         "                               own (50 and 60 halved) [source]\n"
-        "  --audio-codec AAC|MP3        audio codec [AAC]\n"
+        "  --audio-codec AAC|MP3|AAC+AC3\n"
+        "                               audio codec [AAC]; AAC+AC3: AAC stereo, then the\n"
+        "                               source's 5.1 as AC-3 (E-AC-3 and AC-3 kept as they are)\n"
         "  --channels Mono|Stereo       audio channels [Stereo]\n"
         "  --audio-bitrate KBPS         audio bit rate, 4..640 [160]\n"
         "  --sample-rate HZ             sample rate, 8000..640000 [48000]\n"
@@ -161,7 +169,8 @@ QString cli_usage() {
         "\n"
         "Files:\n"
         "  --output-dir DIR             folder for the outputs, one per source [current folder]\n"
-        "  --join OUTPUT                join all sources into this one output file\n"
+        "  --join OUTPUT                join all sources into this one output file (a name\n"
+        "                               without a folder: in --output-dir)\n"
         "  --start TIME, --end TIME     convert only this part of every source that has no\n"
         "                               @START-END of its own (seconds, or hh:mm:ss[.mmm])\n"
         "  --audio-track N              convert the N-th audio track of every source (as\n"
@@ -171,6 +180,8 @@ QString cli_usage() {
         "                               subtitle file (.srt, .ass, .vtt), or none [every text\n"
         "                               track, and the .srt/.ass files beside the source]\n"
         "  --burn-subtitles N           draw the N-th subtitle track into the pictures instead\n"
+        "  --strict                     refuse a choice the device does not play, instead of\n"
+        "                               lowering it to what the device plays (with a warning)\n"
         "  --on-exists rename|overwrite|ask\n"
         "                               an existing output is kept and a free numbered name\n"
         "                               used, or it is overwritten, or the question is asked\n"
@@ -228,6 +239,7 @@ CliParse parse_cli_arguments(const QStringList& arguments, const QString& workin
     const QCommandLineOption title = valued("title"), artist = valued("artist"), comment = valued("comment");
     const QCommandLineOption no_cover(QStringLiteral("no-cover"));
     const QCommandLineOption directshow(QStringLiteral("directshow"));
+    const QCommandLineOption strict(QStringLiteral("strict"));
     if (chosen == CliOptions::Command::Profiles) {
         parser.addOption(help_option);
     } else {
@@ -236,7 +248,7 @@ CliParse parse_cli_arguments(const QStringList& arguments, const QString& workin
         if (chosen == CliOptions::Command::Convert) {
             parser.addOptions({output_dir, join, start, end, on_exists, threads, audio_track});
             parser.addOptions({subtitles, burn_subtitles});
-            parser.addOptions({title, artist, comment, no_cover});
+            parser.addOptions({title, artist, comment, no_cover, strict});
         }
     }
 
@@ -329,6 +341,7 @@ CliParse parse_cli_arguments(const QStringList& arguments, const QString& workin
         options.cpu_override = std::max(*value, kMinCpuUsage);
     }
     options.use_directshow = parser.isSet(directshow);
+    options.strict = chosen == CliOptions::Command::Convert && parser.isSet(strict);
     for (const auto& [option, target] : {std::pair{&device, &options.device}, std::pair{&profile, &options.profile}}) {
         if (!parser.isSet(*option)) continue;
         *target = parser.value(*option);
@@ -405,7 +418,10 @@ CliParse parse_cli_arguments(const QStringList& arguments, const QString& workin
         options.settings.output_folder = absolute(folder, working_dir);
         if (parser.isSet(join)) {
             if (parser.value(join).isEmpty()) return failure(QStringLiteral("--join needs an output file"));
-            options.join_output = absolute(parser.value(join), working_dir);
+            // A bare name is an output like any other: it goes into --output-dir.
+            const QString name = parser.value(join);
+            options.join_output =
+                absolute(name, name.contains(QLatin1Char('/')) ? working_dir : options.settings.output_folder);
         }
     }
 
@@ -440,7 +456,17 @@ QString resolve_output_settings(CliOptions& options, OutputOptionsModel& model) 
                     .arg(device, options.profile);
         }
     }
-    return finish_settings(options, model.output_settings(), true);
+    if (const QString problem = finish_settings(options, model.output_settings(), true); !problem.isEmpty())
+        return problem;
+    // What the command line asks beyond the named device is brought inside its limits.
+    const DeviceLimits* limits = device_limits_of(options.settings.device_type);
+    if (options.device.isEmpty() || !limits) return QString();
+    for (const DeviceFitChange& change : fit_to_device(options.settings, *limits)) {
+        if (options.strict) return clipvane_string(strings::kLimitRefused).arg(limits->name, change.field, change.was);
+        options.warnings
+            << clipvane_string(strings::kLimitBroughtInside).arg(limits->name, change.field, change.was, change.now);
+    }
+    return QString();
 }
 
 QString output_location_problem(const CliOptions& options, bool* created) {

@@ -63,6 +63,8 @@ struct CliOptions {
     std::optional<int> burn_subtitles;  // --burn-subtitles: track N (from 1) drawn into the pictures
     bool use_directshow = false;     // --directshow: every source as "Add (Directshow)" adds it
     bool no_cover = false;           // --no-cover: the outputs carry no cover picture
+    bool strict = false;             // --strict: a choice beyond the named device is refused, not lowered
+    QStringList warnings;            // what resolve_output_settings changed to fit the named device
 
     // The output options given explicitly, in the order of the usage text.
     std::vector<std::pair<QString OutputSettings::*, QString>> text_overrides;

@@ -7,6 +7,7 @@
 
 #include "app_settings.h"
 #include "batch_driver.h"
+#include "check_command.h"
 #include "cli_options.h"
 #include "cli_questions.h"
 #include "engine.h"
@@ -69,6 +70,8 @@ int main(int argc, char** argv) {
     QCoreApplication::setOrganizationName(QString::fromLatin1(app_settings::kOrganization));
     QCoreApplication::setApplicationName(QString::fromLatin1(app_settings::kApplication));
 
+    if (argc > 1 && QByteArray(argv[1]) == "check") return run_check_command(arguments_of(argc, argv));
+
     const int cores = DefaultEngineThreads();
     // QCoreApplication has taken its own options out of argv.
     CliParse parse = parse_cli_arguments(arguments_of(argc, argv), local_path::CurrentFolder(), cores);
@@ -99,6 +102,7 @@ int main(int argc, char** argv) {
         print_error(QStringLiteral("clipvane-cli: %1").arg(problem));
         return kExitUsage;
     }
+    for (const QString& warning : options.warnings) print_error(QStringLiteral("clipvane-cli: %1").arg(warning));
     if (options.command == CliOptions::Command::Convert) {
         bool created = false;
         if (const QString problem = output_location_problem(options, &created); !problem.isEmpty()) {

@@ -148,6 +148,18 @@ int engine_set_cover(int on);
 // over the file at the end), unless the run was stopped. Reset value 1.
 int engine_set_fast_start(int on);
 
+// ---- Today's players ------------------------------------------------------------
+// 1: an HDR source (PQ or HLG) keeps its HDR where the video encoder writes 10-bit
+// pictures (libx265): 10-bit 4:2:0 output with the source's transfer, BT.2020 colour and
+// its mastering-display and light-level data; 0 (reset value): tone-mapped to SDR.
+int engine_set_keep_hdr(int keep);
+// A video output gets a second audio track after its first, carrying the sound of the
+// first input's mapped audio stream when that has more than two channels: copied as it
+// is when it is AC-3 or E-AC-3 and the job has one input, otherwise encoded with
+// encoder_name at bits_per_second as 5.1. It is not the default track (players that
+// read one track read the first). Called before engine_open_output; reset: no such track.
+int engine_set_surround_track(const char* encoder_name, const char* bits_per_second);
+
 // ---- Further settings ---------------------------------------------------------
 int engine_set_input_format(const char* name);
 int engine_set_crop(int left, int top, int right, int bottom);

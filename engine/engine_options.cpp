@@ -127,6 +127,17 @@ bool private_values_valid(const Pairs& pairs, std::string* bad_name) {
     return ok;
 }
 
+// The HEVC encoder's own options ("preset", "x265-params"), which no generic option
+// carries; handed to libx265 when it is created.
+bool remember_x265_option(const std::string& name, const std::string& value) {
+    const AVCodec* x265 = avcodec_find_encoder_by_name("libx265");
+    if (!x265 || !x265->priv_class) return false;
+    const AVClass* priv = x265->priv_class;
+    if (!av_opt_find(&priv, name.c_str(), nullptr, 0, AV_OPT_SEARCH_FAKE_OBJ)) return false;
+    state().encoder_private.push_back({"libx265", {name, value}});
+    return true;
+}
+
 bool remember_private(const std::string& name, const std::string& value) {
     Pairs pairs;
     std::string generic_rest;
@@ -137,6 +148,7 @@ bool remember_private(const std::string& name, const std::string& value) {
         if (!generic_rest.empty() && engine_set_option("flags2", generic_rest.c_str()) < 0) return true;
     } else {
         handled = translate_moved_option(name, value, &pairs);
+        if (!handled && remember_x265_option(name, value)) return true;
         if (!handled) {
             if (name != "partitions") return false;
             // A moved option with a value that has no counterpart.

@@ -191,6 +191,67 @@ bool create_audio_stream(AVFormatContext* oc, const char* path) {
     return true;
 }
 
+// The first input's audio stream the output's sound comes from: the one its stream maps
+// name, else (as the run does without maps) its last audio stream; null without one.
+const AVStream* first_input_audio() {
+    const auto& s = state();
+    if (s.input_count < 1 || !s.inputs[0].streams) return nullptr;
+    const AVFormatContext* streams = s.inputs[0].streams;
+    const AVStream* found = nullptr;
+    for (int m = 0; m < s.map_count && !found; ++m) {
+        const engine::StreamMap& map = s.maps[m];
+        if (map.file == 0 && map.stream >= 0 && map.stream < static_cast<int>(streams->nb_streams) &&
+            streams->streams[map.stream]->codecpar->codec_type == AVMEDIA_TYPE_AUDIO)
+            found = streams->streams[map.stream];
+    }
+    if (found || s.map_count > 0) return found;
+    for (unsigned i = 0; i < streams->nb_streams; ++i)
+        if (streams->streams[i]->codecpar->codec_type == AVMEDIA_TYPE_AUDIO) found = streams->streams[i];
+    return found;
+}
+
+// The surround track after the stereo one: the source's own AC-3 or E-AC-3 when one
+// file is converted (its frames stand alone, so any part of it can be copied), else
+// the source's channels encoded as 5.1.
+bool create_surround_stream(AVFormatContext* oc, int follows) {
+    auto& s = state();
+    auto& st = s.settings;
+    const AVStream* source = first_input_audio();
+    if (!source || source->codecpar->ch_layout.nb_channels <= 2) return true;
+    AVStream* stream = avformat_new_stream(oc, nullptr);
+    if (!stream) {
+        log_error(nullptr, "Could not alloc audio stream\n");
+        return false;
+    }
+    engine::OutputSlot slot;
+    slot.stream = stream;
+    slot.type = AVMEDIA_TYPE_AUDIO;
+    slot.follows = follows;
+    const AVCodecID id = source->codecpar->codec_id;
+    if ((id == AV_CODEC_ID_AC3 || id == AV_CODEC_ID_EAC3) && s.input_count == 1) {
+        slot.copy = 1;
+        stream->codecpar->codec_type = AVMEDIA_TYPE_AUDIO;
+    } else {
+        slot.codec = avcodec_find_encoder_by_name(st.surround_codec.c_str());
+        AVCodecContext* enc = avcodec_alloc_context3(slot.codec);
+        if (!enc) return false;
+        enc->codec_type = AVMEDIA_TYPE_AUDIO;
+        enc->thread_count = s.threads;
+        if (wants_global_header(oc)) enc->flags |= AV_CODEC_FLAG_GLOBAL_HEADER;
+        enc->bit_rate = st.surround_bits_per_second;
+        av_channel_layout_uninit(&enc->ch_layout);
+        av_channel_layout_from_mask(&enc->ch_layout, AV_CH_LAYOUT_5POINT1);
+        enc->sample_fmt = slot.codec && slot.codec->sample_fmts ? slot.codec->sample_fmts[0] : AV_SAMPLE_FMT_FLTP;
+        // AC-3 is written at 32, 44.1 or 48 kHz; the source's rate is kept where it is one of them.
+        const int rate = source->codecpar->sample_rate;
+        enc->sample_rate = rate == 32000 || rate == 44100 ? rate : 48000;
+        enc->time_base = AVRational{1, enc->sample_rate};
+        slot.enc = enc;
+    }
+    s.out_slots.push_back(slot);
+    return true;
+}
+
 bool is_mp4_family(const AVOutputFormat* fmt) {
     return !std::strcmp(fmt->name, "mp4") || !std::strcmp(fmt->name, "ipod") || !std::strcmp(fmt->name, "mov");
 }
@@ -363,12 +424,20 @@ int engine_open_output(const char* path) {
     }
     oc->url = av_strdup(path);
 
+    const bool video_output = !st.video_disable;
     if (!st.video_disable && !create_video_stream(oc, path)) {
         log_error(nullptr, "Error Create Video Stream.\n");
         discard_output(oc);
         return 0;
     }
-    if (!st.audio_disable && !create_audio_stream(oc, path)) {
+    const int audio_slot = static_cast<int>(s.out_slots.size());
+    const bool audio_output = !st.audio_disable;
+    if (audio_output && !create_audio_stream(oc, path)) {
+        log_error(nullptr, "Error Create Audio Stream.\n");
+        discard_output(oc);
+        return 0;
+    }
+    if (video_output && audio_output && !st.surround_codec.empty() && !create_surround_stream(oc, audio_slot)) {
         log_error(nullptr, "Error Create Audio Stream.\n");
         discard_output(oc);
         return 0;

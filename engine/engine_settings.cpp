@@ -152,6 +152,27 @@ int engine_set_output_overwrite(int overwrite) {
     return 1;
 }
 
+int engine_set_keep_hdr(int keep) {
+    state().settings.keep_hdr = keep ? 1 : 0;
+    return 1;
+}
+
+int engine_set_surround_track(const char* encoder_name, const char* bits_per_second) {
+    auto& st = state().settings;
+    if (!encoder_name || !*encoder_name) {
+        st.surround_codec.clear();
+        return 1;
+    }
+    const long long rate = bits_per_second ? std::atoll(bits_per_second) : 0;
+    if (!avcodec_find_encoder_by_name(encoder_name) || rate <= 0) {
+        log_error(nullptr, "Unknown codec '%s'\n", encoder_name);
+        return 0;
+    }
+    st.surround_codec = encoder_name;
+    st.surround_bits_per_second = rate;
+    return 1;
+}
+
 int engine_set_stopped_output_path(const char* path) {
     if (!path || !engine::path_fits(path)) return 0;
     state().settings.stopped_output_path = path;

@@ -91,6 +91,9 @@ struct OutputSlot {
     AVMediaType type = AVMEDIA_TYPE_UNKNOWN;
     int copy = 0;
     int pass = 0;
+    // A second audio track fed by the same source as the slot of this index (the
+    // surround track after the stereo one); -1: fed by the stream maps.
+    int follows = -1;
 };
 
 struct Settings {
@@ -143,6 +146,13 @@ struct Settings {
     int scaler_flags = kScalerBicubic;
     int output_overwrite = 0;         // the output may replace a file at its path
     std::string stopped_output_path;  // a stopped run's file is given this name; empty: the output's
+    // An HDR source keeps its HDR (10-bit, its transfer and BT.2020) where the video
+    // encoder writes 10-bit pictures; otherwise every HDR source is tone-mapped.
+    int keep_hdr = 0;
+    // The surround track: encoder and bit rate for a source whose sound has more than
+    // two channels; empty: no such track.
+    std::string surround_codec;
+    int64_t surround_bits_per_second = 0;
 };
 
 struct State {

@@ -211,6 +211,8 @@ int process_packet(Run& run, InputStream& ist, AVPacket* pkt) {
         ist.next_pts_us = ist.pts_us = av_rescale_q(pkt->dts, ist.stream->time_base, AV_TIME_BASE_Q);
     }
     if (!ist.decoding_needed) return copy_packet(run, ist, pkt);
+    // A stream both decoded and copied (the surround track kept beside its stereo mix).
+    if (copy_packet(run, ist, pkt) == -2) return -2;
 
     AVCodecContext* dec = ist.dec.get();
     if (dec->codec_type == AVMEDIA_TYPE_SUBTITLE) return process_subtitle(run, ist, pkt);
@@ -534,12 +536,20 @@ int transcode(RunContext* context, bool* nothing_written) {
     std::vector<bool> subtitle_told(static_cast<size_t>(run.nb_out), false);
     // Sources: the k-th map feeds the k-th (input, output stream) pair; without maps
     // each pair takes the last stream of its input with the output's media type.
+    // A slot that follows another (the surround track) takes that slot's source and
+    // has no maps of its own: those come after every mapped slot.
+    int mapped_outputs = 0;
+    for (const OutputSlot& slot : s.out_slots) mapped_outputs += slot.follows < 0 ? 1 : 0;
     for (size_t k = 0; k < run.records.size(); ++k) {
         OutputRecord& rec = run.records[k];
+        const int o = static_cast<int>(k) % run.nb_out;
+        const size_t map_index = static_cast<size_t>(rec.file) * mapped_outputs + o;
         int source = -1;
-        if (s.map_count > 0) {
-            if (k < static_cast<size_t>(s.map_count)) {
-                const StreamMap& map = s.maps[k];
+        if (s.out_slots[o].follows >= 0) {
+            source = run.record(rec.file, s.out_slots[o].follows)->source;
+        } else if (s.map_count > 0) {
+            if (map_index < static_cast<size_t>(s.map_count)) {
+                const StreamMap& map = s.maps[map_index];
                 if (map.stream >= 0 && map.file >= 0 && map.file < s.input_count &&
                     map.stream < s.inputs[map.file].stream_count)
                     source = s.inputs[map.file].first_stream + map.stream;
@@ -558,13 +568,16 @@ int transcode(RunContext* context, bool* nothing_written) {
             ist.discard = false;
             if (!rec.out->copy) ist.decoding_needed = true;
             av_dict_copy(&rec.out->stream->metadata, ist.stream->metadata, AV_DICT_DONT_OVERWRITE);
-            if (rec.out->type != AVMEDIA_TYPE_SUBTITLE)
-                rec.out->stream->disposition = ist.stream->disposition;
-            else if (!subtitle_told[static_cast<size_t>(rec.out->index)]) {
-                // A subtitle track is what its first source says: shown by default, forced.
-                rec.out->stream->disposition =
-                    ist.stream->disposition & (AV_DISPOSITION_DEFAULT | AV_DISPOSITION_FORCED);
-                subtitle_told[static_cast<size_t>(rec.out->index)] = true;
+            if (rec.out->type == AVMEDIA_TYPE_SUBTITLE) {
+                if (!subtitle_told[static_cast<size_t>(rec.out->index)]) {
+                    // A subtitle track is what its first source says: shown by default, forced.
+                    rec.out->stream->disposition =
+                        ist.stream->disposition & (AV_DISPOSITION_DEFAULT | AV_DISPOSITION_FORCED);
+                    subtitle_told[static_cast<size_t>(rec.out->index)] = true;
+                }
+            } else {
+                // Players that read one audio track read the default one: the stereo track.
+                rec.out->stream->disposition = s.out_slots[o].follows >= 0 ? 0 : ist.stream->disposition;
             }
             if (rec.out->enc) {
                 rec.out->enc->bits_per_raw_sample = ist.stream->codecpar->bits_per_raw_sample;

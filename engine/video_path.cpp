@@ -8,6 +8,7 @@
 #include <vector>
 
 extern "C" {
+#include <libavutil/mastering_display_metadata.h>
 #include <libavutil/opt.h>
 #include <libavutil/pixdesc.h>
 }
@@ -113,11 +114,69 @@ void read_source_colour(OutputRecord& rec, const AVCodecParameters* par) {
         rec.source_transfer = hd ? AVCOL_TRC_BT709 : AVCOL_TRC_SMPTE170M;
 }
 
+// 10-bit 4:2:0 pictures, where the encoder writes them: what an HDR source is kept in.
+bool encoder_writes_10_bit(const AVCodecContext* enc) {
+    if (!enc->codec || !enc->codec->pix_fmts) return false;
+    for (const AVPixelFormat* p = enc->codec->pix_fmts; *p != AV_PIX_FMT_NONE; ++p)
+        if (*p == AV_PIX_FMT_YUV420P10) return true;
+    return false;
+}
+
+// Whether the output keeps the source's HDR instead of tone-mapping it.
+bool keeps_hdr(const AVCodecContext* enc, const OutputRecord& rec) {
+    return state().settings.keep_hdr && is_hdr(rec.source_transfer) && encoder_writes_10_bit(enc);
+}
+
+// x265 takes the mastering display and light level as its own parameters; they are
+// added to those the job set, in the units x265 reads (0.00002 for the chromaticities,
+// 0.0001 cd/m2 for the luminances).
+void pass_hdr_metadata(AVCodecContext* enc, const AVStream* source, AVStream* out) {
+    std::string params;
+    size_t size = 0;
+    if (const auto* display = reinterpret_cast<const AVMasteringDisplayMetadata*>(
+            av_stream_get_side_data(source, AV_PKT_DATA_MASTERING_DISPLAY_METADATA, &size));
+        display && display->has_primaries && display->has_luminance) {
+        const auto chroma = [](AVRational r) { return static_cast<long>(std::lround(av_q2d(r) * 50000)); };
+        const auto light = [](AVRational r) { return static_cast<long>(std::lround(av_q2d(r) * 10000)); };
+        char text[256];
+        // x265 orders them green, blue, red; the side data red, green, blue.
+        std::snprintf(text, sizeof text, "master-display=G(%ld,%ld)B(%ld,%ld)R(%ld,%ld)WP(%ld,%ld)L(%ld,%ld)",
+                      chroma(display->display_primaries[1][0]), chroma(display->display_primaries[1][1]),
+                      chroma(display->display_primaries[2][0]), chroma(display->display_primaries[2][1]),
+                      chroma(display->display_primaries[0][0]), chroma(display->display_primaries[0][1]),
+                      chroma(display->white_point[0]), chroma(display->white_point[1]), light(display->max_luminance),
+                      light(display->min_luminance));
+        params += text;
+        if (uint8_t* copy = av_stream_new_side_data(out, AV_PKT_DATA_MASTERING_DISPLAY_METADATA, size))
+            std::memcpy(copy, display, size);
+    }
+    if (const auto* light = reinterpret_cast<const AVContentLightMetadata*>(
+            av_stream_get_side_data(source, AV_PKT_DATA_CONTENT_LIGHT_LEVEL, &size))) {
+        params += (params.empty() ? "" : ":") + std::string("max-cll=") + std::to_string(light->MaxCLL) + "," +
+                  std::to_string(light->MaxFALL);
+        if (uint8_t* copy = av_stream_new_side_data(out, AV_PKT_DATA_CONTENT_LIGHT_LEVEL, size))
+            std::memcpy(copy, light, size);
+    }
+    if (params.empty() || !enc->priv_data || !av_opt_find(enc->priv_data, "x265-params", nullptr, 0, 0)) return;
+    uint8_t* set = nullptr;
+    if (av_opt_get(enc->priv_data, "x265-params", 0, &set) >= 0 && set && *set)
+        params = reinterpret_cast<const char*>(set) + (":" + params);
+    av_free(set);
+    av_opt_set(enc->priv_data, "x265-params", ("hdr10=1:" + params).c_str(), 0);
+}
+
 // The colour the output declares in its stream and container, which its pictures are
 // converted to: the matrix of its size (BT.601 for standard definition, BT.709 for HD),
 // the source's primaries and transfer (BT.709 once an HDR source is tone-mapped), and
 // TV range unless a full-range picture format was asked for.
 void declare_output_colour(AVCodecContext* enc, const OutputRecord* rec) {
+    if (rec && keeps_hdr(enc, *rec)) {
+        enc->colorspace = AVCOL_SPC_BT2020_NCL;
+        enc->color_primaries = AVCOL_PRI_BT2020;
+        enc->color_trc = rec->source_transfer;
+        enc->color_range = AVCOL_RANGE_MPEG;
+        return;
+    }
     const bool hd = is_hd(enc->width, enc->height);
     enc->colorspace = hd ? AVCOL_SPC_BT709 : AVCOL_SPC_SMPTE170M;
     if (!rec || is_hdr(rec->source_transfer)) {
@@ -180,7 +239,7 @@ std::string picture_chain(const OutputRecord& rec, const PictureShape& in, bool 
     const int scaled_w = rec.orientation.quarter_turn ? inner_h : inner_w;
     const int scaled_h = rec.orientation.quarter_turn ? inner_w : inner_h;
     const bool out_full = is_full_range_output(enc);
-    if (is_hdr(rec.source_transfer)) {
+    if (is_hdr(rec.source_transfer) && !is_hdr(enc->color_trc)) {
         steps.push_back(tone_map_filters(rec.source_transfer, rec.source_primaries, rec.source_matrix, in_full,
                                          scaled_w, scaled_h, enc->colorspace, out_full, enc->pix_fmt));
     } else {
@@ -363,7 +422,13 @@ bool setup_video_record(OutputRecord& rec, InputStream* ist) {
     rec.inverse_telecine = is_ntsc_interlaced(ist->stream) && enc->time_base.num > 0 &&
                            std::fabs(av_q2d(av_inv_q(enc->time_base)) - av_q2d(kFilmRate)) < 0.01;
     read_source_colour(rec, par);
-    if (rec.file == 0 && !rec.out->encoder_open) declare_output_colour(enc, &rec);
+    if (rec.file == 0 && !rec.out->encoder_open) {
+        if (keeps_hdr(enc, rec)) {
+            enc->pix_fmt = AV_PIX_FMT_YUV420P10;
+            pass_hdr_metadata(enc, ist->stream, rec.out->stream);
+        }
+        declare_output_colour(enc, &rec);
+    }
 
     const int src_w = par->width;
     const int src_h = par->height;

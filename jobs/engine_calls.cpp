@@ -66,3 +66,8 @@ int LiveEngineCalls::reset() { return engine_reset(); }
 const char* LiveEngineCalls::last_error() { return engine_last_error(); }
 void LiveEngineCalls::set_cpu_usage(int percent) { engine_set_cpu_usage(percent); }
 int LiveEngineCalls::probe_close() { return engine_probe_close(); }
+int LiveEngineCalls::set_video_tag(const char* tag) { return engine_set_video_tag(tag); }
+int LiveEngineCalls::set_keep_hdr(int keep) { return engine_set_keep_hdr(keep); }
+int LiveEngineCalls::set_surround_track(const char* encoder_name, const char* bits_per_second) {
+    return engine_set_surround_track(encoder_name, bits_per_second);
+}

@@ -49,6 +49,10 @@ public:
     virtual const char* last_error() = 0;
     virtual void set_cpu_usage(int percent) = 0;
     virtual int probe_close() = 0;
+    // Today's players: the stream tag, HDR kept, the surround track (engine.h).
+    virtual int set_video_tag(const char* tag) = 0;
+    virtual int set_keep_hdr(int keep) = 0;
+    virtual int set_surround_track(const char* encoder_name, const char* bits_per_second) = 0;
 };
 
 class LiveEngineCalls final : public EngineCalls {
@@ -90,4 +94,7 @@ public:
     const char* last_error() override;
     void set_cpu_usage(int percent) override;
     int probe_close() override;
+    int set_video_tag(const char* tag) override;
+    int set_keep_hdr(int keep) override;
+    int set_surround_track(const char* encoder_name, const char* bits_per_second) override;
 };

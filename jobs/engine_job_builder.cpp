@@ -12,7 +12,10 @@
 #include "decimal_text.h"
 #include "existing_output.h"
 #include "frame_rate_choice.h"
+#include "device_limits.h"
 #include "h264_level.h"
+#include "hevc_level.h"
+#include "mpeg4_level.h"
 #include "local_path.h"
 #include "output_folder.h"
 #include "string_table.h"
@@ -52,6 +55,39 @@ constexpr EncoderOption kH264Options[] = {
     {"rc_lookahead", "30"},
 };
 // clang-format on
+
+// The iPhone, iPad and Apple TV of today decode High profile: CABAC, B-frames, the 8x8
+// transform and weighted prediction give the same picture in a smaller file. What is not
+// listed stays as the Baseline table sets it.
+// clang-format off
+constexpr EncoderOption kH264HighOptions[] = {
+    {"coder", "1"},
+    {"bf", "3"},
+    {"flags2", "+wpred+dct8x8"},
+    {"wpredp", "2"},
+    {"directpred", "3"},
+    {"vprofile", "100"},  // FF_PROFILE_H264_HIGH
+};
+// clang-format on
+
+// Main profile for the older players that decode it (iPhone 4, iPad, Apple TV), on their
+// HD profiles: CABAC and B-frames, the same picture in a smaller file. The 8x8 transform
+// and weighted B-prediction stay off (High profile).
+// clang-format off
+constexpr EncoderOption kH264MainOptions[] = {
+    {"coder", "1"},
+    {"bf", "2"},
+    {"vprofile", "77"},  // FF_PROFILE_H264_MAIN
+};
+// clang-format on
+
+// x265 at its "fast" preset: 4K on a few cores in a usable time, still about half the
+// H.264 rate for the same picture.
+constexpr EncoderOption kHevcOptions[] = {
+    {"preset", "fast"},
+    {"g", "250"},
+    {"keyint_min", "25"},
+};
 
 // Reference frames and VBV by frame width, with the lowest level each row signals:
 // the devices of a width were tested with these. Every row's rates lie within its
@@ -98,10 +134,43 @@ bool is_acceptable_output_name(const QString& name) {
     return !name.contains(QLatin1Char('/')) && !name.contains(QDir::separator()) && !name.contains(QChar(0));
 }
 
+bool is_h264(const QString& codec) {
+    return codec == QLatin1String("H264") || codec == QLatin1String("H264 High");
+}
+
+// The codecs of today's players go in the plain MP4 container: the iPod variant takes
+// neither HEVC nor E-AC-3.
+bool modern_video(const OutputSettings& settings) {
+    return settings.video_codec == QLatin1String("H264 High") || settings.video_codec == QLatin1String("HEVC");
+}
+
+long frame_width(const OutputSettings& settings) {
+    const qsizetype x = settings.video_size.indexOf(QLatin1Char('x'));
+    return x > 0 ? read_long(settings.video_size.left(x)) : 0;
+}
+
+long frame_height(const OutputSettings& settings) {
+    const qsizetype x = settings.video_size.indexOf(QLatin1Char('x'));
+    return x > 0 ? read_long(settings.video_size.mid(x + 1)) : 0;
+}
+
+// The device's own limits for the output's video codec; null when no device is named.
+const VideoLimits* device_video_limits(const OutputSettings& settings) {
+    const DeviceLimits* device = device_limits_of(settings.device_type);
+    return device ? device->video_of(settings.video_codec) : nullptr;
+}
+
+// A VBV rate cap, never above what the device's own limit says.
+long device_capped_bps(const OutputSettings& settings, long level_bps) {
+    const VideoLimits* limits = device_video_limits(settings);
+    return limits && limits->max_kbps > 0 ? std::min(level_bps, static_cast<long>(limits->max_kbps) * 1000) : level_bps;
+}
+
 // "Music" with AAC is kept as iTunes keeps music: AAC-LC in the iPod's MP4 container,
 // named .m4a (its brand then says audio, M4A). Every other "Music" output is an MP3 file.
 bool music_as_m4a(const OutputSettings& settings) {
-    return settings.audio_only() && settings.audio_codec == QLatin1String("AAC");
+    return settings.audio_only() &&
+           (settings.audio_codec == QLatin1String("AAC") || settings.audio_codec == QLatin1String(kAacWithSurround));
 }
 
 QByteArray bits_per_second_text(const QString& kbps_text) {
@@ -147,9 +216,14 @@ int EngineJobBuilder::ConfigureEngineJob(const OutputSettings& given, const QStr
     set_video(settings, scripted_source);
     engine_.set_keep_aspect(settings.keep_aspect_ratio == QLatin1String("True") ? 1 : 0);
     // Also for "Music": harmless there, the video stream is disabled.
-    if (settings.video_codec == QLatin1String("H264")) set_h264_options(settings);
+    if (is_h264(settings.video_codec)) set_h264_options(settings);
+    if (settings.video_codec == QLatin1String("MPEG4") && !settings.audio_only()) set_mpeg4_options(settings);
+    if (settings.video_codec == QLatin1String("HEVC") && !settings.audio_only()) set_hevc_options(settings);
     set_audio(settings, scripted_source);
-    if (!settings.audio_only() || music_as_m4a(settings)) engine_.set_output_format("ipod");
+    if (!settings.audio_only() && modern_video(settings))
+        engine_.set_output_format("mp4");
+    else if (!settings.audio_only() || music_as_m4a(settings))
+        engine_.set_output_format("ipod");
 
     bool replace = false;
     if (output_path_taken(output_path_)) {
@@ -249,16 +323,28 @@ void EngineJobBuilder::set_video(const OutputSettings& settings, bool scripted_s
     engine_.set_frame_size(settings.video_size.toLocal8Bit().constData());
     // "PSP" leaves the codec to the container's default.
     if (settings.format != QLatin1String("PSP")) {
-        if (settings.video_codec == QLatin1String("H264"))
+        if (is_h264(settings.video_codec)) {
             engine_.set_video_codec("libx264");
-        else if (settings.video_codec == QLatin1String("MPEG4"))
+        } else if (settings.video_codec == QLatin1String("MPEG4")) {
             engine_.set_video_codec("mpeg4");
+        } else if (settings.video_codec == QLatin1String("HEVC")) {
+            engine_.set_video_codec("libx265");
+            // Apple's players refuse HEVC tagged hev1 (parameter sets in the stream only).
+            engine_.set_video_tag("hvc1");
+            engine_.set_keep_hdr(1);
+        }
     }
     if (!scripted_source) engine_.set_video_sync(1);
 }
 
 void EngineJobBuilder::set_h264_options(const OutputSettings& settings) {
     for (const EncoderOption& option : kH264Options) engine_.set_option(option.name, option.value);
+    if (settings.video_codec == QLatin1String("H264 High"))
+        for (const EncoderOption& option : kH264HighOptions) engine_.set_option(option.name, option.value);
+    const VideoLimits* device = device_video_limits(settings);
+    if (settings.video_codec == QLatin1String("H264") && device && device->max_profile == QLatin1String("Main") &&
+        frame_width(settings) >= 1280)
+        for (const EncoderOption& option : kH264MainOptions) engine_.set_option(option.name, option.value);
 
     const FrameSizeLevel* row = nullptr;
     for (const FrameSizeLevel& candidate : kFrameSizeLevels) {
@@ -286,18 +372,70 @@ void EngineJobBuilder::set_h264_options(const OutputSettings& settings) {
 
     const long level_maxrate = level->max_kbps * 1000;
     const long level_bufsize = level->max_cpb_kbit * 1000;
-    const long maxrate = row != nullptr ? std::min(row->maxrate, level_maxrate) : level_maxrate;
+    const long maxrate =
+        device_capped_bps(settings, row != nullptr ? std::min(row->maxrate, level_maxrate) : level_maxrate);
     const long bufsize = row != nullptr ? std::min(row->bufsize, level_bufsize) : level_bufsize;
     engine_.set_option("level", QByteArray::number(level->level_idc).constData());
     engine_.set_option("maxrate", QByteArray::number(static_cast<qlonglong>(maxrate)).constData());
     engine_.set_option("bufsize", QByteArray::number(static_cast<qlonglong>(bufsize)).constData());
 }
 
+void EngineJobBuilder::set_hevc_options(const OutputSettings& settings) {
+    for (const EncoderOption& option : kHevcOptions) engine_.set_option(option.name, option.value);
+    const long width = frame_width(settings);
+    const long height = frame_height(settings);
+    if (width <= 0 || height <= 0) return;
+    double fps = read_decimal(settings.frame_rate);
+    if (!(fps > 0.0)) fps = kAssumedFramesPerSecond;
+    const long bps = std::max(0L, truncate_to_long(read_decimal(settings.video_bitrate) * 1000.0));
+    const std::optional<HevcLevel> level = smallest_hevc_level(width, height, fps, bps);
+    if (!level) return;
+    // The VBV of the level: x265 then signals that level and keeps every peak within it.
+    engine_.set_option(
+        "maxrate",
+        QByteArray::number(static_cast<qlonglong>(device_capped_bps(settings, level->max_kbps * 1000))).constData());
+    engine_.set_option("bufsize", QByteArray::number(static_cast<qlonglong>(level->max_cpb_kbit) * 1000).constData());
+    // x265 writes its own log to the standard error unless told otherwise.
+    engine_.set_option("x265-params", QByteArray("log-level=error:level-idc=") + QByteArray::number(level->level_idc));
+}
+
+// FFmpeg's MPEG-4 encoder has no rate cap of its own: without one a noisy picture takes
+// several times the asked rate for a second and then starves. It gets the asked rate (or
+// the device's, when lower) as its cap, the buffer of the Simple Profile level the stream
+// keeps, and that profile and level in its header (left alone it says Simple Profile
+// level 1, 64 kbit/s, whatever it writes).
+void EngineJobBuilder::set_mpeg4_options(const OutputSettings& settings) {
+    const long bps = std::max(0L, truncate_to_long(read_decimal(settings.video_bitrate) * 1000.0));
+    // Its rate control overshoots its target by a few per cent in a busy second; aimed 5 %
+    // under the cap, every second of a noisy picture stays within it.
+    const long cap = device_capped_bps(settings, bps) / 100 * 95;
+    double fps = read_decimal(settings.frame_rate);
+    if (!(fps > 0.0)) fps = kAssumedFramesPerSecond;
+    const std::optional<Mpeg4Level> level =
+        smallest_mpeg4_level(frame_width(settings), frame_height(settings), fps, cap);
+    if (cap <= 0) return;
+    engine_.set_bitrate("b", QByteArray::number(static_cast<qlonglong>(cap)).constData());
+    engine_.set_option("maxrate", QByteArray::number(static_cast<qlonglong>(cap)).constData());
+    if (!level) return;
+    engine_.set_option("bufsize", QByteArray::number(static_cast<qlonglong>(level->vbv_bits)).constData());
+    // A full buffer at the start would let the first second take the rate and the buffer.
+    engine_.set_option("rc_init_occupancy",
+                       QByteArray::number(static_cast<qlonglong>(level->vbv_bits / 4)).constData());
+    engine_.set_option("vprofile", "0");  // FF_PROFILE_MPEG4_SIMPLE
+    engine_.set_option("level", QByteArray::number(level->level).constData());
+}
+
 void EngineJobBuilder::set_audio(const OutputSettings& settings, bool scripted_source) {
-    if (settings.audio_codec == QLatin1String("MP3"))
+    if (settings.audio_codec == QLatin1String("MP3")) {
         engine_.set_audio_codec("libmp3lame");
-    else if (settings.audio_codec == QLatin1String("AAC"))
+    } else if (settings.audio_codec == QLatin1String("AAC")) {
         engine_.set_audio_codec("libfaac");
+    } else if (settings.audio_codec == QLatin1String(kAacWithSurround)) {
+        engine_.set_audio_codec("libfaac");
+        // The source's 5.1 as a second track: its own AC-3 or E-AC-3, else AC-3 at the
+        // rate the Apple TV's own presets use.
+        if (!settings.audio_only()) engine_.set_surround_track("ac3", "448000");
+    }
 
     engine_.set_bitrate("ab", bits_per_second_text(settings.audio_bitrate).constData());
     const long sample_rate = read_long(settings.sample_rate);

@@ -55,6 +55,8 @@ private:
     bool choose_one_to_one_output(const OutputSettings& settings, const QString& output_name);
     void set_video(const OutputSettings& settings, bool scripted_source);
     void set_h264_options(const OutputSettings& settings);
+    void set_hevc_options(const OutputSettings& settings);
+    void set_mpeg4_options(const OutputSettings& settings);
     void set_audio(const OutputSettings& settings, bool scripted_source);
     bool resolve_existing_output(const QStringList& source_paths);
     void refuse_file_name();

@@ -9,6 +9,12 @@
 // argument builder knows ("Video", "Music", "PSP", "H264", "MPEG4", "True", "MP3",
 // "AAC", "Mono", "Stereo"); any other value makes the matching step do nothing.
 // The member initialisers are the options pane's built-in defaults.
+//
+// Today's players add "H264 High" (High profile), "HEVC" (libx265, tagged hvc1, HDR kept)
+// and the audio word below: the AAC stereo track every player reads, then the source's
+// 5.1 sound as AC-3 or E-AC-3.
+inline constexpr char kAacWithSurround[] = "AAC+AC3";
+
 struct OutputSettings {
     bool join_into_one = false;
     QString output_folder;
@@ -16,8 +22,11 @@ struct OutputSettings {
     QString author;
     QString copyright;
     QString comment;
+    // The device type the options were chosen for (the options pane's "Target Device"):
+    // the builder holds every encoder to its limits (device_limits.h). Empty: none known.
+    QString device_type;
     QString format = QStringLiteral("Video");            // "Video", "Music" or a profile's own value
-    QString video_codec = QStringLiteral("MPEG4");       // "H264", "MPEG4"
+    QString video_codec = QStringLiteral("MPEG4");       // "H264", "MPEG4", "H264 High", "HEVC"
     QString video_size = QStringLiteral("320x240");      // "WxH"
     QString keep_aspect_ratio = QStringLiteral("True");  // "True" / "False"
     QString video_bitrate = QStringLiteral("1200");      // kbit/s
@@ -26,7 +35,7 @@ struct OutputSettings {
     // The highest rate "Source" may give: the highest number the profile offers, which is
     // what the device plays at every size of the profile (Apple TV: 24 at 1280x720).
     double source_rate_limit_fps = kDeviceMaxFramesPerSecond;
-    QString audio_codec = QStringLiteral("AAC");    // "MP3", "AAC"
+    QString audio_codec = QStringLiteral("AAC");    // "MP3", "AAC", kAacWithSurround
     QString channels = QStringLiteral("Stereo");    // "Mono", "Stereo"
     QString audio_bitrate = QStringLiteral("160");  // kbit/s
     QString sample_rate = QStringLiteral("48000");  // Hz

@@ -50,6 +50,11 @@ public:
         return 1;
     }
     int set_cover(int on) override { return record("set_cover", {QString::number(on)}); }
+    int set_video_tag(const char* tag) override { return record("set_video_tag", {text(tag)}); }
+    int set_keep_hdr(int keep) override { return record("set_keep_hdr", {QString::number(keep)}); }
+    int set_surround_track(const char* encoder_name, const char* bits_per_second) override {
+        return record("set_surround_track", {text(encoder_name), text(bits_per_second)});
+    }
     int set_output_format(const char* name) override { return record("set_output_format", {text(name)}); }
     int set_disabled_streams(int video_off, int audio_off, int subtitle_off) override {
         return record("set_disabled_streams",

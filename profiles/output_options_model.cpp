@@ -306,6 +306,7 @@ OutputSettings OutputOptionsModel::output_settings() const {
     OutputSettings settings;
     settings.join_into_one = is_join_into_one();
     settings.output_folder = value(kItemOutputFolder);
+    settings.device_type = value(kItemDeviceType);
     settings.format = value(kItemFormat);
     settings.video_codec = value(kItemVideoCodec);
     settings.video_size = value(kItemVideoSize);

@@ -41,11 +41,11 @@ QStringList known_formats() {
 }
 
 QStringList known_video_codecs() {
-    return {QStringLiteral("H264"), QStringLiteral("MPEG4")};
+    return {QStringLiteral("H264"), QStringLiteral("MPEG4"), QStringLiteral("H264 High"), QStringLiteral("HEVC")};
 }
 
 QStringList known_audio_codecs() {
-    return {QStringLiteral("AAC"), QStringLiteral("MP3")};
+    return {QStringLiteral("AAC"), QStringLiteral("MP3"), QString::fromLatin1(kAacWithSurround)};
 }
 
 QStringList known_channel_modes() {
@@ -90,12 +90,13 @@ QStringList channel_layouts() {
     return known_channel_modes();
 }
 
-QString normalise_frame_size(const QString& video_size) {
+QString normalise_frame_size(const QString& video_size, const QString& video_codec) {
+    const bool hevc = video_codec == QLatin1String("HEVC");
     const qsizetype x = video_size.indexOf(QLatin1Char('x'));
     const QString width_text = x >= 0 ? video_size.left(x) : QString();
     const QString height_text = x >= 0 ? video_size.mid(x + 1) : video_size;
-    const long width = even_within(read_long(width_text), kMinWidth, kMaxWidth);
-    const long height = even_within(read_long(height_text), kMinHeight, kMaxHeight);
+    const long width = even_within(read_long(width_text), kMinWidth, hevc ? kMaxHevcWidth : kMaxWidth);
+    const long height = even_within(read_long(height_text), kMinHeight, hevc ? kMaxHevcHeight : kMaxHeight);
     return QString::asprintf("%dx%d", static_cast<int>(width), static_cast<int>(height));
 }
 
@@ -111,7 +112,7 @@ OutputSettingsCheck validate_output_values(const OutputSettings& settings) {
     if (!settings.audio_only()) {
         if (!within(settings.video_bitrate, kMinVideoKbps, kMaxVideoKbps))
             return refused(strings::kInvalidVideoBitrate, kVideoBitrateItem);
-        check.settings.video_size = normalise_frame_size(settings.video_size);
+        check.settings.video_size = normalise_frame_size(settings.video_size, settings.video_codec);
     }
     if (!channel_layouts().contains(settings.channels)) return refused(strings::kInvalidChannels, kChannelsItem);
     if (!within(settings.audio_bitrate, kMinAudioKbps, kMaxAudioKbps))

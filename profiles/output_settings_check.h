@@ -15,6 +15,8 @@ inline constexpr long kMinAudioKbps = 4, kMaxAudioKbps = 640;
 inline constexpr long kMinSampleRate = 8000, kMaxSampleRate = 640000;
 inline constexpr long kMinWidth = 80, kMaxWidth = 1920;
 inline constexpr long kMinHeight = 60, kMaxHeight = 1080;
+// HEVC is written up to 4K (the HEVC players of today play 3840x2160).
+inline constexpr long kMaxHevcWidth = 3840, kMaxHevcHeight = 2160;
 
 // Above this the encoders still work, but no device plays the file smoothly.
 inline constexpr int kMaxFramesPerSecond = 60;
@@ -24,8 +26,8 @@ inline constexpr int kMaxFramesPerSecond = 60;
 //
 // The words the argument builder knows for the options that are one of a few words.
 QStringList known_formats();        // "Video", "Music", "PSP"
-QStringList known_video_codecs();   // "H264", "MPEG4"
-QStringList known_audio_codecs();   // "AAC", "MP3"
+QStringList known_video_codecs();   // "H264", "MPEG4", "H264 High", "HEVC"
+QStringList known_audio_codecs();   // "AAC", "MP3", kAacWithSurround
 QStringList known_channel_modes();  // "Mono", "Stereo"
 QStringList known_flags();          // "True", "False"
 // Digits only (at most nine), with a value in low .. high.
@@ -50,7 +52,8 @@ QStringList channel_layouts();
 
 // "WxH" clamped to 80..1920 x 60..1080, odd values made even by subtracting 1.
 // Width and height are read like strtol; a text without "x" is all height.
-QString normalise_frame_size(const QString& video_size);
+// HEVC ("HEVC" as video_codec) is clamped to 3840x2160 instead.
+QString normalise_frame_size(const QString& video_size, const QString& video_codec = QString());
 
 // Video checks (bit rate 10..20000, frame size) only for formats other than "Music";
 // channels "Mono" or "Stereo", audio bit rate 4..640 and sample rate 8000..640000 always.

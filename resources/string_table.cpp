@@ -130,6 +130,21 @@ constexpr StringEntry kStringTable[] = {
     {4402, QT_TRANSLATE_NOOP("Clipvane", "%1 (burn in)")},
     {4403, QT_TRANSLATE_NOOP("Clipvane", "%1, forced only")},
     {4404, QT_TRANSLATE_NOOP("Clipvane", "Unknown language")},
+    // Whether a file plays on a device.
+    {4700, QT_TRANSLATE_NOOP("Clipvane", "%1: plays it")},
+    {4701, QT_TRANSLATE_NOOP("Clipvane", "%1: does not play it")},
+    {4702, QT_TRANSLATE_NOOP("Clipvane", "%1: %2; the device takes %3")},
+    {4703, QT_TRANSLATE_NOOP("Clipvane", "at most %1")},
+    {4704, QT_TRANSLATE_NOOP("Clipvane", "cannot be read: %1")},
+    {4705, QT_TRANSLATE_NOOP("Clipvane", "the stream needs level %1")},
+    {4706, QT_TRANSLATE_NOOP("Clipvane", "the header says level %1")},
+    {4707, QT_TRANSLATE_NOOP("Clipvane", "runs %1 kbit short in a %2 kbit buffer filled at %3 kbit/s")},
+    {4708, QT_TRANSLATE_NOOP("Clipvane", "\"%1\" is not a device type of 'clipvane-cli profiles'")},
+    {4709, QT_TRANSLATE_NOOP("Clipvane", "Check &Files for a Device...")},
+    {4710, QT_TRANSLATE_NOOP("Clipvane", "Does It Play?")},
+    {4711, QT_TRANSLATE_NOOP("Clipvane", "no video or audio stream")},
+    {4720, QT_TRANSLATE_NOOP("Clipvane", "%1 plays no %2 of %3: %4 is used instead.")},
+    {4721, QT_TRANSLATE_NOOP("Clipvane", "%1 plays no %2 of %3 (--strict).")},
     {57344, QT_TRANSLATE_NOOP("Clipvane", "Clipvane Pro")},
     // ---- The main window: menus, command prompts, skins, dialogs of the shell ----
     // Menu and label texts of the shell take the block 5100-5199.

@@ -82,6 +82,22 @@ enum : int {
     kSubtitleBurnIn = 4402,
     kSubtitleForcedOnly = 4403,
     kSubtitleUnknownLanguage = 4404,
+    // Whether a file plays on a device (clipvane check, the desktop's Check Files).
+    kCheckPlays = 4700,
+    kCheckDoesNotPlay = 4701,
+    kCheckFieldFails = 4702,
+    kCheckAtMost = 4703,
+    kCheckUnreadable = 4704,
+    kCheckLevelNeeded = 4705,
+    kCheckLevelDeclared = 4706,
+    kCheckBufferShort = 4707,
+    kCheckUnknownDevice = 4708,
+    kCheckMenuItem = 4709,
+    kCheckDialogTitle = 4710,
+    kCheckNoStreams = 4711,
+    // A choice beyond the named device, brought inside its limits (or refused).
+    kLimitBroughtInside = 4720,
+    kLimitRefused = 4721,
     kProgramName = 57344,
 };
 

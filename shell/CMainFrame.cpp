@@ -25,6 +25,7 @@
 
 #include "CAboutDlg.h"
 #include "CControlSkin.h"
+#include "CDlgCheckFiles.h"
 #include "CDlgCustomize.h"
 #include "CDlgTipOfDay.h"
 #include "CMovaraView.h"
@@ -207,6 +208,10 @@ void CMainFrame::BuildMenus() {
     edit->addAction(actions_[command_ids::kMoveDown]);
     edit->addSeparator();
     edit->addAction(actions_[command_ids::kTrimVideo]);
+    QAction* check_files = edit->addAction(clipvane_string(strings::kCheckMenuItem), this, [this] {
+        CDlgCheckFiles::Run(this, app_settings::Store()->value(QStringLiteral("Device Type")).toString());
+    });
+    check_files->setObjectName(QStringLiteral("CheckFiles"));
 
     QMenu* view = bar->addMenu(clipvane_string(shell_text::kMenuView));
     QMenu* toolbars = view->addMenu(clipvane_string(shell_text::kMenuToolbars));

@@ -77,7 +77,8 @@ TEST(CliOptions, EveryOptionReachesTheSettings) {
     EXPECT_EQ(s.cpu_usage, 50);
     EXPECT_TRUE(s.join_into_one);
     EXPECT_EQ(s.output_folder, QStringLiteral("/work/here/out"));
-    EXPECT_EQ(options.join_output, QStringLiteral("/work/here/all.mp3"));
+    // A joined output named without a folder goes where every other output goes.
+    EXPECT_EQ(options.join_output, QStringLiteral("/work/here/out/all.mp3"));
     EXPECT_EQ(options.start_us, 12345000);
     EXPECT_EQ(options.end_us, 60000000);
     EXPECT_EQ(options.on_exists, CliOptions::OnExists::Overwrite);
@@ -399,3 +400,52 @@ TEST(CliOptions, OutputFolderIsMadeWhenMissingAndMustTakeFiles) {
 }
 
 }  // namespace
+
+// A choice beyond the named device is lowered to what it plays, with a warning naming
+// each change; --strict refuses it instead.
+TEST(CliOptions, ChoicesBeyondTheNamedDeviceAreBroughtInsideItsLimits) {
+    class NoMessages final : public ProfileMessages {
+    public:
+        void show_message(int, const QString&) override {}
+    } messages;
+    CProfileStore store(messages, QStringLiteral(CLIPVANE_BIN_DIR "/ipodprof.dat"));
+    struct Case {
+        QStringList arguments;
+        QString video_size, video_bitrate, frame_rate;
+        int warnings;
+    };
+    const Case cases[] = {
+        {{"--device", "iPod 5G/Classic/Nono 3", "--profile", "H.264 Normal Quality", "--size", "640x480",
+          "--video-bitrate", "2500"},
+         "320x240",
+         "768",
+         "Source",
+         2},
+        {{"--device", "Apple TV", "--frame-rate", "29.97"}, "1280x720", "4000", "24", 1},
+        {{"--device", "iPhone & iPad", "--size", "1920x1080"}, "1920x1080", "6000", "Source", 0},
+        // Without a named device nothing is changed.
+        {{"--video-codec", "H264", "--size", "640x480", "--video-bitrate", "2500"}, "640x480", "2500", "Source", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.arguments.join(' ').toStdString());
+        OutputOptionsModel model(store);
+        model.restore_defaults();
+        CliParse result = parse(QStringList{"convert"} + c.arguments + QStringList{"a.mp4"});
+        ASSERT_TRUE(result.ok) << result.error.toStdString();
+        EXPECT_EQ(resolve_output_settings(result.options, model), QString());
+        const OutputSettings& s = result.options.settings;
+        EXPECT_EQ((QStringList{s.video_size, s.video_bitrate, s.frame_rate}),
+                  (QStringList{c.video_size, c.video_bitrate, c.frame_rate}));
+        EXPECT_EQ(result.options.warnings.size(), c.warnings) << result.options.warnings.join('\n').toStdString();
+
+        result = parse(QStringList{"convert", "--strict"} + c.arguments + QStringList{"a.mp4"});
+        ASSERT_TRUE(result.ok);
+        EXPECT_EQ(resolve_output_settings(result.options, model).isEmpty(), c.warnings == 0);
+    }
+    // "Source" on the Apple TV's 720p profile never goes above the 24 frames it plays there.
+    OutputOptionsModel model(store);
+    CliParse result = parse({"convert", "--device", "Apple TV", "--frame-rate", "source", "a.mp4"});
+    ASSERT_TRUE(result.ok);
+    EXPECT_EQ(resolve_output_settings(result.options, model), QString());
+    EXPECT_LE(result.options.settings.source_rate_limit_fps, 24.0);
+}

@@ -68,17 +68,28 @@ TEST(CliProfiles, EveryDevicesDefaultProfileMakesAFileTheDevicePlays) {
             const QJsonObject video = fixtures::stream(probed, QStringLiteral("video"));
             const QJsonObject video_limits = limits["video"].toObject()[expected.video_codec].toObject();
             ASSERT_FALSE(video_limits.isEmpty()) << expected.video_codec.toStdString();
-            EXPECT_EQ(video["codec_name"].toString(),
-                      expected.video_codec == QLatin1String("H264") ? QStringLiteral("h264") : QStringLiteral("mpeg4"));
+            const QString codec = expected.video_codec == QLatin1String("HEVC")            ? QStringLiteral("hevc")
+                                  : expected.video_codec.startsWith(QLatin1String("H264")) ? QStringLiteral("h264")
+                                                                                           : QStringLiteral("mpeg4");
+            EXPECT_EQ(video["codec_name"].toString(), codec);
             EXPECT_EQ(QStringLiteral("%1x%2").arg(video["width"].toInt()).arg(video["height"].toInt()),
                       expected.video_size);
             EXPECT_LE(video["width"].toInt(), video_limits["max_width"].toInt());
             EXPECT_LE(video["height"].toInt(), video_limits["max_height"].toInt());
             EXPECT_LE(frame_rate(video), video_limits["max_fps"].toDouble() + 0.01);
             if (video_limits.contains("max_level_idc")) {
-                EXPECT_LE(video["level"].toInt(), video_limits["max_level_idc"].toInt());
-                EXPECT_TRUE(video["profile"].toString().contains(QStringLiteral("Baseline")))
-                    << video["profile"].toString().toStdString();
+                // HEVC's general_level_idc is 30 times the level (150 for 5.0), H.264's 10 times.
+                const int level = codec == QLatin1String("hevc") ? video["level"].toInt() / 3 : video["level"].toInt();
+                EXPECT_LE(level, video_limits["max_level_idc"].toInt());
+                // The profiles the device decodes: Baseline only, up to Main, or up to High.
+                const QString profile = video["profile"].toString();
+                const QString most = video_limits["max_profile"].toString();
+                const QStringList allowed =
+                    codec == QLatin1String("hevc")  ? QStringList{"Main", "Main 10"}
+                    : most == QLatin1String("High") ? QStringList{"Baseline", "Constrained Baseline", "Main", "High"}
+                    : most == QLatin1String("Main") ? QStringList{"Baseline", "Constrained Baseline", "Main"}
+                                                    : QStringList{"Baseline", "Constrained Baseline"};
+                EXPECT_TRUE(allowed.contains(profile)) << profile.toStdString();
             }
             EXPECT_LE(expected.video_bitrate.toInt(), video_limits["max_kbps"].toInt());
         }

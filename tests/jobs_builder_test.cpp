@@ -74,6 +74,14 @@ TEST_F(BuilderTest, DefaultVideoJobMakesTheSettingCallsInOrder) {
         QStringLiteral("set_video_codec(mpeg4)"),
         QStringLiteral("set_video_sync(1)"),
         QStringLiteral("set_keep_aspect(1)"),
+        // MPEG-4 is held to its rate (aimed 5 % under it, a busy second overshoots) with
+        // the buffer of the Simple Profile level the stream keeps, which its header says.
+        QStringLiteral("set_bitrate(b,1140000)"),
+        QStringLiteral("set_option(maxrate,1140000)"),
+        QStringLiteral("set_option(bufsize,1310720)"),
+        QStringLiteral("set_option(rc_init_occupancy,327680)"),
+        QStringLiteral("set_option(vprofile,0)"),
+        QStringLiteral("set_option(level,4)"),
         QStringLiteral("set_audio_codec(libfaac)"),
         QStringLiteral("set_bitrate(ab,160000)"),
         QStringLiteral("set_audio_rate(48000)"),
@@ -154,8 +162,8 @@ TEST_F(BuilderTest, H264LevelHoldsTheRealFrameSizeRateAndBitRate) {
         {"1280x720", "29.97", "3500", "1", 31, 14000000, 14000000},
         {"1280x720", "60", "3500", "1", 32, 14000000, 14000000},
         {"1280x1080", "29.97", "5000", "1", 40, 14000000, 14000000},
-        // More than any level a device plays can hold: the encoder chooses.
-        {"1280x1080", "60", "5000", "1", 0, 0, 0},
+        // Level 4.2, which today's iPhones, iPads and Apple TVs play.
+        {"1280x1080", "60", "5000", "1", 42, 14000000, 14000000},
         {"176x144", "15", "128", "", 13, 768000, 2000000},
         {"176x144", "15", "1000", "", 20, 2000000, 2000000},
         {"720x576", "25", "2500", "", 30, 10000000, 10000000},
@@ -163,7 +171,9 @@ TEST_F(BuilderTest, H264LevelHoldsTheRealFrameSizeRateAndBitRate) {
         {"720x480", "29.97", "12000", "", 31, 14000000, 14000000},
         {"720x480", "29.97", "15000", "", 32, 20000000, 20000000},
         {"1920x1080", "23.976", "20000", "", 40, 20000000, 25000000},
-        {"1920x1080", "60", "5000", "", 0, 0, 0},
+        {"1920x1080", "60", "5000", "", 42, 50000000, 62500000},
+        // More than any level a device plays can hold: the encoder chooses.
+        {"3840x2160", "30", "5000", "", 0, 0, 0},
         // No frame rate to read: judged at 30 fps.
         {"640x480", "", "1500", "1", 30, 10000000, 10000000},
     };
@@ -186,9 +196,13 @@ TEST_F(BuilderTest, H264LevelHoldsTheRealFrameSizeRateAndBitRate) {
     }
 }
 
-TEST_F(BuilderTest, MpegFourSetsNoEncoderOptions) {
+// FFmpeg's MPEG-4 encoder has no cap of its own: it gets one, the buffer of its Simple
+// Profile level, and that level in its header (320x240 at 1.2 Mbit/s: level 4a).
+TEST_F(BuilderTest, MpegFourGetsARateCapAndTheLevelItKeeps) {
     ASSERT_EQ(configure(), 1);
-    EXPECT_TRUE(engine.calls_starting_with(QStringLiteral("set_option(")).isEmpty());
+    EXPECT_EQ(engine.calls_starting_with(QStringLiteral("set_option(")),
+              (QStringList{"set_option(maxrate,1140000)", "set_option(bufsize,1310720)",
+                           "set_option(rc_init_occupancy,327680)", "set_option(vprofile,0)", "set_option(level,4)"}));
 }
 
 TEST_F(BuilderTest, FormatDecidesPathExtensionContainerAndStreams) {
@@ -347,10 +361,10 @@ TEST_F(BuilderTest, JoinedPathsAreRefusedNotCut) {
         QString message;  // empty: accepted
     };
     // Under the test's own folder: an accepted name's folder is made.
-    const QString deep = settings.output_folder +
-                         (QLatin1Char('/') + QString(200, QLatin1Char('d'))).repeated(5) + QStringLiteral("/all.mp4");
-    const QString too_deep = settings.output_folder +
-                             (QLatin1Char('/') + QString(200, QLatin1Char('d'))).repeated(21) + QStringLiteral("/all.mp4");
+    const QString deep = settings.output_folder + (QLatin1Char('/') + QString(200, QLatin1Char('d'))).repeated(5) +
+                         QStringLiteral("/all.mp4");
+    const QString too_deep = settings.output_folder + (QLatin1Char('/') + QString(200, QLatin1Char('d'))).repeated(21) +
+                             QStringLiteral("/all.mp4");
     const Case cases[] = {
         {"a deep folder", deep, QString()},
         {"a name no folder holds",

@@ -17,6 +17,7 @@
 #include "decimal_text.h"
 #include "engine_job_builder.h"
 #include "frame_rate_choice.h"
+#include "mpeg4_level.h"
 #include "output_options_model.h"
 #include "output_settings_check.h"
 #include "profile_store.h"
@@ -148,8 +149,8 @@ TEST_F(ProfileDataTest, EveryListHasOneStarAndOnlyKnownWordsOrNumbers) {
     const QRegularExpression digits(QStringLiteral("^[1-9][0-9]*$"));
     const QRegularExpression decimal(QStringLiteral("^[1-9][0-9]*(\\.[0-9]+)?$"));
     const QRegularExpression even_size(QStringLiteral("^[1-9][0-9]*[02468]x[1-9][0-9]*[02468]$"));
-    const QStringList formats{"Video", "Music"}, video_codecs{"H264", "MPEG4"}, audio_codecs{"AAC", "MP3"},
-        channels{"Mono", "Stereo"};
+    const QStringList formats{"Video", "Music"}, video_codecs{"H264", "MPEG4", "H264 High", "HEVC"},
+        audio_codecs{"AAC", "MP3", "AAC+AC3"}, channels{"Mono", "Stereo"};
     auto word_in = [](const QStringList& words) { return [words](const QString& c) { return words.contains(c); }; };
     auto matches = [](const QRegularExpression& re) {
         return [re](const QString& c) { return re.match(c).hasMatch(); };
@@ -210,6 +211,8 @@ public:
         device_ = limits[QStringLiteral("devices")].toObject()[device].toObject();
         for (const QJsonValue level : limits[QStringLiteral("h264_levels")].toArray())
             levels_[level[QStringLiteral("level_idc")].toInt()] = level.toObject();
+        for (const QJsonValue level : limits[QStringLiteral("hevc_levels")].toArray())
+            hevc_levels_[level[QStringLiteral("level_idc")].toInt()] = level.toObject();
     }
 
     // Every reason why settings would not play, or would not be what the builder signals.
@@ -234,8 +237,15 @@ public:
                                            .toObject()[QStringLiteral("containers")]
                                            .toObject();
         expect(containers.contains(settings.audio_codec), QStringLiteral("audio codec not taken by the container"));
-        expect(last_argument(engine, "set_output_format") == containers[settings.audio_codec].toString(),
-               QStringLiteral("container"));
+        // Today's codecs go in the plain MP4 container, whatever the sound.
+        const QJsonObject video_containers = limits_[QStringLiteral("formats")]
+                                                 .toObject()[settings.format]
+                                                 .toObject()[QStringLiteral("video_containers")]
+                                                 .toObject();
+        const QString container = video_containers.contains(settings.video_codec)
+                                      ? video_containers[settings.video_codec].toString()
+                                      : containers[settings.audio_codec].toString();
+        expect(last_argument(engine, "set_output_format") == container, QStringLiteral("container"));
         check_audio(settings, engine);
         if (!settings.audio_only()) check_video(settings, engine);
         return problems_;
@@ -298,8 +308,25 @@ private:
             expect(macroblocks_per_second <= video[QStringLiteral("max_macroblocks_per_second")].toDouble(),
                    QStringLiteral("macroblocks per second of the device"));
 
+        if (settings.video_codec == QLatin1String("HEVC")) {
+            check_hevc(settings, engine, video, macroblocks_per_second);
+            return;
+        }
         const QString level_text = option(engine, QStringLiteral("level"));
-        if (settings.video_codec != QLatin1String("H264")) {
+        if (settings.video_codec == QLatin1String("MPEG4")) {
+            // A rate cap within the device's, and the header's Simple Profile level holds it.
+            const long maxrate_kbps = option(engine, QStringLiteral("maxrate")).toLong() / 1000;
+            expect(maxrate_kbps > 0 && maxrate_kbps <= video[QStringLiteral("max_kbps")].toInt(),
+                   QStringLiteral("MPEG-4 rate cap missing or above the device's"));
+            expect(option(engine, QStringLiteral("vprofile")) == QLatin1String("0"),
+                   QStringLiteral("MPEG-4 header not Simple Profile"));
+            const std::optional<Mpeg4Level> level = smallest_mpeg4_level(width, height, fps, maxrate_kbps * 1000);
+            expect(level && level_text == QString::number(level->level) &&
+                       option(engine, QStringLiteral("bufsize")).toLong() == level->vbv_bits,
+                   QStringLiteral("MPEG-4 level or buffer not the one the stream keeps"));
+            return;
+        }
+        if (!settings.video_codec.startsWith(QLatin1String("H264"))) {
             expect(level_text.isEmpty(), QStringLiteral("H.264 options for another codec"));
             return;
         }
@@ -324,9 +351,40 @@ private:
         expect(kbps <= maxrate_kbps, QStringLiteral("video bit rate above the VBV maxrate"));
     }
 
+    // HEVC: hvc1, HDR kept, and the level x265 is held to fits the device and the stream.
+    void check_hevc(const OutputSettings& settings, const RecordingEngineCalls& engine, const QJsonObject& video,
+                    double) {
+        expect(last_argument(engine, "set_video_tag") == QLatin1String("hvc1"), QStringLiteral("not tagged hvc1"));
+        expect(last_argument(engine, "set_keep_hdr") == QLatin1String("1"), QStringLiteral("HDR not kept"));
+        const QString params = option(engine, QStringLiteral("x265-params"));
+        const QRegularExpressionMatch idc = QRegularExpression(QStringLiteral("level-idc=([0-9]+)")).match(params);
+        const auto level = hevc_levels_.find(idc.captured(1).toInt());
+        if (!idc.hasMatch() || level == hevc_levels_.end()) {
+            expect(false, QStringLiteral("no HEVC level signalled"));
+            return;
+        }
+        const QJsonObject& limits = level->second;
+        const double samples = read_long(settings.video_size.section(QLatin1Char('x'), 0, 0)) *
+                               static_cast<double>(read_long(settings.video_size.section(QLatin1Char('x'), 1, 1)));
+        expect(level->first <= video[QStringLiteral("max_level_idc")].toInt(),
+               QStringLiteral("HEVC level above the device's"));
+        expect(samples <= limits[QStringLiteral("max_luma_picture_size")].toDouble(),
+               QStringLiteral("picture size of the HEVC level"));
+        expect(samples * read_decimal(settings.frame_rate) <=
+                   limits[QStringLiteral("max_luma_samples_per_second")].toDouble(),
+               QStringLiteral("samples per second of the HEVC level"));
+        const long maxrate_kbps = option(engine, QStringLiteral("maxrate")).toLong() / 1000;
+        expect(maxrate_kbps > 0 && maxrate_kbps <= limits[QStringLiteral("max_kbps")].toInt() &&
+                   maxrate_kbps <= video[QStringLiteral("max_kbps")].toInt(),
+               QStringLiteral("VBV maxrate above the HEVC level's or the device's"));
+        expect(read_long(settings.video_bitrate) <= maxrate_kbps,
+               QStringLiteral("video bit rate above the VBV maxrate"));
+    }
+
     const QJsonObject& limits_;
     QJsonObject device_;
     std::map<int, QJsonObject> levels_;
+    std::map<int, QJsonObject> hevc_levels_;
     QStringList problems_;
 };
 
@@ -371,6 +429,7 @@ TEST_F(ProfileDataTest, EveryCombinationPlaysOnItsDevice) {
         CombinationCheck check(*limits_, record.t_name);
         OutputSettings settings;
         settings.output_folder = output_folder.path();
+        settings.device_type = record.t_name;
         // As the options pane hands it on: "Source" no higher than the profile offers.
         settings.source_rate_limit_fps = source_rate_limit(CProfileStore::ParseOptionList(record.v_framerate).choices);
         for_each_combination(record, settings, 0, [&](const OutputSettings& combination) {
