@@ -116,6 +116,7 @@ QString cli_usage() {
         "       clipvane-cli probe [options] FILE...\n"
         "       clipvane-cli profiles\n"
         "       clipvane-cli --help\n"
+        "       clipvane-cli --version\n"
         "\n"
         "Converts video and audio files for Apple's portable players.\n"
         "  convert   converts every FILE (FILE@START-END: only that part of it)\n"
@@ -123,6 +124,7 @@ QString cli_usage() {
         "            size for the chosen bit rates\n"
         "  profiles  lists the device types and their profiles with every choice; the\n"
         "            preselected choice is marked with *\n"
+        "  version   shows the program's version and the media libraries' it runs with\n"
         "\n"
         "Device and profile:\n"
         "  --device NAME                a device type of 'clipvane-cli profiles'; its first\n"
@@ -191,6 +193,11 @@ CliParse parse_cli_arguments(const QStringList& arguments, const QString& workin
     if (command == QLatin1String("--help") || command == QLatin1String("-h") || command == QLatin1String("help")) {
         parse.ok = true;
         parse.options.command = CliOptions::Command::Help;
+        return parse;
+    }
+    if (command == QLatin1String("--version") || command == QLatin1String("version")) {
+        parse.ok = true;
+        parse.options.command = CliOptions::Command::Version;
         return parse;
     }
     CliOptions::Command chosen = CliOptions::Command::Help;

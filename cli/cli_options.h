@@ -1,6 +1,7 @@
 // The command line of clipvane-cli: what it accepts and what it means.
 //
 //   clipvane-cli --help
+//   clipvane-cli --version
 //   clipvane-cli profiles
 //   clipvane-cli probe [options] FILE...
 //   clipvane-cli convert [options] FILE[@START-END]...
@@ -40,7 +41,7 @@ struct SourceTrim {
 };
 
 struct CliOptions {
-    enum class Command { Help, Convert, Probe, Profiles };
+    enum class Command { Help, Version, Convert, Probe, Profiles };
     enum class OnExists { Rename, Overwrite, Ask };
 
     Command command = Command::Help;

@@ -9,6 +9,7 @@
 #include "batch_driver.h"
 #include "cli_options.h"
 #include "cli_questions.h"
+#include "cli_version.h"
 #include "engine.h"
 #include "engine_threads.h"
 #include "local_path.h"
@@ -80,6 +81,10 @@ int main(int argc, char** argv) {
     CliOptions& options = parse.options;
     if (options.command == CliOptions::Command::Help) {
         std::fputs(cli_usage().toLocal8Bit().constData(), stdout);
+        return kExitConverted;
+    }
+    if (options.command == CliOptions::Command::Version) {
+        print_output(cli_version_text());
         return kExitConverted;
     }
 
