@@ -60,6 +60,14 @@ struct CliOptions {
     std::optional<int> audio_track;  // --audio-track: entry N (from 1) of each source's audio chooser
     bool use_directshow = false;     // --directshow: every source as "Add (Directshow)" adds it
     bool no_cover = false;           // --no-cover: the outputs carry no cover picture
+    // For scripts and logs: --json (probe, profiles) writes one JSON document instead
+    // of the text; --progress json (convert) one JSON object a line instead of the
+    // progress line; --quiet says only what went wrong, --verbose also the engine's log.
+    enum class Verbosity { Quiet, Normal, Verbose };
+    enum class ProgressForm { Human, Json };
+    bool json = false;
+    ProgressForm progress = ProgressForm::Human;
+    Verbosity verbosity = Verbosity::Normal;
 
     // The output options given explicitly, in the order of the usage text.
     std::vector<std::pair<QString OutputSettings::*, QString>> text_overrides;

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "app_version.h"
+#include "cli_options.h"
 #include "cli_run.h"
 #include "media_fixtures.h"
 
@@ -50,6 +51,49 @@ TEST(CliScript, VersionNamesTheProgramAndTheLibrariesItRunsWith) {
         EXPECT_TRUE(QRegularExpression(QStringLiteral(R"(^GStreamer 1\.\d+\.\d+$)")).match(lines.last()).hasMatch())
             << lines.last().toStdString();
     }
+}
+
+// --opt=value, "--", -h, and a slip answered with the nearest known name.
+TEST(CliScript, ArgumentsAsPeopleTypeThem) {
+    struct Case {
+        QStringList arguments;
+        const char* error_contains;  // nullptr: accepted
+    };
+    const Case cases[] = {
+        {{"convert", "--device=iPod", "--size=640x360", "a.mp4"}, nullptr},
+        {{"convert", "--", "--odd.mp4"}, nullptr},
+        {{"convert", "-h"}, nullptr},
+        {{"-h"}, nullptr},
+        {{"convert", "--progress=json", "-q", "a.mp4"}, nullptr},
+        {{"convert", "--devcie", "iPod", "a.mp4"}, "unknown option '--devcie' for convert (did you mean --device?)"},
+        {{"convert", "--outputdir=x", "a.mp4"}, "(did you mean --output-dir?)"},
+        {{"convert", "--vol", "120", "a.mp4"}, "(did you mean --volume?)"},
+        {{"profiles", "--jsno"}, "(did you mean --json?)"},
+        {{"probe", "--whatever", "a.mp4"}, "unknown option '--whatever' for probe"},
+        {{"convrt", "a.mp4"}, "unknown command 'convrt' (did you mean convert?)"},
+        {{"convert", "--quiet", "--verbose", "a.mp4"}, "--quiet and --verbose"},
+        {{"convert", "--progress", "xml", "a.mp4"}, "--progress must be human or json"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.arguments.join(QLatin1Char(' ')).toStdString());
+        const CliParse result = parse_cli_arguments(QStringList{QStringLiteral("clipvane-cli")} + c.arguments,
+                                                    QStringLiteral("/work/here"), 2);
+        if (c.error_contains == nullptr) {
+            EXPECT_TRUE(result.ok) << result.error.toStdString();
+        } else {
+            EXPECT_FALSE(result.ok);
+            EXPECT_TRUE(result.error.contains(QLatin1String(c.error_contains))) << result.error.toStdString();
+            // A word far from every name gets no guess.
+            if (c.arguments.contains(QStringLiteral("--whatever"))) {
+                EXPECT_FALSE(result.error.contains(QStringLiteral("did you mean")));
+            }
+        }
+    }
+    const CliParse equals = parse_cli_arguments({"clipvane-cli", "convert", "--device=iPod", "--", "--odd.mp4"},
+                                                QStringLiteral("/work/here"), 2);
+    ASSERT_TRUE(equals.ok);
+    EXPECT_EQ(equals.options.device, QStringLiteral("iPod"));
+    EXPECT_EQ(equals.options.sources, QStringList{QStringLiteral("/work/here/--odd.mp4")});
 }
 
 }  // namespace
