@@ -79,10 +79,11 @@ int run_convert(const CliOptions& options) {
 
     LiveEngineCalls engine;
     CliQuestions questions(options);
-    ProgressDisplay display(stderr);
+    ProgressDisplay display(stderr, ProgressDisplay::form_for(options, stderr));
+    for (const LeftOutSource& file : left_out) display.source_ended(file.path, SourceState::Failed, file.reason);
     CliBatchProgress progress(display);
     CliAfterConversion after;
-    CliRowStates states;
+    CliRowStates states(sources, display);
     BatchRun batch(engine, questions, progress, after);
     batch.set_row_states(&states);
     const BatchOutcome outcome = batch.RunBatch(options.settings, sources, left_out);

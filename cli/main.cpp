@@ -8,6 +8,7 @@
 #include "app_settings.h"
 #include "batch_driver.h"
 #include "cli_options.h"
+#include "cli_output.h"
 #include "cli_questions.h"
 #include "cli_version.h"
 #include "engine.h"
@@ -79,6 +80,7 @@ int main(int argc, char** argv) {
         return kExitUsage;
     }
     CliOptions& options = parse.options;
+    set_cli_verbosity(options.verbosity, options.progress == CliOptions::ProgressForm::Json);
     if (options.command == CliOptions::Command::Help) {
         std::fputs(cli_usage().toLocal8Bit().constData(), stdout);
         return kExitConverted;
@@ -113,7 +115,7 @@ int main(int argc, char** argv) {
         if (created) {
             const QString folder = options.join_output.isEmpty() ? options.settings.output_folder
                                                                  : QFileInfo(options.join_output).absolutePath();
-            print_output(clipvane_string(strings::kOutputFolderCreated).arg(folder));
+            print_note(clipvane_string(strings::kOutputFolderCreated).arg(folder));
         }
     }
 

@@ -2,9 +2,18 @@
 // progress for programs and for logs, quiet and verbose runs, the manual page and the
 // completion. Each JSON output is read with a real JSON parser and checked against
 // what the text output says.
+#include <QDir>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QMap>
 #include <QProcess>
+#include <QSet>
 #include <QRegularExpression>
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 #include "app_version.h"
 #include "cli_options.h"
@@ -94,6 +103,149 @@ TEST(CliScript, ArgumentsAsPeopleTypeThem) {
     ASSERT_TRUE(equals.ok);
     EXPECT_EQ(equals.options.device, QStringLiteral("iPod"));
     EXPECT_EQ(equals.options.sources, QStringList{QStringLiteral("/work/here/--odd.mp4")});
+}
+
+QJsonObject json_of(const QString& text) {
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson(text.toUtf8(), &error);
+    EXPECT_EQ(error.error, QJsonParseError::NoError) << error.errorString().toStdString() << "\n" << text.toStdString();
+    EXPECT_TRUE(document.isObject());
+    return document.object();
+}
+
+QString two_decimals(double value) {
+    return QString::number(value, 'f', 2);
+}
+
+// hh:mm:ss.mmm of a time in seconds, cut (not rounded) to the millisecond as the row cuts it.
+QString clock_ms(double seconds) {
+    const long long us = std::llround(seconds * 1e6);
+    return QString::asprintf("%02lld:%02lld:%02lld.%03lld", us / 3600000000LL, us / 60000000LL % 60, us / 1000000 % 60,
+                             us % 1000000 / 1000);
+}
+
+// The text's blocks, one a file: its path line and the indented lines under it.
+QList<QStringList> blocks_of(const QString& text) {
+    QList<QStringList> blocks;
+    for (const QString& line : text.split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+        if (!line.startsWith(QLatin1Char(' ')) || blocks.isEmpty()) blocks.append(QStringList());
+        blocks.last() << line;
+    }
+    return blocks;
+}
+
+// Sources that take the engine long enough (at a tenth of the processor) to report
+// progress several times.
+QStringList slow_sources(const QString& stem) {
+    QStringList sources;
+    for (const char* part : {"a", "b"})
+        sources << fixtures::clip(QStringLiteral("%1_%2.mp4").arg(stem, QLatin1String(part)), 3.0, 320, 240, 25);
+    return sources;
+}
+
+TEST(CliScript, ProgressJsonFollowsEveryStepAndEverySourcesEnd) {
+    const QStringList sources = slow_sources(QStringLiteral("json_progress"));
+    ASSERT_FALSE(sources.contains(QString()));
+    const QString missing = fixtures::work_dir() + QStringLiteral("/json_progress_missing.mp4");
+    const QString folder = fixtures::fresh_folder(QStringLiteral("json_progress_out"));
+
+    const CliRun run = run_cli(QStringList{"convert", "--progress", "json", "--cpu", "10", "--output-dir", folder} +
+                               sources + QStringList{missing});
+    EXPECT_EQ(run.exit_code, 1) << run.err.toStdString();
+    // People's notes go to the standard error, out of the programs' way.
+    EXPECT_TRUE(run.err.contains(QStringLiteral("Creating video: ") + folder)) << run.err.toStdString();
+    EXPECT_FALSE(run.out.contains(QLatin1Char('\r')));
+
+    QMap<QString, QJsonObject> ends;  // by source
+    QSet<int> indexes_with_progress;
+    for (const QString& line : run.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+        const QJsonObject event = json_of(line);
+        const QString kind = event[QStringLiteral("event")].toString();
+        if (kind == QLatin1String("end")) {
+            ends.insert(event[QStringLiteral("source")].toString(), event);
+            continue;
+        }
+        ASSERT_EQ(kind, QStringLiteral("progress")) << line.toStdString();
+        const int index = event[QStringLiteral("index")].toInt();
+        EXPECT_EQ(event[QStringLiteral("total")].toInt(), 2);
+        EXPECT_EQ(event[QStringLiteral("file")].toString(),
+                  folder + QLatin1Char('/') + QFileInfo(sources.value(index - 1)).fileName());
+        const double percent = event[QStringLiteral("percent")].toDouble(-1);
+        EXPECT_TRUE(percent >= 0 && percent <= 100) << line.toStdString();
+        for (const char* key : {"frame", "fps", "elapsed_s", "size_mb", "bitrate_kbps", "position_s"})
+            EXPECT_TRUE(event[QLatin1String(key)].isDouble()) << key << " in " << line.toStdString();
+        EXPECT_TRUE(event[QStringLiteral("remaining_s")].isDouble() || event[QStringLiteral("remaining_s")].isNull());
+        indexes_with_progress.insert(index);
+    }
+    EXPECT_EQ(indexes_with_progress, (QSet<int>{1, 2}));
+
+    ASSERT_EQ(ends.size(), 3) << run.out.toStdString();
+    for (qsizetype i = 0; i < sources.size(); ++i) {
+        const QJsonObject end = ends.value(sources[i]);
+        EXPECT_EQ(end[QStringLiteral("result")].toString(), QStringLiteral("converted"));
+        EXPECT_EQ(end[QStringLiteral("index")].toInt(), i + 1);
+        EXPECT_TRUE(end[QStringLiteral("message")].isNull());
+        EXPECT_TRUE(QFileInfo(end[QStringLiteral("file")].toString()).isFile())
+            << end[QStringLiteral("file")].toString().toStdString();
+    }
+    const QJsonObject failed = ends.value(missing);
+    EXPECT_EQ(failed[QStringLiteral("result")].toString(), QStringLiteral("failed"));
+    EXPECT_TRUE(failed[QStringLiteral("file")].isNull());
+    EXPECT_TRUE(failed[QStringLiteral("message")].toString().contains(missing));
+}
+
+// Into a file or a pipe the progress is one plain line per file; on a terminal it is the
+// line that rewrites itself. --quiet says nothing but errors; --verbose adds the engine's
+// log with each encoder's options and the picture filters.
+TEST(CliScript, ProgressAndChatterSuitWhereTheyGo) {
+    const QStringList sources = slow_sources(QStringLiteral("forms"));
+    ASSERT_FALSE(sources.contains(QString()));
+    struct Case {
+        const char* name;
+        QStringList options;
+        bool terminal;
+        int plain_lines;   // "progress ..." lines; -1: the self-rewriting line
+        QStringList said;  // in the output (both channels)
+        QStringList not_said;
+    };
+    const Case cases[] = {
+        {"pipe", {}, false, 2, {"Creating video:"}, {"\r", "encoder options:"}},
+        {"terminal", {}, true, -1, {"Creating video:", "\r"}, {"encoder options:"}},
+        {"quiet", {"--quiet"}, false, 0, {}, {"Creating video:", "\r", "progress "}},
+    };
+    int number = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString folder = fixtures::fresh_folder(QStringLiteral("forms_%1").arg(++number));
+        const QStringList arguments =
+            QStringList{"convert", "--cpu", "10", "--output-dir", folder} + c.options + sources;
+        QString output;
+        int exit_code = -1;
+        if (c.terminal) {
+            // script(1) gives the program a terminal, as a user's shell does.
+            QStringList quoted;
+            for (const QString& argument : QStringList{fixtures::cli_program()} + arguments)
+                quoted << QStringLiteral("'%1'").arg(argument);
+            exit_code =
+                fixtures::run(QStringLiteral("script"), {"-qec", quoted.join(QLatin1Char(' ')), "/dev/null"}, &output);
+        } else {
+            const CliRun run = run_cli(arguments);
+            exit_code = run.exit_code;
+            output = run.out + run.err;
+        }
+        EXPECT_EQ(exit_code, 0) << output.toStdString();
+        for (const QString& text : c.said)
+            EXPECT_TRUE(output.contains(text)) << text.toStdString() << "\n" << output.toStdString();
+        for (const QString& text : c.not_said) EXPECT_FALSE(output.contains(text)) << text.toStdString();
+        if (c.plain_lines >= 0) {
+            EXPECT_EQ(output.count(
+                          QRegularExpression(QStringLiteral("^progress \\d+% "), QRegularExpression::MultilineOption)),
+                      c.plain_lines)
+                << output.toStdString();
+        }
+        for (const QString& source : sources)
+            EXPECT_TRUE(QFileInfo::exists(folder + QLatin1Char('/') + QFileInfo(source).fileName()));
+    }
 }
 
 }  // namespace
