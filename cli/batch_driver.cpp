@@ -1,6 +1,7 @@
 #include "batch_driver.h"
 
 #include <QCoreApplication>
+#include <QJsonArray>
 #include <algorithm>
 #include <memory>
 #include <vector>
@@ -10,6 +11,8 @@
 #include "cli_questions.h"
 #include "engine.h"
 #include "engine_calls.h"
+#include "json_output.h"
+#include "json_reports.h"
 #include "profile_store.h"
 #include "source_queue.h"
 #include "stop_request.h"
@@ -98,6 +101,7 @@ int run_probe(const CliOptions& options) {
         TotalOutputBitrate(options.settings.format, options.settings.video_bitrate, options.settings.audio_bitrate),
         SourcePictures::None);
     bool all_read = true;
+    QJsonArray files;
     for (const QString& path : options.sources) {
         if (stopped_before_writing(probe)) return kExitStopped;
         QString refusal;
@@ -108,6 +112,13 @@ int run_probe(const CliOptions& options) {
             continue;
         }
         const SourceItem& item = queue.item(row);
+        if (options.json) {
+            // What the probe read, for the numbers behind the row's texts; it still
+            // holds this source.
+            MediaInfo info{};
+            if (probe.info_estimate(&info)) files.append(probe_json(item, info));
+            continue;
+        }
         QStringList lines{item.path_text(), QStringLiteral("  ") + item.information_line()};
         if (!item.video_line().isEmpty()) lines << QStringLiteral("  Video: ") + item.video_line();
         int track = 0;
@@ -120,10 +131,15 @@ int run_probe(const CliOptions& options) {
         print_output(lines.join(QLatin1Char('\n')));
     }
     probe.close();
+    if (options.json) print_json(QJsonObject{{QStringLiteral("files"), files}});
     return all_read ? kExitConverted : kExitSomeFailed;
 }
 
-int run_profiles(const CProfileStore& store, bool catalogue_read) {
+int run_profiles(const CProfileStore& store, bool catalogue_read, bool json) {
+    if (json) {
+        print_json(profiles_json(store));
+        return catalogue_read ? kExitConverted : kExitSomeFailed;
+    }
     struct Column {
         const char* option;
         QString ProfileRecord::*list;

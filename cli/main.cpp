@@ -92,7 +92,7 @@ int main(int argc, char** argv) {
 
     CliProfileMessages messages;
     CProfileStore store(messages);
-    if (options.command == CliOptions::Command::Profiles) return run_profiles(store, !messages.shown);
+    if (options.command == CliOptions::Command::Profiles) return run_profiles(store, !messages.shown, options.json);
 
     if (options.command == CliOptions::Command::Convert && store.problem() == CProfileStore::LoadProblem::Damaged)
         return kExitUsage;

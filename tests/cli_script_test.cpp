@@ -134,6 +134,120 @@ QList<QStringList> blocks_of(const QString& text) {
     return blocks;
 }
 
+TEST(CliScript, ProbeJsonSaysWhatTheTextSays) {
+    const QString clip = fixtures::clip(QStringLiteral("json_probe.mp4"), 2.0, 320, 240, 25, 2,
+                                        {"-c:v", "mpeg4", "-metadata:s:a", "language=eng", "-metadata", "title=Trip",
+                                         "-metadata", "copyright=Ana 2024"});
+    const QString music =
+        fixtures::make(QStringLiteral("json_probe.m4a"),
+                       {"-f", "lavfi", "-i", "sine=frequency=440:duration=3", "-ac", "1", "-c:a", "aac"});
+    ASSERT_FALSE(clip.isEmpty() || music.isEmpty());
+    const QString missing = fixtures::work_dir() + QStringLiteral("/json_probe_missing.mp4");
+
+    const CliRun text = run_cli({"probe", "--video-bitrate", "900", clip, music, missing});
+    const CliRun json = run_cli({"probe", "--json", "--video-bitrate", "900", clip, music, missing});
+    EXPECT_EQ(text.exit_code, 1);
+    EXPECT_EQ(json.exit_code, text.exit_code);
+    EXPECT_EQ(json.err, text.err);  // the refusal, on the standard error in both
+    const QJsonArray files = json_of(json.out)[QStringLiteral("files")].toArray();
+    const QList<QStringList> blocks = blocks_of(text.out);
+    ASSERT_EQ(files.size(), 2) << json.out.toStdString();
+    ASSERT_EQ(blocks.size(), 2) << text.out.toStdString();
+
+    for (qsizetype i = 0; i < files.size(); ++i) {
+        const QJsonObject file = files[i].toObject();
+        const QStringList& lines = blocks[i];
+        SCOPED_TRACE(lines[0].toStdString());
+        EXPECT_EQ(file[QStringLiteral("path")].toString(), lines[0]);
+        for (const char* key : {"size_bytes", "duration_s", "bitrate_kbps", "target_size_kb", "output_bitrate_kbps"})
+            EXPECT_TRUE(file[QLatin1String(key)].isDouble()) << key;
+
+        QString info = QStringLiteral("  %1 MB, %2, %3 Kbps Target Size: %4 MB")
+                           .arg(two_decimals(file[QStringLiteral("size_bytes")].toDouble() / 1048576.0),
+                                clock_ms(file[QStringLiteral("duration_s")].toDouble()))
+                           .arg(file[QStringLiteral("bitrate_kbps")].toInt())
+                           .arg(two_decimals(file[QStringLiteral("target_size_kb")].toDouble() / 1024.0));
+        const QJsonObject tags = file[QStringLiteral("tags")].toObject();
+        for (const auto& [key, label] : {std::pair{"title", ", Title:"}, std::pair{"author", ", Author:"},
+                                         std::pair{"copyright", ", Copyright:"}, std::pair{"app", ", App:"}}) {
+            if (!tags[QLatin1String(key)].isNull()) info += QLatin1String(label) + tags[QLatin1String(key)].toString();
+        }
+        EXPECT_EQ(lines.value(1), info);
+
+        const QJsonValue video = file[QStringLiteral("video")];
+        const QString video_line = video.isNull() ? QStringLiteral("None")
+                                                  : QStringLiteral("%1X%2, %3 fps, %4")
+                                                        .arg(video[QStringLiteral("width")].toInt())
+                                                        .arg(video[QStringLiteral("height")].toInt())
+                                                        .arg(video[QStringLiteral("frame_rate")].toDouble())
+                                                        .arg(video[QStringLiteral("codec")].toString());
+        EXPECT_EQ(lines.value(2), QStringLiteral("  Video: ") + video_line);
+
+        const QJsonArray audio = file[QStringLiteral("audio")].toArray();
+        ASSERT_EQ(audio.size(), 1);
+        const QJsonObject track = audio[0].toObject();
+        const QString audio_line = lines.value(3);
+        EXPECT_EQ(audio_line, QStringLiteral("  Audio 1: ") + track[QStringLiteral("text")].toString());
+        EXPECT_TRUE(audio_line.contains(track[QStringLiteral("channels")].toInt() == 1 ? QStringLiteral("Mono, ")
+                                                                                       : QStringLiteral("Stereo, ")));
+        EXPECT_TRUE(audio_line.contains(QStringLiteral("%1 Hz").arg(track[QStringLiteral("sample_rate_hz")].toInt())));
+        EXPECT_TRUE(audio_line.endsWith(track[QStringLiteral("codec")].toString()));
+        if (!track[QStringLiteral("language")].isNull()) {
+            EXPECT_TRUE(audio_line.contains(track[QStringLiteral("language")].toString() + QStringLiteral(", ")));
+        }
+    }
+    const QJsonObject first = files[0].toObject();
+    EXPECT_EQ(first[QStringLiteral("tags")][QStringLiteral("title")].toString(), QStringLiteral("Trip"));
+    EXPECT_EQ(first[QStringLiteral("audio")][0][QStringLiteral("language_code")].toString(), QStringLiteral("eng"));
+    EXPECT_EQ(first[QStringLiteral("video")][QStringLiteral("codec_name")].toString(), QStringLiteral("mpeg4"));
+    EXPECT_EQ(first[QStringLiteral("output_bitrate_kbps")].toInt(), 900 + 160);
+    EXPECT_TRUE(files[1].toObject()[QStringLiteral("video")].isNull());
+}
+
+// Text of a choice as the text output writes it: numbers without a needless ".0".
+QString choice_text(const QJsonValue& value) {
+    return value.isDouble() ? QString::number(value.toDouble()) : value.toString();
+}
+
+TEST(CliScript, ProfilesJsonSaysWhatTheTextSays) {
+    const CliRun text = run_cli({"profiles"});
+    const CliRun json = run_cli({"profiles", "--json"});
+    ASSERT_EQ(text.exit_code, 0) << text.err.toStdString();
+    ASSERT_EQ(json.exit_code, 0) << json.err.toStdString();
+    const QJsonArray devices = json_of(json.out)[QStringLiteral("devices")].toArray();
+    ASSERT_FALSE(devices.isEmpty());
+
+    // The text again, written from the document alone.
+    const char* keys[] = {"format",      "video_codec", "size",          "video_bitrate", "frame_rate",
+                          "audio_codec", "channels",    "audio_bitrate", "sample_rate"};
+    QStringList lines;
+    for (const QJsonValue& device : devices) {
+        lines << device[QStringLiteral("device")].toString();
+        for (const QJsonValue& profile : device[QStringLiteral("profiles")].toArray()) {
+            lines << QStringLiteral("  ") + profile[QStringLiteral("profile")].toString();
+            for (const char* key : keys) {
+                const QJsonObject option = profile[QStringLiteral("options")][QLatin1String(key)].toObject();
+                QStringList choices;
+                for (const QJsonValue& choice : option[QStringLiteral("choices")].toArray()) {
+                    choices << choice_text(choice);
+                    if (QByteArray(key).endsWith("bitrate") || QByteArray(key) == "sample_rate") {
+                        EXPECT_TRUE(choice.isDouble()) << key;
+                    }
+                }
+                QString line =
+                    QStringLiteral("    %1").arg(
+                        QStringLiteral("--") + QString::fromLatin1(key).replace(QLatin1Char('_'), QLatin1Char('-')),
+                        -16) +
+                    choices.join(QStringLiteral(", "));
+                if (!option[QStringLiteral("preselected")].isNull())
+                    line += QStringLiteral("  [%1]").arg(choice_text(option[QStringLiteral("preselected")]));
+                lines << line;
+            }
+        }
+    }
+    EXPECT_EQ(lines.join(QLatin1Char('\n')) + QLatin1Char('\n'), text.out);
+}
+
 // Sources that take the engine long enough (at a tenth of the processor) to report
 // progress several times.
 QStringList slow_sources(const QString& stem) {
