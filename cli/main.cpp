@@ -5,6 +5,10 @@
 #include <QFileInfo>
 #include <QStringList>
 
+extern "C" {
+#include <libavutil/log.h>
+}
+
 #include "app_settings.h"
 #include "batch_driver.h"
 #include "cli_options.h"
@@ -120,6 +124,8 @@ int main(int argc, char** argv) {
     }
 
     engine_init();
+    // --verbose: the engine's and the libraries' log, each encoder's options, the filters.
+    if (options.verbosity == CliOptions::Verbosity::Verbose) engine_set_log_echo(AV_LOG_VERBOSE);
     const int exit_code = options.command == CliOptions::Command::Probe ? run_probe(options) : run_convert(options);
     engine_shutdown();
     return exit_code;

@@ -326,6 +326,12 @@ TEST(CliScript, ProgressAndChatterSuitWhereTheyGo) {
         {"pipe", {}, false, 2, {"Creating video:"}, {"\r", "encoder options:"}},
         {"terminal", {}, true, -1, {"Creating video:", "\r"}, {"encoder options:"}},
         {"quiet", {"--quiet"}, false, 0, {}, {"Creating video:", "\r", "progress "}},
+        {"verbose",
+         {"--verbose", "--size", "320x180"},
+         false,
+         2,
+         {"Creating video:", "encoder options: b=1200000", "picture filters: scale=", "[mpeg4 @"},
+         {"\r"}},
     };
     int number = 0;
     for (const Case& c : cases) {
