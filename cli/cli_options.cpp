@@ -124,7 +124,7 @@ QString cli_usage() {
         "  probe     shows what the program reads of every FILE, with the estimated output\n"
         "            size for the chosen bit rates\n"
         "  profiles  lists the device types and their profiles with every choice; the\n"
-        "            preselected choice is marked with *\n"
+        "            preselected choice in brackets\n"
         "  version   shows the program's version and the media libraries' it runs with\n"
         "\n"
         "Device and profile:\n"

@@ -368,4 +368,117 @@ TEST(CliScript, ProgressAndChatterSuitWhereTheyGo) {
     }
 }
 
+// Calls the installed bash completion as bash would: $1 the completion file, then the
+// words of the line as bash splits them (the last one being completed); prints what it
+// offers, one a line.
+const char kCompleteLine[] = R"(
+source "$1"
+shift
+COMP_WORDS=("$@")
+COMP_CWORD=$(($# - 1))
+COMP_LINE="$*"
+COMP_POINT=${#COMP_LINE}
+_clipvane
+printf '%s\n' "${COMPREPLY[@]}"
+)";
+
+// What `cmake --install` puts where man and the shells look, and that they can use it.
+TEST(CliScript, InstalledManualPageAndCompletionWork) {
+    const QString build = QDir::cleanPath(QStringLiteral(CLIPVANE_BIN_DIR "/.."));
+    const QString prefix = fixtures::fresh_folder(QStringLiteral("installed"));
+    QString log;
+    ASSERT_EQ(fixtures::run(QStringLiteral("cmake"), {"--install", build, "--prefix", prefix}, &log), 0)
+        << log.toStdString();
+    for (const char* file :
+         {"share/man/man1/clipvane.1", "share/man/man1/clipvane-cli.1", "share/bash-completion/completions/clipvane",
+          "share/bash-completion/completions/clipvane-cli", "share/zsh/site-functions/_clipvane",
+          "share/fish/vendor_completions.d/clipvane.fish", "share/fish/vendor_completions.d/clipvane-cli.fish"})
+        EXPECT_TRUE(QFileInfo::exists(prefix + QLatin1Char('/') + QLatin1String(file))) << file;
+
+    // The page says what --help says: every option, the exit status, the files, the environment.
+    QString page;
+    ASSERT_EQ(
+        fixtures::run(QStringLiteral("man"), {"-l", prefix + QStringLiteral("/share/man/man1/clipvane.1")}, &page), 0)
+        << page.toStdString();
+    const QString help = run_cli({"--help"}).out;
+    static const QRegularExpression option(QStringLiteral("--[a-z][a-z-]+"));
+    auto options = option.globalMatch(help);
+    while (options.hasNext()) {
+        const QString name = options.next().captured();
+        EXPECT_TRUE(page.contains(name)) << name.toStdString();
+    }
+    // As a user finds it.
+    QProcess man;
+    QProcessEnvironment man_environment = QProcessEnvironment::systemEnvironment();
+    man_environment.insert(QStringLiteral("MANPATH"), prefix + QStringLiteral("/share/man"));
+    man.setProcessEnvironment(man_environment);
+    for (const char* name : {"clipvane", "clipvane-cli"}) {
+        man.start(QStringLiteral("man"), {QString::fromLatin1(name)});
+        ASSERT_TRUE(man.waitForFinished(60000));
+        EXPECT_EQ(QString::fromUtf8(man.readAllStandardOutput()), page) << name;
+    }
+    for (const char* section : {"NAME", "SYNOPSIS", "DESCRIPTION", "EXIT STATUS", "FILES", "ENVIRONMENT"})
+        EXPECT_TRUE(page.contains(QRegularExpression(QStringLiteral("^%1$").arg(QLatin1String(section)),
+                                                     QRegularExpression::MultilineOption)))
+            << section << "\n"
+            << page.toStdString();
+
+    // The names the installed program lists, and what bash's completion offers of them.
+    QProcess program;
+    program.start(prefix + QStringLiteral("/bin/clipvane-cli"), {"profiles", "--json"});
+    ASSERT_TRUE(program.waitForFinished(60000));
+    const QJsonArray devices =
+        json_of(QString::fromUtf8(program.readAllStandardOutput()))[QStringLiteral("devices")].toArray();
+    QStringList starting_with_i;
+    QString spaced_device;  // a name with blanks and slashes, and its profiles
+    QStringList spaced_profiles;
+    for (const QJsonValue& device : devices) {
+        const QString name = device[QStringLiteral("device")].toString();
+        if (name.startsWith(QLatin1Char('i'))) starting_with_i << name;
+        if (name.contains(QLatin1Char(' ')) && name.contains(QLatin1Char('/')) && spaced_device.isEmpty()) {
+            spaced_device = name;
+            for (const QJsonValue& profile : device[QStringLiteral("profiles")].toArray())
+                spaced_profiles << profile[QStringLiteral("profile")].toString();
+        }
+    }
+    ASSERT_FALSE(starting_with_i.isEmpty());
+    ASSERT_FALSE(spaced_device.isEmpty());
+
+    struct Case {
+        QStringList words;
+        QStringList offered;
+    };
+    const Case cases[] = {
+        {{"clipvane", "convert", "--device", "i"}, starting_with_i},
+        {{"clipvane-cli", "probe", "--device", "=", "i"}, starting_with_i},
+        {{"clipvane-cli", "convert", "--device",
+          QString(spaced_device).replace(QLatin1Char(' '), QStringLiteral("\\ ")), "--profile", ""},
+         spaced_profiles},
+        {{"clipvane", "conv"}, {"convert"}},
+        {{"clipvane-cli", "profiles", "--js"}, {"--json"}},
+    };
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("PATH"), prefix + QStringLiteral("/bin:") + environment.value("PATH"));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.words.join(QLatin1Char(' ')).toStdString());
+        QProcess bash;
+        bash.setProcessEnvironment(environment);
+        bash.start(QStringLiteral("bash"),
+                   QStringList{"--norc", "-c", QString::fromLatin1(kCompleteLine), "complete",
+                               prefix + QStringLiteral("/share/bash-completion/completions/clipvane")} +
+                       c.words);
+        ASSERT_TRUE(bash.waitForFinished(60000));
+        EXPECT_EQ(bash.readAllStandardError(), QByteArray());
+        // Each quoted as the line needs it: no bare blank, and the name itself once the
+        // shell has taken the backslashes away.
+        QStringList unquoted;
+        for (const QString& reply :
+             QString::fromUtf8(bash.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+            EXPECT_FALSE(reply.contains(QRegularExpression(QStringLiteral(R"([^\\] )")))) << reply.toStdString();
+            unquoted << QString(reply).remove(QRegularExpression(QStringLiteral(R"(\\(?=.))")));
+        }
+        EXPECT_EQ(unquoted, c.offered);
+    }
+}
+
 }  // namespace
