@@ -29,7 +29,8 @@ function __clipvane_names -a kind
             set device (string replace -- '--device=' '' $words[$i])
         end
     end
-    (__clipvane_program) profiles --json 2>/dev/null | awk -v kind="$kind" -v want="$device" '
+    set -l program (__clipvane_program)
+    command $program profiles --json 2>/dev/null | awk -v kind="$kind" -v want="$device" '
         function text(line) {
             sub(/^ *"[a-z]+": "/, "", line); sub(/",?$/, "", line)
             gsub(/\\\\"/, "\\"", line); gsub(/\\\\\\\\/, "\\\\", line)
