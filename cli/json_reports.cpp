@@ -1,6 +1,7 @@
 #include "json_reports.h"
 
 #include <QJsonArray>
+#include <algorithm>
 #include <cstring>
 
 #include "codec_names.h"
