@@ -1,6 +1,7 @@
 #include "batch_driver.h"
 
 #include <QCoreApplication>
+#include <QJsonArray>
 #include <algorithm>
 #include <memory>
 #include <vector>
@@ -10,6 +11,8 @@
 #include "cli_questions.h"
 #include "engine.h"
 #include "engine_calls.h"
+#include "json_output.h"
+#include "json_reports.h"
 #include "local_path.h"
 #include "profile_store.h"
 #include "source_queue.h"
@@ -111,10 +114,11 @@ int run_convert(const CliOptions& options) {
 
     LiveEngineCalls engine;
     CliQuestions questions(options);
-    ProgressDisplay display(stderr);
+    ProgressDisplay display(stderr, ProgressDisplay::form_for(options, stderr));
+    for (const LeftOutSource& file : left_out) display.source_ended(file.path, SourceState::Failed, file.reason);
     CliBatchProgress progress(display);
     CliAfterConversion after;
-    CliRowStates states;
+    CliRowStates states(sources, display);
     BatchRun batch(engine, questions, progress, after);
     batch.set_row_states(&states);
     const BatchOutcome outcome = batch.RunBatch(options.settings, sources, left_out);
@@ -129,6 +133,7 @@ int run_probe(const CliOptions& options) {
         TotalOutputBitrate(options.settings.format, options.settings.video_bitrate, options.settings.audio_bitrate),
         SourcePictures::None);
     bool all_read = true;
+    QJsonArray files;
     for (const QString& path : options.sources) {
         if (stopped_before_writing(probe)) return kExitStopped;
         QString refusal;
@@ -139,6 +144,13 @@ int run_probe(const CliOptions& options) {
             continue;
         }
         const SourceItem& item = queue.item(row);
+        if (options.json) {
+            // What the probe read, for the numbers behind the row's texts; it still
+            // holds this source.
+            MediaInfo info{};
+            if (probe.info_estimate(&info)) files.append(probe_json(item, info));
+            continue;
+        }
         QStringList lines{item.path_text(), QStringLiteral("  ") + item.information_line()};
         if (!item.video_line().isEmpty()) lines << QStringLiteral("  Video: ") + item.video_line();
         int track = 0;
@@ -154,10 +166,15 @@ int run_probe(const CliOptions& options) {
         print_output(lines.join(QLatin1Char('\n')));
     }
     probe.close();
+    if (options.json) print_json(QJsonObject{{QStringLiteral("files"), files}});
     return all_read ? kExitConverted : kExitSomeFailed;
 }
 
-int run_profiles(const CProfileStore& store, bool catalogue_read) {
+int run_profiles(const CProfileStore& store, bool catalogue_read, bool json) {
+    if (json) {
+        print_json(profiles_json(store));
+        return catalogue_read ? kExitConverted : kExitSomeFailed;
+    }
     struct Column {
         const char* option;
         QString ProfileRecord::*list;

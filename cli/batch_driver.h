@@ -11,9 +11,10 @@ class CProfileStore;
 // process exit code (CliExit).
 int run_convert(const CliOptions& options);
 
-// probe: for every source the lines its queue row shows, or why it is refused.
+// probe: for every source the lines its queue row shows (with --json, one JSON
+// document of them all), or why it is refused.
 int run_probe(const CliOptions& options);
 
-// profiles: the catalogue's device types and profiles in order, with every choice.
-// catalogue_read: the profile data could be read in full.
-int run_profiles(const CProfileStore& store, bool catalogue_read);
+// profiles: the catalogue's device types and profiles in order, with every choice
+// (json: as one JSON document). catalogue_read: the profile data could be read in full.
+int run_profiles(const CProfileStore& store, bool catalogue_read, bool json = false);

@@ -2,6 +2,8 @@
 // dialog, so nothing to tick for after the conversion).
 #pragma once
 
+#include <vector>
+
 #include "batch_run.h"
 #include "progress_display.h"
 
@@ -18,7 +20,14 @@ private:
 // again with the others), so a long batch's log tells what went wrong as it happens.
 class CliRowStates final : public BatchRowStates {
 public:
+    // sources: those given to the batch run; their ends go to the display as well.
+    CliRowStates(const std::vector<JobSource>& sources, ProgressDisplay& display)
+        : sources_(sources), display_(display) {}
     void SourceStateChanged(int source_index, SourceState state, const QString& reason) override;
+
+private:
+    const std::vector<JobSource>& sources_;
+    ProgressDisplay& display_;
 };
 
 // A command line never powers the computer off or opens a file manager: neither is

@@ -13,6 +13,7 @@
 #include "output_options_model.h"
 #include "device_fit.h"
 #include "output_settings_check.h"
+#include "option_suggestion.h"
 #include "string_table.h"
 #include "time_text.h"
 
@@ -114,20 +115,22 @@ SourceTrim CliOptions::trim_for(std::size_t i) const {
 QString cli_usage() {
     return QStringLiteral(
         "Usage: clipvane-cli convert [options] FILE[@START-END]...\n"
-        "       clipvane-cli probe [options] FILE...\n"
-        "       clipvane-cli profiles\n"
+        "       clipvane-cli probe [--json] [options] FILE...\n"
+        "       clipvane-cli profiles [--json]\n"
         "       clipvane-cli check [--device NAME] [--json] FILE...\n"
         "       clipvane-cli --help\n"
+        "       clipvane-cli --version\n"
         "\n"
         "Converts video and audio files for Apple's portable players.\n"
         "  convert   converts every FILE (FILE@START-END: only that part of it)\n"
         "  probe     shows what the program reads of every FILE, with the estimated output\n"
         "            size for the chosen bit rates\n"
         "  profiles  lists the device types and their profiles with every choice; the\n"
-        "            preselected choice is marked with *\n"
+        "            preselected choice in brackets\n"
         "  check     says whether every FILE (MP4, M4V, M4A, MP3) plays on the device, or\n"
         "            on each device, and which field stops it; --json for scripts. Exit\n"
         "            status 0 plays, 1 does not, 2 cannot be read\n"
+        "  version   shows the program's version and the media libraries' it runs with\n"
         "\n"
         "Device and profile:\n"
         "  --device NAME                a device type of 'clipvane-cli profiles'; its first\n"
@@ -167,7 +170,7 @@ QString cli_usage() {
         "                               cover art, else its picture at 10 % of the kept\n"
         "                               part; music outputs the source's cover art]\n"
         "\n"
-        "Files:\n"
+        "Outputs and sources:\n"
         "  --output-dir DIR             folder for the outputs, one per source [current folder]\n"
         "  --join OUTPUT                join all sources into this one output file (a name\n"
         "                               without a folder: in --output-dir)\n"
@@ -194,6 +197,38 @@ QString cli_usage() {
         "                               for probe); without it, that is the fallback for\n"
         "                               files the built-in decoders cannot read\n"
         "\n"
+        "Output for people and programs:\n"
+        "  --json                       probe, profiles: one JSON document on the standard\n"
+        "                               output instead of the text\n"
+        "  --progress human|json        convert: json writes one JSON object a line on the\n"
+        "                               standard output for every progress step and at\n"
+        "                               every source's end, and the notes for people go to\n"
+        "                               the standard error; human shows the progress line\n"
+        "                               on a terminal, else one line per file [human]\n"
+        "  -q, --quiet                  say nothing but what went wrong\n"
+        "  -v, --verbose                also show the engine's log, with each encoder's\n"
+        "                               options and the picture filters\n"
+        "  -h, --help                   show this text\n"
+        "  Options take their value as --opt VALUE or --opt=VALUE; -- ends the options, so\n"
+        "  the FILEs after it may begin with a dash.\n"
+        "\n"
+        "Files:\n"
+        "  ~/.config/Tandrel/Clipvane Pro.conf\n"
+        "                               the output options Clipvane Pro saved (read only)\n"
+        "  ipodprof.dat                 the device profiles, next to the program or in\n"
+        "                               PREFIX/share/clipvane (read only)\n"
+        "  OUTPUT                       written under a hidden name in its folder\n"
+        "                               (.NAME.clipvane-XXXXXX.part), which becomes its name\n"
+        "                               once it is complete; a stopped conversion leaves\n"
+        "                               \"NAME (stopped).mp4\"\n"
+        "\n"
+        "Environment:\n"
+        "  XDG_CONFIG_HOME              where the saved options are [~/.config]\n"
+        "  LC_ALL, LC_MESSAGES, LANG    the language of the messages and the form of numbers\n"
+        "  GST_PLUGIN_PATH              more plug-ins for the system's media framework\n"
+        "  CLIPVANE_ENGINE_LOG=1        every engine and library message on the standard\n"
+        "                               error\n"
+        "\n"
         "Exit status: 0 all converted, 1 some file failed, 2 bad command line, output folder or\n"
         "profile data, 3 stopped (Ctrl+C: the file being written is finished first; a third\n"
         "Ctrl+C ends the program at once).\n");
@@ -209,6 +244,11 @@ CliParse parse_cli_arguments(const QStringList& arguments, const QString& workin
         parse.options.command = CliOptions::Command::Help;
         return parse;
     }
+    if (command == QLatin1String("--version") || command == QLatin1String("version")) {
+        parse.ok = true;
+        parse.options.command = CliOptions::Command::Version;
+        return parse;
+    }
     CliOptions::Command chosen = CliOptions::Command::Help;
     if (command == QLatin1String("convert"))
         chosen = CliOptions::Command::Convert;
@@ -217,7 +257,10 @@ CliParse parse_cli_arguments(const QStringList& arguments, const QString& workin
     else if (command == QLatin1String("profiles"))
         chosen = CliOptions::Command::Profiles;
     else
-        return failure(QStringLiteral("unknown command '%1'").arg(command));
+        return failure(
+            unknown_name_message(QStringLiteral("unknown command '%1'").arg(command), command,
+                                 {QStringLiteral("convert"), QStringLiteral("probe"), QStringLiteral("profiles"),
+                                  QStringLiteral("check"), QStringLiteral("version"), QStringLiteral("help")}));
 
     QCommandLineParser parser;
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
@@ -240,21 +283,37 @@ CliParse parse_cli_arguments(const QStringList& arguments, const QString& workin
     const QCommandLineOption no_cover(QStringLiteral("no-cover"));
     const QCommandLineOption directshow(QStringLiteral("directshow"));
     const QCommandLineOption strict(QStringLiteral("strict"));
+    const QCommandLineOption json(QStringLiteral("json")), progress = valued("progress");
+    const QCommandLineOption quiet(QStringList{QStringLiteral("quiet"), QStringLiteral("q")});
+    const QCommandLineOption verbose(QStringList{QStringLiteral("verbose"), QStringLiteral("v")});
+    QList<QCommandLineOption> offered{help_option, quiet, verbose};
     if (chosen == CliOptions::Command::Profiles) {
-        parser.addOption(help_option);
+        offered << json;
     } else {
-        parser.addOptions({help_option, format, video_codec, size, keep_aspect, video_bitrate, frame_rate, audio_codec,
-                           channels, audio_bitrate, sample_rate, volume, cpu, device, profile, directshow});
-        if (chosen == CliOptions::Command::Convert) {
-            parser.addOptions({output_dir, join, start, end, on_exists, threads, audio_track});
-            parser.addOptions({subtitles, burn_subtitles});
-            parser.addOptions({title, artist, comment, no_cover, strict});
-        }
+        offered << QList{format,     video_codec, size,     keep_aspect,   video_bitrate,
+                         frame_rate, audio_codec, channels, audio_bitrate, sample_rate,
+                         volume,     cpu,         device,   profile,       directshow};
+        if (chosen == CliOptions::Command::Probe) offered << json;
+        if (chosen == CliOptions::Command::Convert)
+            offered << QList{output_dir, join,   start,  end,     on_exists, threads,        audio_track,
+                             subtitles,  burn_subtitles, title,   artist,    comment,        no_cover,
+                             progress,   strict};
     }
+    parser.addOptions(offered);
 
     QStringList command_arguments = arguments.mid(2);
     command_arguments.prepend(arguments.at(0));
-    if (!parser.parse(command_arguments)) return failure(parser.errorText());
+    if (!parser.parse(command_arguments)) {
+        // An option of another command, or a typing slip: say which known one is nearest.
+        if (!parser.unknownOptionNames().isEmpty()) {
+            const QString typed = parser.unknownOptionNames().first();
+            QStringList known;
+            for (const QCommandLineOption& option : offered) known << option.names().first();
+            return failure(unknown_name_message(QStringLiteral("unknown option '--%1' for %2").arg(typed, command),
+                                                typed, known, QStringLiteral("--")));
+        }
+        return failure(parser.errorText());
+    }
     if (parser.isSet(help_option)) {
         parse.ok = true;
         parse.options.command = CliOptions::Command::Help;
@@ -266,6 +325,17 @@ CliParse parse_cli_arguments(const QStringList& arguments, const QString& workin
 
     CliOptions& options = parse.options;
     options.command = chosen;
+    if (parser.isSet(quiet) && parser.isSet(verbose))
+        return failure(QStringLiteral("--quiet and --verbose cannot be given together"));
+    if (parser.isSet(quiet)) options.verbosity = CliOptions::Verbosity::Quiet;
+    if (parser.isSet(verbose)) options.verbosity = CliOptions::Verbosity::Verbose;
+    options.json = chosen != CliOptions::Command::Convert && parser.isSet(json);
+    if (chosen == CliOptions::Command::Convert && parser.isSet(progress)) {
+        if (parser.value(progress) == QLatin1String("json"))
+            options.progress = CliOptions::ProgressForm::Json;
+        else if (parser.value(progress) != QLatin1String("human"))
+            return failure(QStringLiteral("--progress must be human or json"));
+    }
     if (chosen == CliOptions::Command::Profiles) {
         if (!parser.positionalArguments().isEmpty()) return failure(QStringLiteral("profiles takes no files"));
         parse.ok = true;

@@ -1,6 +1,7 @@
 // The command line of clipvane-cli: what it accepts and what it means.
 //
 //   clipvane-cli --help
+//   clipvane-cli --version
 //   clipvane-cli profiles
 //   clipvane-cli probe [options] FILE...
 //   clipvane-cli convert [options] FILE[@START-END]...
@@ -40,7 +41,7 @@ struct SourceTrim {
 };
 
 struct CliOptions {
-    enum class Command { Help, Convert, Probe, Profiles };
+    enum class Command { Help, Version, Convert, Probe, Profiles };
     enum class OnExists { Rename, Overwrite, Ask };
 
     Command command = Command::Help;
@@ -65,6 +66,14 @@ struct CliOptions {
     bool no_cover = false;           // --no-cover: the outputs carry no cover picture
     bool strict = false;             // --strict: a choice beyond the named device is refused, not lowered
     QStringList warnings;            // what resolve_output_settings changed to fit the named device
+    // For scripts and logs: --json (probe, profiles) writes one JSON document instead
+    // of the text; --progress json (convert) one JSON object a line instead of the
+    // progress line; --quiet says only what went wrong, --verbose also the engine's log.
+    enum class Verbosity { Quiet, Normal, Verbose };
+    enum class ProgressForm { Human, Json };
+    bool json = false;
+    ProgressForm progress = ProgressForm::Human;
+    Verbosity verbosity = Verbosity::Normal;
 
     // The output options given explicitly, in the order of the usage text.
     std::vector<std::pair<QString OutputSettings::*, QString>> text_overrides;

@@ -8,6 +8,7 @@
 #include <poll.h>
 #include <unistd.h>
 
+#include "cli_output.h"
 #include "stop_request.h"
 
 #include "local_path.h"
@@ -38,7 +39,7 @@ void CliQuestions::show_message(const QString& text, Icon icon) {
     QString line = text;
     while (line.endsWith(QLatin1Char('\n'))) line.chop(1);
     if (icon == Icon::Information)
-        print_output(line);
+        print_note(line);
     else
         print_error(line);
 }
@@ -52,10 +53,10 @@ JobQuestions::ExistingOutputAnswer CliQuestions::ask_existing_output_in_batch(co
                                                                               const QString& proposed_path) {
     switch (options_.on_exists) {
         case CliOptions::OnExists::Overwrite:
-            print_error(QStringLiteral("Overwriting %1").arg(existing_path));
+            print_remark(QStringLiteral("Overwriting %1").arg(existing_path));
             return {ExistingOutput::Overwrite, false};
         case CliOptions::OnExists::Rename:
-            print_error(QStringLiteral("%1 exists, writing %2").arg(existing_path, proposed_path));
+            print_remark(QStringLiteral("%1 exists, writing %2").arg(existing_path, proposed_path));
             return {ExistingOutput::UseProposed, false};
         case CliOptions::OnExists::Ask:
             break;

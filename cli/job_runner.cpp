@@ -27,8 +27,9 @@ struct RunWatch {
 void on_progress_sent(void* receiver, int command) {
     auto* watch = static_cast<RunWatch*>(receiver);
     if (command != kEngineProgressLineReady) return;
-    watch->view.update(ProgressLine::parse(QString::fromLocal8Bit(engine_progress_text())));
-    watch->display.show(watch->view);
+    const ProgressLine line = ProgressLine::parse(QString::fromLocal8Bit(engine_progress_text()));
+    watch->view.update(line);
+    watch->display.show(watch->view, line);
 }
 
 void on_run_posted(void* receiver, int command) {

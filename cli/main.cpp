@@ -5,11 +5,17 @@
 #include <QFileInfo>
 #include <QStringList>
 
+extern "C" {
+#include <libavutil/log.h>
+}
+
 #include "app_settings.h"
 #include "batch_driver.h"
 #include "check_command.h"
 #include "cli_options.h"
+#include "cli_output.h"
 #include "cli_questions.h"
+#include "cli_version.h"
 #include "engine.h"
 #include "engine_threads.h"
 #include "local_path.h"
@@ -81,14 +87,19 @@ int main(int argc, char** argv) {
         return kExitUsage;
     }
     CliOptions& options = parse.options;
+    set_cli_verbosity(options.verbosity, options.progress == CliOptions::ProgressForm::Json);
     if (options.command == CliOptions::Command::Help) {
         std::fputs(cli_usage().toLocal8Bit().constData(), stdout);
+        return kExitConverted;
+    }
+    if (options.command == CliOptions::Command::Version) {
+        print_output(cli_version_text());
         return kExitConverted;
     }
 
     CliProfileMessages messages;
     CProfileStore store(messages);
-    if (options.command == CliOptions::Command::Profiles) return run_profiles(store, !messages.shown);
+    if (options.command == CliOptions::Command::Profiles) return run_profiles(store, !messages.shown, options.json);
 
     if (options.command == CliOptions::Command::Convert && store.problem() == CProfileStore::LoadProblem::Damaged)
         return kExitUsage;
@@ -112,11 +123,13 @@ int main(int argc, char** argv) {
         if (created) {
             const QString folder = options.join_output.isEmpty() ? options.settings.output_folder
                                                                  : QFileInfo(options.join_output).absolutePath();
-            print_output(clipvane_string(strings::kOutputFolderCreated).arg(folder));
+            print_note(clipvane_string(strings::kOutputFolderCreated).arg(folder));
         }
     }
 
     engine_init();
+    // --verbose: the engine's and the libraries' log, each encoder's options, the filters.
+    if (options.verbosity == CliOptions::Verbosity::Verbose) engine_set_log_echo(AV_LOG_VERBOSE);
     const int exit_code = options.command == CliOptions::Command::Probe ? run_probe(options) : run_convert(options);
     engine_shutdown();
     return exit_code;

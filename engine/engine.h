@@ -102,6 +102,11 @@ int engine_init();
 int engine_shutdown();
 const char* engine_last_error();
 int engine_reset();
+// Also writes the engine's and the libraries' log messages up to this FFmpeg log level
+// to the standard error (AV_LOG_VERBOSE, 40: what a verbose command line shows, with
+// the options each encoder is opened with and the picture filters); AV_LOG_QUIET (-8),
+// the start, writes none. The last-error text is kept either way.
+void engine_set_log_echo(int max_level);
 
 // ---- Settings used by the front ends -----------------------------------------
 int engine_set_output_format(const char* name);

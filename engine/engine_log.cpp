@@ -8,6 +8,7 @@
 #include <mutex>
 
 extern "C" {
+#include <libavutil/log.h>
 #include <libavutil/parseutils.h>
 }
 
@@ -25,6 +26,7 @@ namespace {
 std::mutex log_mutex;            // decoder and encoder threads log too
 bool previous_ended_line = true; // the previous kept message's format contained a newline
 std::atomic<uint64_t> kept_messages{0};
+std::atomic<int> echo_level{AV_LOG_QUIET};  // engine_set_log_echo
 
 // For development only: CLIPVANE_ENGINE_LOG=1 echoes every message (any level) to stderr.
 bool echo_everything() {
@@ -40,6 +42,12 @@ void log_callback(void* avcl, int level, const char* fmt, va_list args) {
         va_list copy;
         va_copy(copy, args);
         std::vfprintf(stderr, fmt, copy);
+        va_end(copy);
+    } else if (level <= echo_level.load(std::memory_order_relaxed)) {
+        // The libraries' own form: "[libx264 @ 0x...] ...", repeats folded.
+        va_list copy;
+        va_copy(copy, args);
+        av_log_default_callback(avcl, level, fmt, copy);
         va_end(copy);
     }
     if (level > AV_LOG_ERROR || !fmt) return;
@@ -64,6 +72,12 @@ void log_callback(void* avcl, int level, const char* fmt, va_list args) {
 
 void install_log_callback() { av_log_set_callback(log_callback); }
 
+void set_log_echo(int max_level) {
+    echo_level.store(max_level);
+    // The default writer leaves out what is above the libraries' level.
+    av_log_set_level(std::max(max_level, AV_LOG_INFO));
+}
+
 uint64_t error_message_count() { return kept_messages.load(); }
 
 void log_error(void* avcl, const char* fmt, ...) {
@@ -85,3 +99,5 @@ bool parse_time_us(const char* text, int64_t* out_us) {
 } // namespace engine
 
 const char* engine_last_error() { return engine::state().last_error; }
+
+void engine_set_log_echo(int max_level) { engine::set_log_echo(max_level); }

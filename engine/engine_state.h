@@ -212,6 +212,7 @@ void log_error(void* avcl, const char* fmt, ...) __attribute__((format(printf, 2
 // it does not fit.
 void copy_text(char* field, size_t size, const char* text);
 void install_log_callback();
+void set_log_echo(int max_level);
 
 // Parses "%ld.%03d" seconds, plain seconds or hh:mm:ss[.fff]; empty or null is 0.
 // Returns false on text it cannot read.

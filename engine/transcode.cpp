@@ -281,6 +281,21 @@ int drain_decoders(Run& run, int first_file, int last_file) {
     return 0;
 }
 
+// For a verbose log: the options an encoder was opened with, those that differ from
+// its defaults, its own (the codec's private ones) included.
+void log_encoder_options(AVCodecContext* enc) {
+    if (av_log_get_level() < AV_LOG_VERBOSE) return;
+    char* common = nullptr;
+    char* own = nullptr;
+    av_opt_serialize(enc, AV_OPT_FLAG_ENCODING_PARAM, AV_OPT_SERIALIZE_SKIP_DEFAULTS, &common, '=', ' ');
+    if (enc->priv_data)
+        av_opt_serialize(enc->priv_data, AV_OPT_FLAG_ENCODING_PARAM, AV_OPT_SERIALIZE_SKIP_DEFAULTS, &own, '=', ' ');
+    av_log(enc, AV_LOG_VERBOSE, "encoder options: %s%s%s\n", common ? common : "", common && own && *own ? " " : "",
+           own ? own : "");
+    av_free(common);
+    av_free(own);
+}
+
 bool open_encoders(Run& run) {
     auto& s = state();
     for (size_t i = 0; i < s.out_slots.size(); ++i) {
@@ -331,6 +346,7 @@ bool open_encoders(Run& run) {
             return false;
         }
         out.encoder_open = true;
+        log_encoder_options(slot.enc);
         avcodec_parameters_from_context(out.stream->codecpar, slot.enc);
         if (slot.type == AVMEDIA_TYPE_VIDEO) declare_colour_in_headers(out.stream);
         if (slot.type == AVMEDIA_TYPE_SUBTITLE)

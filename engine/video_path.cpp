@@ -282,7 +282,7 @@ bool plan_pictures(OutputRecord& rec, const PictureShape& shape, bool full) {
         rec.graph.reset();
         return true;
     }
-    av_log(nullptr, AV_LOG_DEBUG, "picture filters: %s\n", chain.c_str());
+    av_log(nullptr, AV_LOG_VERBOSE, "picture filters: %s\n", chain.c_str());
     auto graph = std::make_unique<PictureGraph>();
     // Slices on several threads pay off for work on the source's full pictures (a
     // deinterlacer, a tone-map); for a scale and pad alone the hand-offs cost more than

@@ -7,6 +7,7 @@
 #include <QVBoxLayout>
 
 #include "CModuleVersion.h"
+#include "app_version.h"
 #include "command_ids.h"
 #include "string_table.h"
 
@@ -30,10 +31,15 @@ CAboutDlg::CAboutDlg(QWidget* parent) : QDialog(parent) {
     product_line_->setTextInteractionFlags(Qt::TextSelectableByMouse);
     auto* description = new QLabel(clipvane_string(shell_text::kAboutDescription), this);
     description->setWordWrap(true);
+    // The media libraries the program runs with, as `clipvane-cli --version` lists them.
+    auto* libraries = new QLabel(app_version::library_versions().join(QLatin1Char('\n')), this);
+    libraries->setObjectName(QStringLiteral("libraries"));
+    libraries->setTextInteractionFlags(Qt::TextSelectableByMouse);
 
     auto* texts = new QVBoxLayout;
     texts->addWidget(product_line_);
     texts->addWidget(description);
+    texts->addWidget(libraries);
     texts->addStretch();
     auto* top = new QHBoxLayout;
     top->addWidget(icon);

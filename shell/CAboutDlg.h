@@ -1,4 +1,5 @@
-// "About Clipvane Pro": the program's icon, product name and version, and an OK button.
+// "About Clipvane Pro": the program's icon, product name and version, the media
+// libraries' versions, and an OK button.
 #pragma once
 
 #include <QDialog>

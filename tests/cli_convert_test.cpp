@@ -352,15 +352,19 @@ TEST(CliConvert, JoinsTheTrimmedPartsOfEverySourceIntoOneFile) {
 }
 
 // Starts the program and returns once the conversion is under way (its first progress
-// report), with what it wrote to stderr so far; false when it ended before.
-bool start_until_progress(QProcess& process, const QStringList& arguments, QByteArray* err) {
+// report, followed as programs follow it: into a pipe the progress line comes only at
+// the end), with what it wrote to stderr so far; false when it ended before.
+bool start_until_progress(QProcess& process, QStringList arguments, QByteArray* err) {
+    arguments.insert(1, QStringLiteral("--progress=json"));
     process.start(cli_program(), arguments);
     if (!process.waitForStarted()) return false;
-    while (!err->contains("progress") && process.state() == QProcess::Running) {
+    QByteArray out;
+    while (!out.contains("\"event\":\"progress\"") && process.state() == QProcess::Running) {
         process.waitForReadyRead(1000);
+        out += process.readAllStandardOutput();
         *err += process.readAllStandardError();
     }
-    return err->contains("progress");
+    return out.contains("\"event\":\"progress\"");
 }
 
 // A clip that converts for many seconds at a low CPU share, made once per process.
@@ -460,7 +464,9 @@ TEST(CliConvert, FolderDeletedDuringTheRunFailsAndSaysSo) {
     EXPECT_TRUE(QString::fromLocal8Bit(err).contains("Could not save '" + folder + "/gone_folder.mp4'"))
         << err.toStdString();
     EXPECT_TRUE(err.contains("No such file or directory")) << err.toStdString();
-    EXPECT_FALSE(out.contains(clipvane_string(strings::kFinishedSuccessfully))) << out.toStdString();
+    // With --progress json the notes for people go to the standard error.
+    EXPECT_FALSE((out + QString::fromLocal8Bit(err)).contains(clipvane_string(strings::kFinishedSuccessfully)))
+        << out.toStdString();
     EXPECT_FALSE(QFileInfo::exists(folder));
 }
 

@@ -297,14 +297,16 @@ TEST(CliTags, StoppedRunLeavesAPlayableFileWithItsIndex) {
     const QString source = fixtures::clip(QStringLiteral("tags_stop.mp4"), 20.0, 640, 480, 30);
     const QString folder = fresh_folder(QStringLiteral("tags_stopped"));
     QProcess process;
-    process.start(fixtures::cli_program(), {"convert", "--cpu", "10", "--output-dir", folder, source});
+    // The first progress report says the conversion is under way.
+    process.start(fixtures::cli_program(),
+                  {"convert", "--progress=json", "--cpu", "10", "--output-dir", folder, source});
     ASSERT_TRUE(process.waitForStarted());
-    QByteArray err;
-    while (!err.contains("progress") && process.state() == QProcess::Running) {
+    QByteArray out;
+    while (!out.contains("\"event\":\"progress\"") && process.state() == QProcess::Running) {
         process.waitForReadyRead(1000);
-        err += process.readAllStandardError();
+        out += process.readAllStandardOutput();
     }
-    ASSERT_TRUE(err.contains("progress")) << err.toStdString();
+    ASSERT_TRUE(out.contains("\"event\":\"progress\"")) << out.toStdString();
     ::kill(static_cast<pid_t>(process.processId()), SIGINT);
     ASSERT_TRUE(process.waitForFinished(120000));
     EXPECT_EQ(process.exitCode(), 3);

@@ -4,6 +4,7 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QProcess>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -82,6 +83,9 @@ TEST(AboutBox, ShowsProductNameAndVersion) {
     CAboutDlg dialog;
     EXPECT_EQ(dialog.productLine(), QStringLiteral("Clipvane Pro ") + QString::fromUtf8(app_version::version()));
     EXPECT_EQ(dialog.windowTitle(), QStringLiteral("About Clipvane Pro"));
+    const auto* libraries = dialog.findChild<QLabel*>(QStringLiteral("libraries"));
+    ASSERT_NE(libraries, nullptr);
+    EXPECT_EQ(libraries->text(), app_version::library_versions().join(QLatin1Char('\n')));
 }
 
 TEST(WebLinks, OpenThroughTheDesktopAndRefuseMalformedAddresses) {
