@@ -11,13 +11,16 @@
 #include <QSplashScreen>
 #include <QTimer>
 #include <QTranslator>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 
 #include "CDlgTipOfDay.h"
 #include "CMainFrame.h"
 #include "app_settings.h"
 #include "app_version.h"
 #include "command_ids.h"
+#include "command_line_handover.h"
 #include "data_files.h"
 #include "display_check.h"
 #include "engine.h"
@@ -68,6 +71,11 @@ QStringList files_named(int argc, char** argv) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (command_line_handover::IsForCommandLine(argc, argv)) {
+        command_line_handover::RunCommandLine(argv);
+        std::fprintf(stderr, "clipvane: clipvane-cli: %s\n", std::strerror(errno));
+        return 127;
+    }
     if (!display_check::DisplayAvailable()) {
         std::fprintf(stderr, "%s\n", clipvane_string(shell_text::kNoDisplay).toLocal8Bit().constData());
         return 2;

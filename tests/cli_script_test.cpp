@@ -62,6 +62,25 @@ TEST(CliScript, VersionNamesTheProgramAndTheLibrariesItRunsWith) {
     }
 }
 
+// The installed `clipvane` is the desktop program; the commands of the command line
+// given to it are run by clipvane-cli, so `clipvane convert ...` works as the manual page
+// says, with or without a display.
+TEST(CliScript, TheDesktopProgramHandsCommandsToTheCommandLine) {
+    const QString desktop = QStringLiteral(CLIPVANE_BIN_DIR "/clipvane");
+    const QList<QStringList> cases{{QStringLiteral("version")},
+                                   {QStringLiteral("--version")},
+                                   {QStringLiteral("profiles"), QStringLiteral("--json")},
+                                   {QStringLiteral("convert"), QStringLiteral("--devcie")}};
+    for (const QStringList& arguments : cases) {
+        SCOPED_TRACE(arguments.join(QLatin1Char(' ')).toStdString());
+        const CliRun by_desktop = fixtures::run_program(desktop, arguments);
+        const CliRun by_cli = run_cli(arguments);
+        EXPECT_EQ(by_desktop.exit_code, by_cli.exit_code) << by_desktop.err.toStdString();
+        EXPECT_EQ(by_desktop.out, by_cli.out);
+        EXPECT_EQ(by_desktop.err, by_cli.err);
+    }
+}
+
 // --opt=value, "--", -h, and a slip answered with the nearest known name.
 TEST(CliScript, ArgumentsAsPeopleTypeThem) {
     struct Case {
