@@ -561,7 +561,7 @@ Fréquence d&apos;échantillonnage audio.</translation>
     </message>
     <message>
         <source>Total Source File Size: %.2f MB</source>
-        <translation>Taille totale des sources : %.2f Mo</translation>
+        <translation>Taille totale des sources : %.2f MB</translation>
     </message>
     <message>
         <source>Keep Aspect Ratio</source>
@@ -585,11 +585,11 @@ Essayez de l&apos;ajouter de nouveau avec « Ajouter (Directshow) », ou cliquez
     </message>
     <message>
         <source> Target Size: %.2f MB</source>
-        <translation> Taille cible : %.2f Mo</translation>
+        <translation> Taille cible : %.2f MB</translation>
     </message>
     <message>
         <source> Target Size: %.2f GB</source>
-        <translation> Taille cible : %.2f Go</translation>
+        <translation> Taille cible : %.2f GB</translation>
     </message>
     <message>
         <source>CPU Usage</source>
@@ -597,7 +597,7 @@ Essayez de l&apos;ajouter de nouveau avec « Ajouter (Directshow) », ou cliquez
     </message>
     <message>
         <source>Total Target File Size (Estimate): %.2f GB</source>
-        <translation>Taille totale estimée des sorties : %.2f Go</translation>
+        <translation>Taille totale estimée des sorties : %.2f GB</translation>
     </message>
     <message>
         <source>Can not open this video file, Decoder not found or not a valid video file:</source>
@@ -605,11 +605,11 @@ Essayez de l&apos;ajouter de nouveau avec « Ajouter (Directshow) », ou cliquez
     </message>
     <message>
         <source>Total Target File Size (Estimate): %.2f MB</source>
-        <translation>Taille totale estimée des sorties : %.2f Mo</translation>
+        <translation>Taille totale estimée des sorties : %.2f MB</translation>
     </message>
     <message>
         <source>Total Source File Size: %.2f GB</source>
-        <translation>Taille totale des sources : %.2f Go</translation>
+        <translation>Taille totale des sources : %.2f GB</translation>
     </message>
     <message>
         <source>Output Options</source>
@@ -817,7 +817,7 @@ Le système indique : %2</translation>
     </message>
     <message>
         <source>Move &amp;Up</source>
-        <translation>Monter (&amp;U)</translation>
+        <translation>&amp;Monter</translation>
     </message>
     <message>
         <source>Move &amp;Down</source>
