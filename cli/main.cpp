@@ -23,6 +23,7 @@ extern "C" {
 #include "profile_store.h"
 #include "stop_request.h"
 #include "string_table.h"
+#include "ui_language.h"
 
 namespace {
 
@@ -61,8 +62,9 @@ QStringList arguments_of(int argc, char** argv) {
 // folder for a command line that never uses it.
 bool options_pane_saved() {
     app_settings::Store store;
-    for (const char* key : {"Device Type", "Device Model", "Format", "Video Codec", "Video Bitrate", "Audio Codec",
-                            "Audio Bitrate", "Audio Sample Rate"}) {
+    using namespace app_settings;
+    for (const char* key :
+         {kDeviceType, kProfile, kFormat, kVideoCodec, kVideoBitrate, kAudioCodec, kAudioBitrate, kSampleRate}) {
         if (store->contains(QString::fromLatin1(key))) return true;
     }
     return false;
@@ -75,6 +77,10 @@ int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     QCoreApplication::setOrganizationName(QString::fromLatin1(app_settings::kOrganization));
     QCoreApplication::setApplicationName(QString::fromLatin1(app_settings::kApplication));
+    // The messages speak the user's language, from the same translations as the desktop's.
+    if (const ui_language::Choice language = ui_language::Install(); !language.unusable_language_file.isEmpty())
+        print_error(QStringLiteral("clipvane-cli: %1")
+                        .arg(ui_language::UnusableLanguageFileMessage(language.unusable_language_file)));
 
     if (argc > 1 && QByteArray(argv[1]) == "check") return run_check_command(arguments_of(argc, argv));
 

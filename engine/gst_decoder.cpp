@@ -112,7 +112,7 @@ bool framework_ready(std::string* error) {
 }
 
 // Finds the file a source path names. A bare name (no folder at all) is looked for in
-// the current folder and then along PATH, as the Windows search path does.
+// the current folder and then along PATH, so a script may name a file without a folder.
 bool locate_source(const std::string& path, std::string* full_path, std::string* error) {
     namespace fs = std::filesystem;
     std::string located = path;

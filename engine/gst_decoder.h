@@ -1,7 +1,7 @@
 // Decoding through GStreamer, the system's own media framework, for the "directshow"
 // input format.
 //
-// GstFileHandler plays the part of a Video for Windows file handler: the format opens
+// GstFileHandler is the file handler the "directshow" format reads through: it opens
 // a path, asks for the file and stream descriptions, and reads pictures by frame number
 // and sound by sample number. Behind it every stream has a pipeline of its own
 // (file -> decodebin -> videorate/videoconvert or audioconvert -> appsink), so a seek in
@@ -33,7 +33,7 @@ enum GstHandlerResult : long {
     kHandlerBufferTooSmall = 6,
 };
 
-// One stream described the way a Video for Windows stream header describes it.
+// One stream as the format needs it: its type, time base, length and picture or sound form.
 struct DecodedStreamHeader {
     DecodedStreamType type = DecodedStreamType::Video;
     uint32_t scale = 1;  // time base = scale / rate

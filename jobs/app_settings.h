@@ -1,5 +1,6 @@
 // Where the program keeps the user's choices: QSettings("Tandrel", "Clipvane Pro"),
-// group "Settings" (the registry key of the Windows build, an INI file elsewhere).
+// group "Settings" (an INI file under the user's configuration folder). Every key the
+// program reads or writes, and the default of each value, is named here once.
 #pragma once
 
 #include <QSettings>
@@ -32,6 +33,52 @@ inline constexpr char kShowScreenTips[] = "Show ScreenTips";
 inline constexpr char kShortcutsInScreenTips[] = "Shortcuts In ScreenTips";
 inline constexpr char kTipsAtStartup[] = "Show Tips At Startup";
 inline constexpr char kTipIndex[] = "Tip Index";
+
+// The output options the pane saves at Start and at exit, with their defaults (used when
+// a key is missing or its value cannot be used).
+inline constexpr char kJoinIntoOne[] = "Merge";
+inline constexpr char kDefaultJoinIntoOne[] = "False";
+inline constexpr char kOutputFolder[] = "Last Output Path";  // default: the user's video folder
+inline constexpr char kDeviceType[] = "Device Type";
+inline constexpr char kDefaultDeviceType[] = "iPod 5G/Classic/Nano 3";
+// The device type's earlier spelling, which settings saved before may still hold; it
+// selects the same device.
+inline constexpr char kDeviceTypeEarlierSpelling[] = "iPod 5G/Classic/Nono 3";
+inline constexpr char kProfile[] = "Device Model";
+inline constexpr char kDefaultProfile[] = "Normal Quality";
+inline constexpr char kFormat[] = "Format";
+inline constexpr char kDefaultFormat[] = "Video";
+inline constexpr char kVideoCodec[] = "Video Codec";
+inline constexpr char kDefaultVideoCodec[] = "MPEG4";
+inline constexpr char kVideoSize[] = "Video Size";
+inline constexpr char kDefaultVideoSize[] = "320x240";
+inline constexpr char kKeepAspectRatio[] = "Keep Ratio";
+inline constexpr char kDefaultKeepAspectRatio[] = "True";
+inline constexpr char kVideoBitrate[] = "Video Bitrate";
+inline constexpr char kDefaultVideoBitrate[] = "1200";
+inline constexpr char kFrameRate[] = "Video Framerate";
+inline constexpr char kDefaultFrameRate[] = "Source";
+inline constexpr char kAudioCodec[] = "Audio Codec";
+inline constexpr char kDefaultAudioCodec[] = "AAC";
+inline constexpr char kChannels[] = "Audio Channel";
+inline constexpr char kDefaultChannels[] = "Stereo";
+inline constexpr char kAudioBitrate[] = "Audio Bitrate";
+inline constexpr char kDefaultAudioBitrate[] = "160";
+inline constexpr char kSampleRate[] = "Audio Sample Rate";
+inline constexpr char kDefaultSampleRate[] = "48000";
+inline constexpr char kVolume[] = "Audio Volume";
+inline constexpr int kDefaultVolumePercent = 100;
+inline constexpr char kCpuUsage[] = "CPU Usage";
+inline constexpr int kDefaultCpuUsagePercent = 100;
+
+// The progress dialog's check boxes ("True"/"False"): open the output folder and power
+// off after the batch, show the preview while converting.
+inline constexpr char kOpenFolder[] = "Open Folder";
+inline constexpr bool kDefaultOpenFolder = true;
+inline constexpr char kShutDown[] = "ShutDown";
+inline constexpr bool kDefaultShutDown = false;
+inline constexpr char kPreview[] = "Preview";
+inline constexpr bool kDefaultPreview = true;
 
 // The settings store, already inside the "Settings" group.
 class Store {

@@ -7,6 +7,7 @@
 
 #include "decimal_text.h"
 #include "local_path.h"
+#include "string_table.h"
 #include "time_text.h"
 
 bool source_path_fits(const QString& path) {
@@ -14,7 +15,7 @@ bool source_path_fits(const QString& path) {
 }
 
 QString path_too_long_message(const QString& path) {
-    return QStringLiteral("The path is too long to be used (at most %1 bytes):\n%2").arg(kMaxSourcePathBytes).arg(path);
+    return clipvane_string(strings::kPathTooLong).arg(kMaxSourcePathBytes).arg(path);
 }
 
 QString default_output_name(const QString& source_path) {

@@ -48,16 +48,16 @@ CREATE TABLE t_profile (
 -- The device type's spelling is the options' built-in default and must not change;
 -- its first profile carries exactly the built-in default values.
 INSERT INTO t_profile (t_name, m_name, format, v_codec, v_size, v_bitrate, v_framerate, a_codec, a_channel, a_bitrate, a_rate) VALUES
-    ('iPod 5G/Classic/Nono 3', '00Normal Quality',
+    ('iPod 5G/Classic/Nano 3', '00Normal Quality',
      'Video*', 'MPEG4*', '320x240*', '768;1000;1200*;1500', '23.976;25;29.97;30;Source*',
      'AAC*', 'Mono;Stereo*', '96;128;160*', '32000;44100;48000*'),
-    ('iPod 5G/Classic/Nono 3', '01High Quality',
+    ('iPod 5G/Classic/Nano 3', '01High Quality',
      'Video*', 'MPEG4*', '320x240*', '1500;2000*;2500', '23.976;25;29.97;30;Source*',
      'AAC*', 'Mono;Stereo*', '128;160*', '44100;48000*'),
-    ('iPod 5G/Classic/Nono 3', '02H.264 Normal Quality',
+    ('iPod 5G/Classic/Nano 3', '02H.264 Normal Quality',
      'Video*', 'H264*', '320x240*', '384;512;640;768*', '23.976;25;29.97;30;Source*',
      'AAC*', 'Mono;Stereo*', '96;128;160*', '32000;44100;48000*'),
-    ('iPod 5G/Classic/Nono 3', '03Music Only (MP3)',
+    ('iPod 5G/Classic/Nano 3', '03Music Only (MP3)',
      'Music*', 'MPEG4*', '320x240*', '1200*', '29.97*',
      'AAC;MP3*', 'Mono;Stereo*', '128;160;192*;256;320', '32000;44100*;48000');
 

@@ -58,26 +58,23 @@ struct TextItemKey {
     const char* builtin_default;
     bool (*usable)(const QString&);
 };
+using namespace app_settings;
 const TextItemKey kTextItems[] = {
-    {kItemJoinIntoOne, "Merge", "False", is_flag},
-    {kItemOutputFolder, "Last Output Path", "", is_usable_path_text},
-    {kItemDeviceType, "Device Type", "iPod 5G/Classic/Nono 3", is_usable_name},
-    {kItemProfile, "Device Model", "Normal Quality", is_usable_name},
-    {kItemFormat, "Format", "Video", is_format},
-    {kItemVideoCodec, "Video Codec", "MPEG4", is_video_codec},
-    {kItemVideoSize, "Video Size", "320x240", is_size_to_normalise},
-    {kItemKeepAspectRatio, "Keep Ratio", "True", is_flag},
-    {kItemVideoBitrate, "Video Bitrate", "1200", is_video_bitrate},
-    {kItemFrameRate, "Video Framerate", "Source", is_frame_rate},
-    {kItemAudioCodec, "Audio Codec", "AAC", is_audio_codec},
-    {kItemChannels, "Audio Channel", "Stereo", is_channel_mode},
-    {kItemAudioBitrate, "Audio Bitrate", "160", is_audio_bitrate},
-    {kItemSampleRate, "Audio Sample Rate", "48000", is_sample_rate},
+    {kItemJoinIntoOne, kJoinIntoOne, kDefaultJoinIntoOne, is_flag},
+    {kItemOutputFolder, kOutputFolder, "", is_usable_path_text},
+    {kItemDeviceType, kDeviceType, kDefaultDeviceType, is_usable_name},
+    {kItemProfile, kProfile, kDefaultProfile, is_usable_name},
+    {kItemFormat, kFormat, kDefaultFormat, is_format},
+    {kItemVideoCodec, kVideoCodec, kDefaultVideoCodec, is_video_codec},
+    {kItemVideoSize, kVideoSize, kDefaultVideoSize, is_size_to_normalise},
+    {kItemKeepAspectRatio, kKeepAspectRatio, kDefaultKeepAspectRatio, is_flag},
+    {kItemVideoBitrate, kVideoBitrate, kDefaultVideoBitrate, is_video_bitrate},
+    {kItemFrameRate, kFrameRate, kDefaultFrameRate, is_frame_rate},
+    {kItemAudioCodec, kAudioCodec, kDefaultAudioCodec, is_audio_codec},
+    {kItemChannels, kChannels, kDefaultChannels, is_channel_mode},
+    {kItemAudioBitrate, kAudioBitrate, kDefaultAudioBitrate, is_audio_bitrate},
+    {kItemSampleRate, kSampleRate, kDefaultSampleRate, is_sample_rate},
 };
-constexpr char kVolumeKey[] = "Audio Volume";
-constexpr char kCpuUsageKey[] = "CPU Usage";
-constexpr int kDefaultVolume = 100;
-constexpr int kDefaultCpuUsage = 100;
 
 const QString kMusic = QStringLiteral("Music");
 
@@ -105,6 +102,14 @@ int read_int(QSettings& settings, const char* key, int fallback, OutputOptionsMo
     return used;
 }
 
+// A device type by its name today: settings saved (or a command line written) with the
+// earlier spelling of a device still select it.
+QString device_type_now(const QString& name) {
+    return name == QLatin1String(app_settings::kDeviceTypeEarlierSpelling)
+               ? QString::fromLatin1(app_settings::kDefaultDeviceType)
+               : name;
+}
+
 }  // namespace
 
 OutputOptionsModel::OutputOptionsModel(CProfileStore& store) : store_(store) {
@@ -115,8 +120,8 @@ void OutputOptionsModel::set_builtin_defaults(const QString& output_folder) {
     items_.clear();
     for (const TextItemKey& entry : kTextItems) item(entry.item).value = QString::fromLatin1(entry.builtin_default);
     item(kItemOutputFolder).value = output_folder;
-    volume_ = kDefaultVolume;
-    cpu_usage_ = kDefaultCpuUsage;
+    volume_ = app_settings::kDefaultVolumePercent;
+    cpu_usage_ = app_settings::kDefaultCpuUsagePercent;
 }
 
 void OutputOptionsModel::restore_defaults() {
@@ -138,7 +143,8 @@ std::vector<OutputOptionsModel::SettingFallback> OutputOptionsModel::restore_set
         const bool remembered = settings->contains(key);
         // The settings file is outside input (edited by hand, damaged, written by another
         // version): a value is used only when a typed one would be.
-        const QString value = remembered ? settings->value(key).toString() : QString();
+        QString value = remembered ? settings->value(key).toString() : QString();
+        if (entry.item == kItemDeviceType) value = device_type_now(value);
         if (remembered && entry.usable(value)) {
             item(entry.item).value = value;
             continue;
@@ -146,8 +152,9 @@ std::vector<OutputOptionsModel::SettingFallback> OutputOptionsModel::restore_set
         if (entry.item == kItemOutputFolder) item(entry.item).value = user_video_folder();
         if (remembered) fallbacks.push_back({key, item(entry.item).value});
     }
-    volume_ = read_int(*settings, kVolumeKey, kDefaultVolume, kVolumeRange, fallbacks);
-    cpu_usage_ = read_int(*settings, kCpuUsageKey, kDefaultCpuUsage, kCpuUsageRange, fallbacks);
+    volume_ = read_int(*settings, app_settings::kVolume, app_settings::kDefaultVolumePercent, kVolumeRange, fallbacks);
+    cpu_usage_ =
+        read_int(*settings, app_settings::kCpuUsage, app_settings::kDefaultCpuUsagePercent, kCpuUsageRange, fallbacks);
     current_device_type_ = value(kItemDeviceType);
     current_profile_ = value(kItemProfile);
     current_format_ = value(kItemFormat);
@@ -169,8 +176,8 @@ QString OutputOptionsModel::SettingFallback::text() const {
 void OutputOptionsModel::save_settings() const {
     app_settings::Store settings;
     for (const TextItemKey& entry : kTextItems) settings->setValue(QString::fromLatin1(entry.key), value(entry.item));
-    settings->setValue(QString::fromLatin1(kVolumeKey), volume_);
-    settings->setValue(QString::fromLatin1(kCpuUsageKey), cpu_usage_);
+    settings->setValue(QString::fromLatin1(app_settings::kVolume), volume_);
+    settings->setValue(QString::fromLatin1(app_settings::kCpuUsage), cpu_usage_);
 }
 
 QString OutputOptionsModel::value(int id) const {
@@ -261,7 +268,8 @@ void OutputOptionsModel::set_cpu_usage(int percent) {
     cpu_usage_ = clamped(percent, kCpuUsageRange);
 }
 
-OutputOptionsModel::Lookup OutputOptionsModel::choose(const QString& device_type, const QString& profile) {
+OutputOptionsModel::Lookup OutputOptionsModel::choose(const QString& named_device_type, const QString& profile) {
+    const QString device_type = device_type_now(named_device_type);
     const QStringList profiles = profile_names(device_type);
     if (profiles.isEmpty()) return Lookup::UnknownDevice;
     if (!profile.isEmpty() && !profiles.contains(profile)) return Lookup::UnknownProfile;

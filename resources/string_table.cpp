@@ -19,7 +19,7 @@ constexpr StringEntry kStringTable[] = {
     {102, QT_TRANSLATE_NOOP("Clipvane", "Create convert engine failed.")},
     {103, QT_TRANSLATE_NOOP("Clipvane",
                             "The process finished successfully.\nYou may add the encoded video to "
-                            "iTunes then sync to you iPod now. \nEnjoy it!")},
+                            "iTunes then sync to your iPod now. \nEnjoy it!")},
     {104, QT_TRANSLATE_NOOP("Clipvane", "Windows sockets initialization failed.")},
     {105, QT_TRANSLATE_NOOP("Clipvane", "Convert process cancel by user.")},
     {107, QT_TRANSLATE_NOOP("Clipvane", "File Settings\nSet output folder and file name.")},
@@ -66,7 +66,10 @@ constexpr StringEntry kStringTable[] = {
     {159, QT_TRANSLATE_NOOP("Clipvane", "Total Target File Size (Estimate): %.2f MB")},
     {160, QT_TRANSLATE_NOOP("Clipvane", "Total Source File Size: %.2f GB")},
     {4000, QT_TRANSLATE_NOOP("Clipvane", "Output Options")},
-    {4002, QT_TRANSLATE_NOOP("Clipvane", "Multi-Language feature require Microsoft IE4 or later.")},
+    // %1 the language file's path.
+    {4002, QT_TRANSLATE_NOOP("Clipvane",
+                             "The language file %1 cannot be loaded: it is not a Qt translation file "
+                             "(.qm). The texts of the user's language are used instead.")},
     {4003, QT_TRANSLATE_NOOP("Clipvane", "Video Decoder/Encoder initializatio failed.")},
     {4010, QT_TRANSLATE_NOOP("Clipvane",
                              "MP3 audio can only be written with the \"Music\" format; choose AAC for "
@@ -96,6 +99,8 @@ constexpr StringEntry kStringTable[] = {
     {4304, QT_TRANSLATE_NOOP("Clipvane",
                              "Still stopping: the output file is being finished. Interrupt once more to end "
                              "at once and leave it unfinished.")},
+    // %1 the longest path the engine takes, in bytes; %2 the path.
+    {4390, QT_TRANSLATE_NOOP("Clipvane", "The path is too long to be used (at most %1 bytes):\n%2")},
     // A batch's output folder and its summary (both front ends).
     {4140, QT_TRANSLATE_NOOP("Clipvane",
                              "Nothing was converted: the output folder cannot be written to.\n%1\nThe "

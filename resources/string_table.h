@@ -50,6 +50,7 @@ enum : int {
     kSavedSettingUnusable = 4302,
     kOutputFolderNotText = 4303,
     kStillStopping = 4304,
+    kPathTooLong = 4390,
     // A batch's output folder and its summary (both front ends).
     kOutputFolderRefused = 4140,
     kOutputFolderCreated = 4141,

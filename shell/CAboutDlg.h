@@ -9,7 +9,7 @@ class QLabel;
 class CAboutDlg : public QDialog {
     Q_OBJECT
 public:
-    // The id of the product line in the original dialog; the label carries it as its name.
+    // The string id of the product line; the label carries it as its name.
     static constexpr int kProductLineId = 1031;
 
     explicit CAboutDlg(QWidget* parent = nullptr);

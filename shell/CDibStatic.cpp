@@ -31,7 +31,7 @@ void CDibStatic::paintEvent(QPaintEvent* event) {
         painter.fillRect(area, Qt::black);
         if (!picture_.isNull() && width_ > 0 && height_ > 0) {
             // Integer division on purpose: a picture wider than the control loses the
-            // same amount on both sides, as the old control cut it.
+            // same amount on both sides, so its middle stays in view.
             const int x = area.left() + (area.width() - width_) / 2;
             const int y = area.top() + (area.height() - height_) / 2;
             painter.setClipRect(area);

@@ -24,11 +24,6 @@
 
 namespace {
 
-constexpr char kOpenFolderKey[] = "Open Folder";
-constexpr char kShutDownKey[] = "ShutDown";
-constexpr char kPreviewKey[] = "Preview";
-constexpr char kCpuUsageKey[] = "CPU Usage";
-
 // Only the exact text "True" counts as true.
 bool read_flag(QSettings& settings, const char* key, bool fallback) {
     const QVariant value = settings.value(QLatin1String(key));
@@ -71,11 +66,14 @@ CDlgEncode::CDlgEncode(QWidget* parent)
 
     // Preview
     auto* preview_box = new QGroupBox;
+    preview_box->setAccessibleName(tr("Preview"));
     preview_check_ = new QCheckBox(tr("Preview"));
     preview_check_->setObjectName(QString::number(kPreviewCheck));
     picture_ = new CDibStatic;
     picture_->setObjectName(QString::number(kPreviewPicture));
     picture_->setFixedSize(kPreviewWidth, kPreviewHeight);
+    picture_->setAccessibleName(tr("Preview picture"));
+    picture_->setAccessibleDescription(tr("The picture being converted"));
     auto* preview_layout = new QVBoxLayout(preview_box);
     preview_layout->addWidget(preview_check_);
     preview_layout->addWidget(picture_, 0, Qt::AlignCenter);
@@ -122,6 +120,7 @@ CDlgEncode::CDlgEncode(QWidget* parent)
     cpu_usage_->setObjectName(QString::number(kCpuUsage));
     cpu_usage_->setRange(10, 100);
     cpu_usage_->setTickPosition(QSlider::NoTicks);
+    cpu_usage_->setAccessibleName(tr("CPU Usage"));
     output_label_ = new QLabel;
     output_label_->setObjectName(QString::number(kOutputText));
     output_label_->setMinimumWidth(120);
@@ -137,6 +136,7 @@ CDlgEncode::CDlgEncode(QWidget* parent)
     progress_->setObjectName(QString::number(kProgressBar));
     progress_->setRange(0, 100);
     progress_->setValue(0);
+    progress_->setAccessibleName(tr("Progress of this file"));
 
     // The whole batch, shown when the job is one of several files.
     batch_row_ = new QWidget;
@@ -146,6 +146,7 @@ CDlgEncode::CDlgEncode(QWidget* parent)
     batch_progress_->setObjectName(QString::number(kBatchProgressBar));
     batch_progress_->setRange(0, 100);
     batch_progress_->setValue(0);
+    batch_progress_->setAccessibleName(tr("Progress of all files"));
     batch_remaining_ = new QLabel;
     batch_remaining_->setObjectName(QString::number(kBatchRemaining));
     auto* batch_layout = new QHBoxLayout(batch_row_);
@@ -216,14 +217,15 @@ int CDlgEncode::exec() {
 
 void CDlgEncode::OnInitDialog() {
     app_settings::Store store;
-    open_folder_after = read_flag(*store, kOpenFolderKey, true);
-    shutdown_after = read_flag(*store, kShutDownKey, false);
+    open_folder_after = read_flag(*store, app_settings::kOpenFolder, app_settings::kDefaultOpenFolder);
+    shutdown_after = read_flag(*store, app_settings::kShutDown, app_settings::kDefaultShutDown);
     open_folder_check_->setChecked(open_folder_after);
     shutdown_check_->setChecked(shutdown_after);
-    preview_check_->setChecked(read_flag(*store, kPreviewKey, true));
+    preview_check_->setChecked(read_flag(*store, app_settings::kPreview, app_settings::kDefaultPreview));
     {
         const QSignalBlocker quiet(cpu_usage_);
-        cpu_usage_->setValue(store->value(QLatin1String(kCpuUsageKey), 100).toInt());
+        cpu_usage_->setValue(
+            store->value(QLatin1String(app_settings::kCpuUsage), app_settings::kDefaultCpuUsagePercent).toInt());
     }
     connect(cpu_usage_, &QSlider::valueChanged, this, &CDlgEncode::OnCpuUsageChanged, Qt::UniqueConnection);
 
@@ -348,9 +350,9 @@ void CDlgEncode::OnRunFinished() {
     open_folder_after = open_folder_check_->isChecked();
     {
         app_settings::Store store;
-        store->setValue(QLatin1String(kOpenFolderKey), flag_text(open_folder_after));
-        store->setValue(QLatin1String(kShutDownKey), flag_text(shutdown_after));
-        store->setValue(QLatin1String(kPreviewKey), flag_text(preview_check_->isChecked()));
+        store->setValue(QLatin1String(app_settings::kOpenFolder), flag_text(open_folder_after));
+        store->setValue(QLatin1String(app_settings::kShutDown), flag_text(shutdown_after));
+        store->setValue(QLatin1String(app_settings::kPreview), flag_text(preview_check_->isChecked()));
     }
     if (QWidget* main = parentWidget() ? parentWidget()->window() : nullptr)
         if (!main_title_.isEmpty()) main->setWindowTitle(main_title_);

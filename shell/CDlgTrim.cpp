@@ -33,12 +33,14 @@ CDlgTrim::CDlgTrim(QWidget* parent) : QDialog(parent), session_(probe_) {
     picture_ = new CDibStatic;
     picture_->setObjectName(QString::number(kPicture));
     picture_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    picture_->setAccessibleName(tr("Preview picture"));
     picture_->setMinimumSize(TrimSession::kPreviewMaxWidth + 2 * picture_->frameWidth(),
                              TrimSession::kPreviewMaxHeight + 2 * picture_->frameWidth());
 
     slider_ = new CMySliderCtrl;
     slider_->setObjectName(QString::number(kSlider));
     slider_->setRange(0, 0);
+    slider_->setAccessibleName(tr("Position"));
     connect(slider_, &QSlider::valueChanged, this, &CDlgTrim::ShowPreviewAt);
 
     auto* slider_start = new QLabel(QStringLiteral("00:00:00"));
@@ -47,6 +49,7 @@ CDlgTrim::CDlgTrim(QWidget* parent) : QDialog(parent), session_(probe_) {
     picker_ = new QTimeEdit;
     picker_->setObjectName(QString::number(kTimePicker));
     picker_->setDisplayFormat(QStringLiteral("HH:mm:ss"));
+    picker_->setAccessibleName(tr("Time"));
     // A typed time counts when it is complete (Enter, or the focus leaves); the arrows
     // and the arrow keys still move at once. Each keystroke would otherwise fetch the
     // picture of a half-typed time.
@@ -67,19 +70,26 @@ CDlgTrim::CDlgTrim(QWidget* parent) : QDialog(parent), session_(probe_) {
     struct StepButton {
         int id;
         const char* text;
+        const char* name;  // what the symbol means, for the tip and assistive technology
         TrimSession::Step step;
     };
     const StepButton steps[] = {
-        {kToBeginning, "|<", TrimSession::Step::ToBeginning},
-        {kBack60, "<<", TrimSession::Step::Back60},
-        {kBack1, "<", TrimSession::Step::Back1},
-        {kForward1, ">", TrimSession::Step::Forward1},
-        {kForward60, ">>", TrimSession::Step::Forward60},
-        {kToEnd, ">|", TrimSession::Step::ToEnd},
+        {kToBeginning, "|<", QT_TR_NOOP("To the beginning"), TrimSession::Step::ToBeginning},
+        {kBack60, "<<", QT_TR_NOOP("Back 60 seconds"), TrimSession::Step::Back60},
+        {kBack1, "<", QT_TR_NOOP("Back 1 second"), TrimSession::Step::Back1},
+        {kForward1, ">", QT_TR_NOOP("Forward 1 second"), TrimSession::Step::Forward1},
+        {kForward60, ">>", QT_TR_NOOP("Forward 60 seconds"), TrimSession::Step::Forward60},
+        {kToEnd, ">|", QT_TR_NOOP("To the end"), TrimSession::Step::ToEnd},
     };
     for (const StepButton& step : steps) {
         QPushButton* button = AddButton(step.id, QString::fromLatin1(step.text));
-        button->setFixedWidth(30);
+        // Narrow, whatever the skin's width of a button with words: the row needs its room
+        // for Set Start and Set End, whose words are longer in most languages.
+        button->setStyleSheet(
+            QStringLiteral("QPushButton { min-width: 22px; padding-left: 3px; padding-right: 3px; }"));
+        button->setMinimumWidth(30);
+        button->setToolTip(tr(step.name));
+        button->setAccessibleName(tr(step.name));
         // ">|" leaves the focus where it is; every other step hands it to the slider.
         const bool focus_slider = step.id != kToEnd;
         connect(button, &QPushButton::clicked, this, [this, step, focus_slider] { OnStep(step.step, focus_slider); });
@@ -100,6 +110,7 @@ CDlgTrim::CDlgTrim(QWidget* parent) : QDialog(parent), session_(probe_) {
     length_caption->setObjectName(QString::number(kLengthCaption));
     length_text_ = new QLabel(QStringLiteral("00:00:00"));
     length_text_->setObjectName(QString::number(kLengthText));
+    length_caption->setBuddy(length_text_);
     QPushButton* ok = AddButton(kOk, tr("OK"));
     ok->setDefault(true);
     QPushButton* cancel = AddButton(kCancel, tr("Cancel"));
@@ -122,6 +133,18 @@ CDlgTrim::CDlgTrim(QWidget* parent) : QDialog(parent), session_(probe_) {
     layout->addWidget(slider_);
     layout->addLayout(controls);
     layout->addLayout(bottom);
+
+    // Tab goes through the controls as they stand, left to right and top to bottom
+    // (the time field was made before the step buttons left of it).
+    QWidget* previous = slider_;
+    for (int id : {kToBeginning, kBack60, kBack1, kForward1, kForward60, kToEnd}) {
+        setTabOrder(previous, Control(id));
+        previous = Control(id);
+    }
+    for (QWidget* next : std::initializer_list<QWidget*>{picker_, set_start, set_end, ok, cancel}) {
+        setTabOrder(previous, next);
+        previous = next;
+    }
 }
 
 CDlgTrim::~CDlgTrim() {

@@ -11,6 +11,7 @@
 #include <QUrl>
 
 #include "CVInfoCtrl.h"
+#include "string_table.h"
 #include "web_links.h"
 
 const char* const CInfoListCtrl::kSoftwareUrl = "https://www.tandrel.com/software/";
@@ -21,7 +22,7 @@ namespace {
 constexpr int kRowHeight = CVInfoCtrl::kRowHeight;
 constexpr int kHintIconSize = 16;
 
-// The icons of "Add" and "Convert" as the hint shows them: the desktop's icon theme,
+// The icons of "Add" and "Start" as the hint shows them: the desktop's icon theme,
 // or a small drawing of our own where the theme has none.
 QImage hint_icon(const char* theme_name, bool add) {
     const QIcon themed = QIcon::fromTheme(QString::fromLatin1(theme_name));
@@ -62,21 +63,24 @@ QString hint_html() {
     };
 
     QString body;
+    // Each step is one sentence with places for the names it shows in bold, so that a
+    // translation can put them where its grammar wants them.
+    const auto step = [&plain](const QString& sentence, const QStringList& parts) {
+        QString html = plain(sentence);
+        for (int i = 0; i < parts.size(); ++i) html = html.arg(parts[i]);
+        return QStringLiteral("<p>%1</p>").arg(html);
+    };
     body += QStringLiteral("<p style=\"font-size:16pt; font-weight:bold;\">%1</p>")
-                .arg(plain(CInfoListCtrl::tr("Getting Start...")));
+                .arg(plain(CInfoListCtrl::tr("Getting Started...")));
     body += separator;
-    body += QStringLiteral("<p>") + plain(CInfoListCtrl::tr("1. Focus on ")) +
-            bold(CInfoListCtrl::tr("Output Options")) + plain(CInfoListCtrl::tr(" pane, click ")) +
-            bold(CInfoListCtrl::tr("Target Device")) + plain(CInfoListCtrl::tr(" and ")) +
-            bold(CInfoListCtrl::tr("Profile")) + plain(CInfoListCtrl::tr(" to choose an output format.")) +
-            QStringLiteral("</p>");
-    body += QStringLiteral("<p>") + plain(CInfoListCtrl::tr("2. Click ")) + bold(CInfoListCtrl::tr("Add")) + " " +
-            icon("add") +
-            plain(CInfoListCtrl::tr(" button to add one or more input file, you can also drag files from Windows "
-                                    "Explorer and drop to this window.")) +
-            QStringLiteral("</p>");
-    body += QStringLiteral("<p>") + plain(CInfoListCtrl::tr("3. Click ")) + bold(CInfoListCtrl::tr("Convert")) + " " +
-            icon("convert") + plain(CInfoListCtrl::tr(" button to start converting.")) + QStringLiteral("</p>");
+    body += step(CInfoListCtrl::tr("1. In the %1 pane, click %2 and %3 to choose an output format."),
+                 {bold(clipvane_string(strings::kOutputOptions)), bold(CInfoListCtrl::tr("Target Device")),
+                  bold(CInfoListCtrl::tr("Profile"))});
+    body += step(CInfoListCtrl::tr("2. Click the %1 %2 button to add one or more input files; you can also drag "
+                                   "files from your file manager and drop them on this window."),
+                 {bold(CInfoListCtrl::tr("Add")), icon("add")});
+    body += step(CInfoListCtrl::tr("3. Click the %1 %2 button to start converting."),
+                 {bold(CInfoListCtrl::tr("Start")), icon("convert")});
     body += separator;
     body += link(CInfoListCtrl::kSoftwareUrl, CInfoListCtrl::tr("Visit our website for more iPod software"),
                  CInfoListCtrl::tr("More iPod & iPhone Software"));
@@ -99,6 +103,9 @@ CInfoListCtrl::CInfoListCtrl(QWidget* parent) : QScrollArea(parent) {
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     setWidgetResizable(false);
     verticalScrollBar()->setSingleStep(kRowHeight / 4);
+    setAccessibleName(tr("Convert queue"));
+    verticalScrollBar()->setAccessibleName(tr("Scroll the convert queue"));
+    horizontalScrollBar()->setAccessibleName(tr("Scroll the convert queue sideways"));
 
     rows_ = new QWidget;
     rows_->setAutoFillBackground(false);
@@ -110,6 +117,7 @@ CInfoListCtrl::CInfoListCtrl(QWidget* parent) : QScrollArea(parent) {
     hint_->setAcceptDrops(false);
     hint_->viewport()->setAcceptDrops(false);
     hint_->setFocusPolicy(Qt::NoFocus);
+    hint_->setAccessibleName(tr("Getting Started..."));
     hint_->document()->setDocumentMargin(8);
     hint_->document()->addResource(QTextDocument::ImageResource, QUrl(QStringLiteral("icon:add")),
                                    hint_icon("list-add", true));

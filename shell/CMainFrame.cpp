@@ -13,7 +13,6 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
-#include <QMimeData>
 #include <QScreen>
 #include <QStatusBar>
 #include <QTimer>
@@ -32,9 +31,9 @@
 #include "CPanePropertyGrid.h"
 #include "app_settings.h"
 #include "command_ids.h"
-#include "data_files.h"
 #include "desktop_batch.h"
 #include "string_table.h"
+#include "ui_language.h"
 #include "web_links.h"
 #include "window_placement.h"
 
@@ -193,6 +192,7 @@ void CMainFrame::BuildMenus() {
 
     QMenuBar* bar = menuBar();
     bar->setObjectName(QStringLiteral("MenuBar"));
+    bar->setAccessibleName(clipvane_string(shell_text::kMenuBar));
     QMenu* file = bar->addMenu(clipvane_string(shell_text::kMenuFile));
     file->addAction(actions_[kAddAutoDetect]);
     file->addAction(actions_[command_ids::kAddDirectshow]);
@@ -292,8 +292,8 @@ void CMainFrame::BuildStatusBar() {
     target_total_ = new QLabel(bar);
     target_total_->setObjectName(QStringLiteral("targetTotalPane"));
     for (QLabel* pane : {source_total_, target_total_}) {
-        // 300 pixels as the original panes; a longer total widens its pane rather than
-        // being cut.
+        // 300 pixels each, room for the longest total in English; a longer text (another
+        // language, a bigger total) widens its pane rather than being cut.
         pane->setMinimumWidth(kTotalPaneWidth);
         bar->addPermanentWidget(pane);
     }
@@ -510,7 +510,7 @@ void CMainFrame::CyclePane() {
 }
 
 void CMainFrame::ShowTipOfTheDay() {
-    CDlgTipOfDay dialog(data_files::Find(QStringLiteral("tips.txt")), this);
+    CDlgTipOfDay dialog(ui_language::LocalisedDataFile(QStringLiteral("tips.txt")), this);
     dialog.exec();
 }
 
@@ -681,25 +681,12 @@ void CMainFrame::closeEvent(QCloseEvent* event) {
     QMainWindow::closeEvent(event);
 }
 
+// A drag anywhere else in the window (the options pane, the tool bar) is the queue's,
+// as if it had landed on it.
 void CMainFrame::dragEnterEvent(QDragEnterEvent* event) {
-    const QMimeData* data = event->mimeData();
-    if (data->hasUrls()) {
-        for (const QUrl& url : data->urls()) {
-            if (url.isLocalFile()) {
-                event->acceptProposedAction();
-                return;
-            }
-        }
-    }
-    QMainWindow::dragEnterEvent(event);
+    view_->AcceptFileDrag(event);
 }
 
 void CMainFrame::dropEvent(QDropEvent* event) {
-    QStringList paths;
-    for (const QUrl& url : event->mimeData()->urls()) {
-        if (url.isLocalFile()) paths << url.toLocalFile();
-    }
-    if (paths.isEmpty()) return;
-    event->acceptProposedAction();
-    QueueFiles(paths);
+    view_->QueueDroppedFiles(event);
 }

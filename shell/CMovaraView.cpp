@@ -26,7 +26,7 @@ const char* const kSupportedFiles[][2] = {
      "*.3gp; *.3gpp2; *.avi; *.dv; *.mov; *.qt; *.flv; *.mp4; *.rm; *.ram; *.rmvb; *.wmv; *.asf; *.mkv; *.mpg; "
      "*.mpeg; *.dat; *.vob; *.avs"},
     {QT_TRANSLATE_NOOP("CMovaraView", "3GPP/3GPP2 Files(*.3gp;*.3gpp2)"), "*.3gp; *.3gp2"},
-    {QT_TRANSLATE_NOOP("CMovaraView", "AVI Fiels(*.avi)"), "*.avi"},
+    {QT_TRANSLATE_NOOP("CMovaraView", "AVI Files(*.avi)"), "*.avi"},
     {QT_TRANSLATE_NOOP("CMovaraView", "DV Video Files(*.dv)"), "*.dv"},
     {QT_TRANSLATE_NOOP("CMovaraView", "QuickTime Files(*.mov;*.qt)"), "*.mov; *.qt"},
     {QT_TRANSLATE_NOOP("CMovaraView", "Macromedia Flash Files(*.flv)"), "*.flv"},
@@ -274,24 +274,35 @@ void CMovaraView::SetRowState(int row, SourceState state, const QString& note) {
     emit queueChanged();
 }
 
-void CMovaraView::dragEnterEvent(QDragEnterEvent* event) {
-    const QMimeData* data = event->mimeData();
-    if (!data->hasUrls()) return;
+namespace {
+
+// The local files among a drag's addresses, in order.
+QStringList local_files(const QMimeData* data) {
+    QStringList paths;
+    if (!data->hasUrls()) return paths;
     for (const QUrl& url : data->urls()) {
-        if (url.isLocalFile()) {
-            event->acceptProposedAction();
-            return;
-        }
+        if (url.isLocalFile()) paths << url.toLocalFile();
     }
+    return paths;
+}
+
+}  // namespace
+
+void CMovaraView::AcceptFileDrag(QDragEnterEvent* event) {
+    if (!local_files(event->mimeData()).isEmpty()) event->acceptProposedAction();
+}
+
+void CMovaraView::QueueDroppedFiles(QDropEvent* event) {
+    const QStringList paths = local_files(event->mimeData());
+    if (paths.isEmpty()) return;
+    event->acceptProposedAction();
+    QTimer::singleShot(0, this, [this, paths] { AddFiles(paths, false); });
+}
+
+void CMovaraView::dragEnterEvent(QDragEnterEvent* event) {
+    AcceptFileDrag(event);
 }
 
 void CMovaraView::dropEvent(QDropEvent* event) {
-    QStringList paths;
-    for (const QUrl& url : event->mimeData()->urls()) {
-        if (url.isLocalFile()) paths << url.toLocalFile();
-    }
-    if (paths.isEmpty()) return;
-    event->acceptProposedAction();
-    // Added once the drop is over, so the file manager is not kept waiting.
-    QTimer::singleShot(0, this, [this, paths] { AddFiles(paths, false); });
+    QueueDroppedFiles(event);
 }

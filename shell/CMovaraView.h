@@ -31,6 +31,11 @@ public:
     // file is named in a message and the others still arrive; more than a handful at
     // once show a progress dialog that can cancel the rest.
     void AddFiles(const QStringList& paths, bool use_directshow);
+    // Files dragged onto the window, wherever they land (the main window hands its own
+    // drags and drops here): a drag that brings local files is accepted, and the files
+    // of a drop are queued once the drop is over, so the file manager is not kept waiting.
+    void AcceptFileDrag(QDragEnterEvent* event);
+    void QueueDroppedFiles(QDropEvent* event);
     void RemoveSelected();
     void ClearQueue();
     void MoveSelectedUp();

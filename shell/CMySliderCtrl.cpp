@@ -2,6 +2,7 @@
 
 #include <QPainter>
 #include <QStyleOptionSlider>
+#include <QTime>
 
 namespace {
 
@@ -21,11 +22,17 @@ void CMySliderCtrl::SetSelection(int start, int end) {
     selection_start_ = start;
     selection_end_ = end;
     has_selection_ = true;
+    // What the band shows, for assistive technology; the positions are seconds.
+    const auto time_text = [](int seconds) {
+        return QTime(0, 0).addSecs(seconds).toString(QStringLiteral("HH:mm:ss"));
+    };
+    setAccessibleDescription(tr("Selected from %1 to %2").arg(time_text(start), time_text(end)));
     update();
 }
 
 void CMySliderCtrl::ClearSelection() {
     has_selection_ = false;
+    setAccessibleDescription(QString());
     update();
 }
 

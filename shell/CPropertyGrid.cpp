@@ -44,8 +44,11 @@ CPropertyGrid::CPropertyGrid(QWidget* parent) : QWidget(parent) {
     tree_->header()->setStretchLastSection(true);
     tree_->header()->setSectionResizeMode(kCaptionColumn, QHeaderView::ResizeToContents);
 
+    tree_->setAccessibleName(tr("Options"));
+
     auto* description = new QFrame;
     description->setFrameShape(QFrame::StyledPanel);
+    description->setAccessibleName(tr("Description"));
     description_caption_ = new QLabel;
     QFont bold = description_caption_->font();
     bold.setBold(true);
@@ -104,6 +107,12 @@ void CPropertyGrid::AddCategory(int id, const QString& caption, const QString& d
     tree_->addTopLevelItem(item.row);
     item.row->setFirstColumnSpanned(true);
     item.row->setExpanded(true);
+    // The spanned row still has a value cell for assistive technology; it names the
+    // category too.
+    for (int column : {kCaptionColumn, kValueColumn}) {
+        item.row->setData(column, Qt::AccessibleTextRole, caption);
+        item.row->setData(column, Qt::AccessibleDescriptionRole, description);
+    }
 }
 
 void CPropertyGrid::AddItem(int category_id, int id, Kind kind, const QString& caption, const QString& description,
@@ -120,7 +129,31 @@ void CPropertyGrid::AddItem(int category_id, int id, Kind kind, const QString& c
     // Every row as tall as a drop-down, whatever its editor.
     item.editor->setMinimumHeight(QComboBox().sizeHint().height());
     tree_->setItemWidget(item.row, kValueColumn, item.editor);
+    // The editors are named after their row, so a screen reader says what is being
+    // edited when one of them takes the focus.
+    QList<QWidget*> editors = item.editor->findChildren<QWidget*>();
+    editors << item.editor;
+    for (QWidget* editor : editors) {
+        editor->setAccessibleName(caption);
+        editor->setAccessibleDescription(description);
+    }
+    if (item.browse_button != nullptr) item.browse_button->setAccessibleName(tr("Choose: %1").arg(caption));
+    if (item.slider != nullptr) item.slider->setAccessibleName(tr("%1 (slider)").arg(caption));
+    item.row->setData(kCaptionColumn, Qt::AccessibleDescriptionRole, description);
+    item.row->setData(kValueColumn, Qt::AccessibleDescriptionRole, description);
     ShowValue(item);
+}
+
+void CPropertyGrid::ShowAccessibleText(Item& item) {
+    // The value cell is covered by its editor; what assistive technology reads of the
+    // row is said here: caption, value and whether it can be changed.
+    QString value = item.value;
+    if (item.kind == Kind::CheckBox) value = item.value == kTrue ? tr("checked") : tr("not checked");
+    const QString text =
+        item.read_only ? tr("%1: %2 (read-only)").arg(item.caption, value) : tr("%1: %2").arg(item.caption, value);
+    item.row->setData(kValueColumn, Qt::AccessibleTextRole, text);
+    item.row->setData(kCaptionColumn, Qt::AccessibleTextRole,
+                      item.read_only ? tr("%1 (read-only)").arg(item.caption) : item.caption);
 }
 
 QWidget* CPropertyGrid::CreateEditor(int id, Item& item, const ItemOptions& options) {
@@ -243,6 +276,7 @@ bool CPropertyGrid::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void CPropertyGrid::ShowValue(Item& item) {
+    ShowAccessibleText(item);
     // A narrow pane cuts long values (folders, device names); the tip shows them whole.
     if (item.kind != Kind::CheckBox && item.kind != Kind::Integer) item.editor->setToolTip(item.value);
     switch (item.kind) {
@@ -281,6 +315,7 @@ void CPropertyGrid::Commit(int id, const QString& value) {
     Item* item = Find(id);
     if (item == nullptr || item->value == value) return;
     item->value = value;
+    ShowAccessibleText(*item);
     emit valueChanged(id, value);
 }
 
@@ -332,6 +367,7 @@ void CPropertyGrid::SetReadOnly(int id, bool read_only) {
 void CPropertyGrid::ShowCaptionState(Item& item) {
     // The row stays selectable, so that its description can still be read; only its
     // caption is greyed. An editable row keeps the view's own colours (skins change them).
+    ShowAccessibleText(item);
     if (item.read_only)
         item.row->setForeground(kCaptionColumn, palette().brush(QPalette::Disabled, QPalette::Text));
     else

@@ -106,6 +106,7 @@ private:
     QWidget* CreateEditor(int id, Item& item, const ItemOptions& options);
     void ShowValue(Item& item);
     void ShowCaptionState(Item& item);
+    void ShowAccessibleText(Item& item);
     void Commit(int id, const QString& value);
     void WatchFocus(QWidget* editor, int id);
     void ShowDescription();

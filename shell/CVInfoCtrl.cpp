@@ -21,8 +21,8 @@
 
 namespace {
 
-// The row's form in pixels: the old dialog template's places, grown a little in height
-// where today's fonts need it.
+// The row's form in pixels: thumbnail and trim slider on the left, the description on
+// the right, tall enough for the description's lines in today's fonts.
 constexpr QRect kThumbnailFrame(3, 3, 130, 115);
 constexpr QRect kThumbnail(6, 5, 126, 96);
 constexpr QRect kSlider(5, 100, 127, 18);
@@ -93,32 +93,55 @@ CVInfoCtrl::CVInfoCtrl(SourceItem& item, QWidget* parent) : QWidget(parent), ite
     thumbnail_->setFrameStyle(QFrame::Box | QFrame::Plain);
     thumbnail_->setGeometry(kThumbnail);
     thumbnail_->setToolTip(tr("Double click to trim the video"));
+    thumbnail_->setAccessibleName(tr("Preview picture"));
+    thumbnail_->setAccessibleDescription(tr("Double click to trim the video"));
+    thumbnail_frame_->setAccessibleName(tr("Picture and position"));
+    text_frame_->setAccessibleName(tr("Source description"));
 
     slider_ = new QSlider(Qt::Horizontal, this);
     slider_->setObjectName(QStringLiteral("ctl%1").arg(kSliderId));
     slider_->setTickPosition(QSlider::NoTicks);
     slider_->setGeometry(kSlider);
     slider_->setPageStep(10);
+    slider_->setAccessibleName(tr("Picture position"));
+    slider_->setAccessibleDescription(tr("Moves the preview picture through the selected part of the source"));
 
     path_ = make_label(this, QString(), kPath);
     path_->setObjectName(QStringLiteral("ctl%1").arg(kPathId));
     info_ = make_label(this, QString(), kInfo);
     info_->setObjectName(QStringLiteral("ctl%1").arg(kInfoId));
-    make_label(this, tr("Video:"), kVideoLabel);
+    QLabel* video_label = make_label(this, tr("Video:"), kVideoLabel);
     video_ = make_label(this, QString(), kVideo);
     video_->setObjectName(QStringLiteral("ctl%1").arg(kVideoId));
-    make_label(this, tr("Audio:"), kAudioLabel);
-    make_label(this, tr("Output:"), kOutputLabel);
+    QLabel* audio_label = make_label(this, tr("Audio:"), kAudioLabel);
+    QLabel* output_label = make_label(this, tr("Output:"), kOutputLabel);
 
     audio_ = new QComboBox(this);
     audio_->setObjectName(QStringLiteral("ctl%1").arg(kAudioId));
     audio_->setGeometry(kAudio);
+    audio_label->setBuddy(audio_);
+    audio_->setAccessibleName(tr("Audio track"));
 
     output_name_ = new QLineEdit(this);
     output_name_->setObjectName(QStringLiteral("ctl%1").arg(kOutputNameId));
     output_name_->setGeometry(kOutputName.adjusted(0, 0, -kSubtitleBlock, 0));
     // Files dropped on a row go to the queue, not into the name as text.
     output_name_->setAcceptDrops(false);
+    output_label->setBuddy(output_name_);
+    output_name_->setAccessibleName(tr("Output file name"));
+
+    // A caption longer in the user's language than in English takes the room it needs
+    // from the control right of it, which keeps its right edge.
+    const auto fit = [](QLabel* label, QWidget* follower) {
+        const int grow = label->fontMetrics().horizontalAdvance(label->text()) + 2 - label->width();
+        if (grow <= 0) return;
+        label->resize(label->width() + grow, label->height());
+        follower->setGeometry(follower->x() + grow, follower->y(), std::max(0, follower->width() - grow),
+                              follower->height());
+    };
+    fit(video_label, video_);
+    fit(audio_label, audio_);
+    fit(output_label, output_name_);
 
     subtitles_label_ = make_label(this, tr("Subtitles:"), QRect(0, kOutputLabel.y(), kSubtitleLabelWidth, 16));
     subtitles_ = new QComboBox(this);
@@ -207,6 +230,12 @@ void CVInfoCtrl::elideLines() {
     elide(path_, path_text_);
     elide(info_, info_text_);
     info_->setToolTip(info_text_);
+    // Assistive technology reads the whole lines, and the row as the file it stands for:
+    // its path, then size, duration and estimated target size.
+    path_->setAccessibleName(path_text_);
+    info_->setAccessibleName(info_text_);
+    setAccessibleName(path_text_);
+    setAccessibleDescription(info_text_);
 }
 
 void CVInfoCtrl::ShowConversionState() {

@@ -1,6 +1,6 @@
-// The numbers of the main window's commands, panes and texts. The commands keep the
-// numbers of the original program's menus, so the string table's command prompts (one
-// per command number) and the saved keyboard shortcuts stay meaningful across versions.
+// The numbers of the main window's commands, panes and texts. The command numbers never
+// change: the string table's command prompts (one per command number) and the saved
+// keyboard shortcuts refer to them, so they stay meaningful across versions.
 #pragma once
 
 namespace command_ids {

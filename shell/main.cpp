@@ -3,14 +3,12 @@
 // of the day. At exit the engine is shut down.
 #include <QApplication>
 #include <QDir>
-#include <QFileInfo>
 #include <QIcon>
 #include <QLinearGradient>
 #include <QMessageBox>
 #include <QPainter>
 #include <QSplashScreen>
 #include <QTimer>
-#include <QTranslator>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -21,11 +19,11 @@
 #include "app_version.h"
 #include "command_ids.h"
 #include "command_line_handover.h"
-#include "data_files.h"
 #include "display_check.h"
 #include "engine.h"
 #include "local_path.h"
 #include "string_table.h"
+#include "ui_language.h"
 
 namespace {
 
@@ -81,6 +79,8 @@ int main(int argc, char** argv) {
         return 2;
     }
     QApplication app(argc, argv);
+    // Translations first: every text from here on, the splash's included, is the user's.
+    const ui_language::Choice language = ui_language::Install();
     QApplication::setOrganizationName(QString::fromLatin1(app_settings::kOrganization));
     QApplication::setApplicationName(QString::fromLatin1(app_settings::kApplication));
     QApplication::setApplicationVersion(QString::fromUtf8(app_version::version()));
@@ -96,15 +96,9 @@ int main(int argc, char** argv) {
 
     // Sockets and OLE have nothing to set up here.
 
-    QTranslator translator;
-    const QString language_file = data_files::Find(QStringLiteral("clipvane.lng"));
-    if (QFileInfo::exists(language_file)) {
-        if (translator.load(language_file))
-            QApplication::installTranslator(&translator);
-        else
-            QMessageBox::warning(&splash, clipvane_string(strings::kProgramName),
-                                 clipvane_string(strings::kLanguageFileFailed));
-    }
+    if (!language.unusable_language_file.isEmpty())
+        QMessageBox::warning(&splash, clipvane_string(strings::kProgramName),
+                             ui_language::UnusableLanguageFileMessage(language.unusable_language_file));
 
     if (!engine_init()) {
         splash.close();

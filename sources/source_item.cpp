@@ -76,13 +76,13 @@ QString frame_rate_text(const QString& probed) {
 QString channels_text(int channels) {
     switch (channels) {
         case 1:
-            return QStringLiteral("Mono, ");
+            return QCoreApplication::translate("SourceItem", "Mono") + QStringLiteral(", ");
         case 2:
-            return QStringLiteral("Stereo, ");
+            return QCoreApplication::translate("SourceItem", "Stereo") + QStringLiteral(", ");
         case 6:
-            return QStringLiteral("5.1 Channels, ");
+            return QCoreApplication::translate("SourceItem", "5.1 Channels") + QStringLiteral(", ");
         default:
-            return QString::asprintf("%ld Channels, ", static_cast<long>(channels));
+            return QCoreApplication::translate("SourceItem", "%1 Channels").arg(channels) + QStringLiteral(", ");
     }
 }
 
@@ -284,7 +284,7 @@ int SourceItem::InspectSource(const QString& path, bool join_mode) {
                 {audio_entry_text(stream, dvd_languages), i, audio_entry_language(stream, dvd_languages)});
         }
     }
-    if (audio_only_) video_line_ = QStringLiteral("None");
+    if (audio_only_) video_line_ = QCoreApplication::translate("SourceItem", "None");
     selected_audio_entry_ = audio_entries_.empty() ? -1 : 0;
     audio_stream_ = audio_entries_.empty() ? -1 : audio_entries_.front().stream_index;
     // A source without moving pictures carries no subtitles (its output is music).

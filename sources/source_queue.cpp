@@ -160,9 +160,10 @@ int InitialOutputBitrate() {
         const QString value = store->value(QLatin1String(key)).toString();
         return is_whole_number_within(value, low, high) ? value : QLatin1String(fallback);
     };
-    return TotalOutputBitrate(store->value(QStringLiteral("Format"), QStringLiteral("Video")).toString(),
-                              saved("Video Bitrate", "1200", kMinVideoKbps, kMaxVideoKbps),
-                              saved("Audio Bitrate", "160", kMinAudioKbps, kMaxAudioKbps));
+    using namespace app_settings;
+    return TotalOutputBitrate(store->value(QLatin1String(kFormat), QLatin1String(kDefaultFormat)).toString(),
+                              saved(kVideoBitrate, kDefaultVideoBitrate, kMinVideoKbps, kMaxVideoKbps),
+                              saved(kAudioBitrate, kDefaultAudioBitrate, kMinAudioKbps, kMaxAudioKbps));
 }
 
 QString LastPath() {

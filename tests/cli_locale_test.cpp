@@ -90,3 +90,26 @@ TEST(CliLocale, ADecimalCommaLocaleChangesNoNumberOfTheConversion) {
     EXPECT_TRUE(probe.out.contains(QStringLiteral("320X240, 25 fps"))) << probe.out.toStdString();
     EXPECT_TRUE(probe.out.contains(QRegularExpression(QStringLiteral("\\b0,\\d\\d MB")))) << probe.out.toStdString();
 }
+
+// The command line's messages come from the same translations as the desktop's, in the
+// language of the user's locale (no generated locale is needed to choose the language).
+TEST(CliLocale, MessagesSpeakTheUsersLanguage) {
+    const QString folder = fixtures::work_dir() + QStringLiteral("/language_out");
+    const QString missing = fixtures::work_dir() + QStringLiteral("/nowhere_to_be_found.mp4");
+    const struct {
+        const char* locale;
+        const char* message;
+    } cases[] = {
+        {"fr_FR.UTF-8", "Le fichier n'existe pas :"},
+        {"de_DE.UTF-8", "Die Datei existiert nicht:"},
+        {"ja_JP.UTF-8", "ファイルが存在しません:"},
+        {"C.UTF-8", "The file does not exist:"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.locale);
+        const LocaleRun run = run_cli_in(c.locale, {"convert", "--output-dir", folder, missing});
+        EXPECT_NE(run.exit_code, 0);
+        EXPECT_TRUE(run.err.contains(QString::fromUtf8(c.message) + QLatin1Char('\n') + missing))
+            << run.err.toStdString();
+    }
+}

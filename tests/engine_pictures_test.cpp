@@ -85,7 +85,7 @@ TEST(EnginePictures, TurnedPhoneVideoArrivesUprightAndPillarboxed) {
         const QString source = turned_clip(rotate);
         ASSERT_FALSE(source.isEmpty());
         const QString out =
-            convert(source, {"--device", "iPod 5G/Classic/Nono 3", "--profile", "H.264 Normal Quality"}, "turned");
+            convert(source, {"--device", "iPod 5G/Classic/Nano 3", "--profile", "H.264 Normal Quality"}, "turned");
         ASSERT_FALSE(out.isEmpty());
         const QJsonObject video = fixtures::stream(fixtures::probe(out), "video");
         EXPECT_EQ(video["width"].toInt(), 320);
@@ -389,7 +389,7 @@ TEST(EnginePictures, HdrSourcesAreToneMappedToSdr) {
         ASSERT_FALSE(source.isEmpty());
         ASSERT_EQ(video_field(source, "color_transfer"), c.transfer);
         const QString out =
-            convert(source, {"--device", "iPod 5G/Classic/Nono 3", "--profile", "H.264 Normal Quality"}, "hdr");
+            convert(source, {"--device", "iPod 5G/Classic/Nano 3", "--profile", "H.264 Normal Quality"}, "hdr");
         ASSERT_FALSE(out.isEmpty());
         EXPECT_EQ(video_field(out, "color_transfer"), "bt709");
         EXPECT_EQ(video_field(out, "color_primaries"), "bt709");
@@ -422,8 +422,8 @@ TEST(EnginePictures, OutputsDeclareTheirColourAndTheirPixelsMatchIt) {
         const char* codec;
         const char* out_matrix;  // what ffprobe shows for the output
     };
-    const QStringList ipod_h264{"--device", "iPod 5G/Classic/Nono 3", "--profile", "H.264 Normal Quality"};
-    const QStringList ipod_default{"--device", "iPod 5G/Classic/Nono 3", "--profile", "Normal Quality"};
+    const QStringList ipod_h264{"--device", "iPod 5G/Classic/Nano 3", "--profile", "H.264 Normal Quality"};
+    const QStringList ipod_default{"--device", "iPod 5G/Classic/Nano 3", "--profile", "Normal Quality"};
     const QStringList iphone_hd{"--device", "iPhone 4/4S/iPod touch 4G/5G", "--profile", "HD 720p"};
     const Case cases[] = {
         {"hd_to_sd", "1280x720", "bt709", ipod_h264, "h264", "smpte170m"},

@@ -92,7 +92,7 @@ TEST_F(ProfileDataTest, EveryDeviceHasLimitsAndTwoToFourProfiles) {
 
 TEST_F(ProfileDataTest, DefaultDeviceStartsWithTheBuiltInDefaults) {
     OutputOptionsModel model(*store_);
-    ASSERT_EQ(model.choose(QStringLiteral("iPod 5G/Classic/Nono 3")), OutputOptionsModel::Lookup::Found);
+    ASSERT_EQ(model.choose(QStringLiteral("iPod 5G/Classic/Nano 3")), OutputOptionsModel::Lookup::Found);
     EXPECT_EQ(model.value(kItemProfile), QStringLiteral("Normal Quality"));
 
     const OutputSettings chosen = model.output_settings();

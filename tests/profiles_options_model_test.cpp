@@ -23,9 +23,9 @@ struct SilentMessages : ProfileMessages {
 using Row = std::vector<const char*>;
 
 const std::vector<Row> kCatalogue = {
-    {"iPod 5G/Classic/Nono 3", "00Normal Quality", "Video*", "MPEG4*", "320x240*", "768;1200*", "25;29.97*", "AAC*",
+    {"iPod 5G/Classic/Nano 3", "00Normal Quality", "Video*", "MPEG4*", "320x240*", "768;1200*", "25;29.97*", "AAC*",
      "Mono;Stereo*", "128;160*", "44100;48000*"},
-    {"iPod 5G/Classic/Nono 3", "01Music", "Music*;Video", "MPEG4*", "320x240*", "1000*", "25*", "MP3*;AAC", "Stereo*",
+    {"iPod 5G/Classic/Nano 3", "01Music", "Music*;Video", "MPEG4*", "320x240*", "1000*", "25*", "MP3*;AAC", "Stereo*",
      "192*", "44100*"},
     {"iPhone", "00Normal", "Video*", "H264*;MPEG4", "480x320*", "1000*", "29.97*", "AAC*;MP3", "Mono*;Stereo",
      "128*;96", "44100*;48000"},
@@ -86,14 +86,14 @@ TEST_F(OutputOptionsModelTest, NothingRememberedGivesTheBuiltInDefaultsAndTheirL
     const OutputSettings actual = model.output_settings();
     EXPECT_EQ(actual.output_folder, expected.output_folder);
     EXPECT_TRUE(QDir(actual.output_folder).exists());
-    EXPECT_EQ(stream_values(model), (QStringList{"iPod 5G/Classic/Nono 3", "Normal Quality", "Video", "MPEG4",
+    EXPECT_EQ(stream_values(model), (QStringList{"iPod 5G/Classic/Nano 3", "Normal Quality", "Video", "MPEG4",
                                                  "320x240", "1200", "Source", "AAC", "Stereo", "160", "48000"}));
     EXPECT_EQ(model.value(kItemJoinIntoOne), "False");
     EXPECT_EQ(model.value(kItemKeepAspectRatio), "True");
     EXPECT_EQ(model.volume(), 100);
     EXPECT_EQ(model.cpu_usage(), 100);
 
-    EXPECT_EQ(model.device_types(), (QStringList{"iPad", "iPhone", "iPod 5G/Classic/Nono 3"}));
+    EXPECT_EQ(model.device_types(), (QStringList{"iPad", "iPhone", "iPod 5G/Classic/Nano 3"}));
     EXPECT_EQ(model.choices(kItemDeviceType), model.device_types());
     EXPECT_EQ(model.choices(kItemProfile), (QStringList{"Normal Quality", "Music"}));
     EXPECT_EQ(model.choices(kItemVideoBitrate), (QStringList{"768", "1200"}));
@@ -179,8 +179,8 @@ TEST_F(OutputOptionsModelTest, UnknownRememberedDeviceKeepsItsValuesWithTheFallb
     OutputOptionsModel& model = *model_;
     model.restore_settings();
 
-    EXPECT_EQ(stream_values(model),
-              (QStringList{"Zune", "Old", "Video", "H264", "320x240", "1200", "Source", "AAC", "Mono", "160", "48000"}));
+    EXPECT_EQ(stream_values(model), (QStringList{"Zune", "Old", "Video", "H264", "320x240", "1200", "Source", "AAC",
+                                                 "Mono", "160", "48000"}));
     EXPECT_EQ(model.volume(), 150);
     EXPECT_TRUE(model.choices(kItemProfile).isEmpty());
     EXPECT_EQ(model.choices(kItemFormat), (QStringList{"Music", "Video"}));
@@ -261,7 +261,7 @@ TEST_F(OutputOptionsModelTest, UnusableRememberedValuesGiveWayToTheirDefaultsOnc
         {"Merge", "yes", kItemJoinIntoOne, "False"},
         {"Last Output Path", huge, kItemOutputFolder, video_folder},
         {"Last Output Path", "/videos/\nout", kItemOutputFolder, video_folder},
-        {"Device Type", huge, kItemDeviceType, "iPod 5G/Classic/Nono 3"},
+        {"Device Type", huge, kItemDeviceType, "iPod 5G/Classic/Nano 3"},
         {"Device Model", "", kItemProfile, "Normal Quality"},
         {"Format", "Garbage", kItemFormat, "Video"},
         {"Video Codec", "DivX", kItemVideoCodec, "MPEG4"},
@@ -333,6 +333,23 @@ TEST_F(OutputOptionsModelTest, ChooseByNameIsExactAndResetsToTheProfile) {
     EXPECT_EQ(model.value(kItemVideoSize), "640x480");
 }
 
+// The device once read "Nono 3"; settings saved then, and a command line naming it so,
+// still select it, by the name it has now.
+TEST_F(OutputOptionsModelTest, TheDevicesEarlierSpellingStillSelectsIt) {
+    app_settings::Store()->setValue(QStringLiteral("Device Type"), QStringLiteral("iPod 5G/Classic/Nono 3"));
+    app_settings::Store()->setValue(QStringLiteral("Device Model"), QStringLiteral("Music"));
+    OutputOptionsModel model(*store_);
+    EXPECT_TRUE(model.restore_settings().empty());
+    EXPECT_EQ(model.value(kItemDeviceType), "iPod 5G/Classic/Nano 3");
+    EXPECT_EQ(model.value(kItemProfile), "Music");
+    EXPECT_EQ(model.choices(kItemProfile), (QStringList{"Normal Quality", "Music"}));
+
+    ASSERT_EQ(model.choose("iPhone"), OutputOptionsModel::Lookup::Found);
+    EXPECT_EQ(model.choose("iPod 5G/Classic/Nono 3", "Music"), OutputOptionsModel::Lookup::Found);
+    EXPECT_EQ(model.value(kItemDeviceType), "iPod 5G/Classic/Nano 3");
+    EXPECT_EQ(model.value(kItemFormat), "Music");
+}
+
 TEST_F(OutputOptionsModelTest, CheckedSettingsWriteTheNormalisedSizeBack) {
     OutputOptionsModel& model = *model_;
     model.set_value(kItemVideoSize, "321x239");
@@ -359,7 +376,7 @@ TEST(OutputOptionsModelWithoutCatalogueTest, StartsWithTheDefaultsAndFallbackLis
     EXPECT_EQ(model.choices(kItemFormat), (QStringList{"Music", "Video"}));
     EXPECT_EQ(model.choices(kItemChannels), (QStringList{"Mono", "Stereo"}));
     EXPECT_TRUE(model.choices(kItemVideoSize).isEmpty());
-    EXPECT_EQ(model.choose("iPod 5G/Classic/Nono 3"), OutputOptionsModel::Lookup::UnknownDevice);
+    EXPECT_EQ(model.choose("iPod 5G/Classic/Nano 3"), OutputOptionsModel::Lookup::UnknownDevice);
 
     // A conversion can still start with the built-in values.
     const OutputSettingsCheck check = model.checked_output_settings();

@@ -21,9 +21,12 @@ TEST(Install, PutsProgramsDataDesktopEntryAndIconInPlace) {
     ASSERT_EQ(cmake.exitCode(), 0) << cmake.readAll().toStdString();
 
     const QDir root(prefix.path());
-    for (const char* file : {"bin/clipvane", "bin/clipvane-cli", "libexec/clipvane/clipvane-cli-program", "share/metainfo/io.github.clipvane.Clipvane.metainfo.xml", "share/clipvane/ipodprof.dat",
-                             "share/clipvane/tips.txt", "share/clipvane/clipvane-help.html",
-                             "share/applications/io.github.clipvane.Clipvane.desktop", "share/icons/hicolor/scalable/apps/clipvane.svg"})
+    for (const char* file :
+         {"bin/clipvane", "bin/clipvane-cli", "libexec/clipvane/clipvane-cli-program",
+          "share/metainfo/io.github.clipvane.Clipvane.metainfo.xml", "share/clipvane/ipodprof.dat",
+          "share/clipvane/tips.txt", "share/clipvane/clipvane-help.html", "share/clipvane/translations/clipvane_de.qm",
+          "share/clipvane/translations/tips_ja.txt", "share/applications/io.github.clipvane.Clipvane.desktop",
+          "share/icons/hicolor/scalable/apps/clipvane.svg"})
         EXPECT_TRUE(QFileInfo::exists(root.filePath(QString::fromLatin1(file)))) << file;
 
     QFile entry(root.filePath(QStringLiteral("share/applications/io.github.clipvane.Clipvane.desktop")));

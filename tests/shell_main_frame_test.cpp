@@ -8,9 +8,11 @@
 #include <QDir>
 #include <QDesktopServices>
 #include <QDockWidget>
+#include <QDragEnterEvent>
 #include <QFile>
 #include <QLabel>
 #include <QMenu>
+#include <QMimeData>
 #include <QMessageBox>
 #include <QSlider>
 #include <QSettings>
@@ -314,7 +316,7 @@ TEST_F(MainFrameTest, AcceleratorsReachTheirCommands) {
         {kPreviousPane, QKeySequence(Qt::SHIFT | Qt::Key_F6)},
     };
     for (const auto& row : table) EXPECT_EQ(frame->action(row.command)->shortcut(), row.keys) << row.command;
-    // The tool bar holds the queue commands in the original order.
+    // The tool bar holds the queue commands: adding, removing, ordering, trimming, then Start.
     QList<int> buttons;
     for (QAction* button : frame->standardToolBar()->actions()) buttons << button->data().toInt();
     EXPECT_EQ(buttons, (QList<int>{32771, 32783, 32772, 32775, 32776, 32777, 32774}));
@@ -433,6 +435,23 @@ TEST_F(MainFrameTest, HelpKeyAndLinksOpenTheirPagesThroughTheDesktop) {
     EXPECT_EQ(catcher.urls[1].scheme(), QStringLiteral("https"));
     EXPECT_EQ(catcher.urls[2].scheme(), QStringLiteral("https"));
     EXPECT_NE(catcher.urls[1], catcher.urls[2]);
+}
+
+// A file dropped outside the queue (the options pane, the tool bar: the window takes it
+// there) is queued all the same, after the drop is over: nothing is probed while the
+// file manager waits.
+TEST_F(MainFrameTest, FilesDroppedAnywhereInTheWindowAreQueuedAfterTheDrop) {
+    auto frame = start();
+    ModalAnswerer answerer;
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(clip())});
+    QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(frame.get(), &enter);
+    EXPECT_TRUE(enter.isAccepted());
+    QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(frame.get(), &drop);
+    EXPECT_EQ(frame->view()->RowCount(), 0) << "probed inside the drop";
+    QTRY_COMPARE(frame->view()->RowCount(), 1);
 }
 
 TEST_F(MainFrameTest, ClearAsksBeforeEmptyingTheQueue) {

@@ -40,9 +40,9 @@ using Row = std::vector<const char*>;
 // Small enough to reason about, with what the installed data lacks: a profile that
 // offers both formats and one that offers two audio codecs.
 const std::vector<Row> kCatalogue = {
-    {"iPod 5G/Classic/Nono 3", "00Normal Quality", "Video*", "MPEG4*", "320x240*", "768;1200*", "25;29.97*", "AAC*",
+    {"iPod 5G/Classic/Nano 3", "00Normal Quality", "Video*", "MPEG4*", "320x240*", "768;1200*", "25;29.97*", "AAC*",
      "Mono;Stereo*", "128;160*", "44100;48000*"},
-    {"iPod 5G/Classic/Nono 3", "01Music", "Music*;Video", "MPEG4*", "320x240*", "1000*", "25*", "MP3*;AAC", "Stereo*",
+    {"iPod 5G/Classic/Nano 3", "01Music", "Music*;Video", "MPEG4*", "320x240*", "1000*", "25*", "MP3*;AAC", "Stereo*",
      "192*", "44100*"},
     {"iPhone", "00Normal", "Video*", "H264*;MPEG4", "480x320*", "1000*", "29.97*", "AAC*;MP3", "Mono*;Stereo",
      "128*;96", "44100*;48000"},
@@ -156,7 +156,7 @@ Start start(CPanePropertyGrid& pane) {
 TEST_F(OptionsPaneTest, InstalledProfilesFillTheGridWithTheBuiltInDefaults) {
     CPanePropertyGrid pane;  // ipodprof.dat next to the executable
     show(pane);
-    EXPECT_EQ(shown_profile(pane), (QStringList{"iPod 5G/Classic/Nono 3", "Normal Quality", "Video", "MPEG4", "320x240",
+    EXPECT_EQ(shown_profile(pane), (QStringList{"iPod 5G/Classic/Nano 3", "Normal Quality", "Video", "MPEG4", "320x240",
                                                 "1200", "Source", "AAC", "Stereo", "160", "48000"}));
     EXPECT_TRUE(offered(pane, kItemDeviceType).contains("iPad"));
     EXPECT_EQ(shown(pane, kItemJoinIntoOne), "False");
@@ -196,12 +196,12 @@ TEST_F(OptionsPaneTest, InstalledProfilesOfferTheSourceFrameRate) {
 TEST_F(OptionsPaneTest, DeviceProfileAndFormatCascadeThroughTheGrid) {
     auto pane = open_pane();
     QSignalSpy totals(pane.get(), &CPanePropertyGrid::updateTotals);
-    EXPECT_EQ(offered(*pane, kItemDeviceType), (QStringList{"iPhone", "iPod 5G/Classic/Nono 3"}));
+    EXPECT_EQ(offered(*pane, kItemDeviceType), (QStringList{"iPhone", "iPod 5G/Classic/Nano 3"}));
 
     // The device that is already chosen changes nothing.
     pick(editor<QComboBox>(*pane, kItemVideoBitrate), "768");
     totals.clear();
-    pick(editor<QComboBox>(*pane, kItemDeviceType), "iPod 5G/Classic/Nono 3");
+    pick(editor<QComboBox>(*pane, kItemDeviceType), "iPod 5G/Classic/Nano 3");
     EXPECT_EQ(shown(*pane, kItemVideoBitrate), "768");
     EXPECT_EQ(totals.count(), 0);
 
@@ -235,7 +235,7 @@ TEST_F(OptionsPaneTest, DeviceProfileAndFormatCascadeThroughTheGrid) {
     EXPECT_EQ(totals.count(), 4);
 
     // A profile whose starred format is "Music" locks them too.
-    pick(editor<QComboBox>(*pane, kItemDeviceType), "iPod 5G/Classic/Nono 3");
+    pick(editor<QComboBox>(*pane, kItemDeviceType), "iPod 5G/Classic/Nano 3");
     pick(editor<QComboBox>(*pane, kItemProfile), "Music");
     EXPECT_EQ(shown(*pane, kItemFormat), "Music");
     for (int item : kVideoItems) EXPECT_FALSE(editable(*pane, item)) << item;
@@ -372,10 +372,10 @@ TEST_F(OptionsPaneTest, UnusableSavedValuesAreNamedOnceAndReplacedByTheirDefault
     ASSERT_EQ(lines.size(), 4) << messages[0].left(400).toStdString();
     for (const char* key : {"Device Type", "Format", "Video Bitrate", "Audio Channel"})
         EXPECT_EQ(lines.filter(QStringLiteral("\"%1\"").arg(QLatin1String(key))).size(), 1) << key;
-    EXPECT_EQ(shown_profile(*pane), (QStringList{"iPod 5G/Classic/Nono 3", "Normal Quality", "Video", "MPEG4",
+    EXPECT_EQ(shown_profile(*pane), (QStringList{"iPod 5G/Classic/Nano 3", "Normal Quality", "Video", "MPEG4",
                                                  "320x240", "1200", "Source", "AAC", "Stereo", "128", "48000"}));
     // The file holds the values used, so the next start is quiet.
-    EXPECT_EQ(app_settings::Store()->value("Device Type").toString(), "iPod 5G/Classic/Nono 3");
+    EXPECT_EQ(app_settings::Store()->value("Device Type").toString(), "iPod 5G/Classic/Nano 3");
     EXPECT_EQ(app_settings::Store()->value("Format").toString(), "Video");
     pane.reset();
     pane = open_pane();
@@ -509,7 +509,7 @@ TEST_F(OptionsPaneTest, WithoutProfileDataThePaneStillWorksWithTheDefaults) {
     // The message names the file it looked for.
     EXPECT_EQ(messages, QStringList{"Can not found profile data file, program may not install correctly.\n" +
                                     dir_.filePath("missing/ipodprof.dat")});
-    EXPECT_EQ(shown_profile(*pane), (QStringList{"iPod 5G/Classic/Nono 3", "Normal Quality", "Video", "MPEG4",
+    EXPECT_EQ(shown_profile(*pane), (QStringList{"iPod 5G/Classic/Nano 3", "Normal Quality", "Video", "MPEG4",
                                                  "320x240", "1200", "Source", "AAC", "Stereo", "160", "48000"}));
     EXPECT_TRUE(offered(*pane, kItemDeviceType).isEmpty());
     EXPECT_EQ(offered(*pane, kItemFormat), (QStringList{"Music", "Video"}));

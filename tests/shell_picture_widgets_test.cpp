@@ -1,6 +1,5 @@
-// The preview picture path: engine pixels -> packed bitmap -> picture -> control.
+// The preview picture path: engine pixels -> picture -> control.
 #include <QImage>
-#include <QtEndian>
 #include <gtest/gtest.h>
 #include <vector>
 
@@ -21,52 +20,7 @@ std::vector<unsigned char> gradient(int width, int height) {
     return rgb;
 }
 
-quint32 u32(const QByteArray& b, int at) {
-    return qFromLittleEndian<quint32>(b.constData() + at);
-}
-quint16 u16(const QByteArray& b, int at) {
-    return qFromLittleEndian<quint16>(b.constData() + at);
-}
-
 }  // namespace
-
-TEST(OperateBitmap, PackedBitmapHasTheHeaderAndPaddedBottomUpRows) {
-    struct Case {
-        int width, height, row_bytes;
-    };
-    for (const Case c : {Case{120, 90, 360}, Case{5, 2, 16}, Case{1, 1, 4}, Case{224, 168, 672}}) {
-        SCOPED_TRACE(testing::Message() << c.width << "x" << c.height);
-        const auto rgb = gradient(c.width, c.height);
-        const QByteArray dib = COperateBitmap::RgbToDib(c.width, c.height, rgb.data());
-        ASSERT_EQ(dib.size(), 40 + c.height * c.row_bytes);
-        EXPECT_EQ(u32(dib, 0), 40u);
-        EXPECT_EQ(u32(dib, 4), quint32(c.width));
-        EXPECT_EQ(u32(dib, 8), quint32(c.height));
-        EXPECT_EQ(u16(dib, 12), 1);
-        EXPECT_EQ(u16(dib, 14), 24);
-        EXPECT_EQ(u32(dib, 16), 0u);
-        EXPECT_EQ(u32(dib, 20), 0u);
-        EXPECT_EQ(u32(dib, 24), 3780u);
-        EXPECT_EQ(u32(dib, 28), 3780u);
-        EXPECT_EQ(u32(dib, 32), 0u);
-        EXPECT_EQ(u32(dib, 36), 0u);
-        // The first input pixel starts the last stored row, blue first.
-        const int last_row = 40 + (c.height - 1) * c.row_bytes;
-        EXPECT_EQ(uchar(dib[last_row + 0]), rgb[2]);
-        EXPECT_EQ(uchar(dib[last_row + 1]), rgb[1]);
-        EXPECT_EQ(uchar(dib[last_row + 2]), rgb[0]);
-        for (int pad = 3 * c.width; pad < c.row_bytes; ++pad) EXPECT_EQ(dib[40 + pad], '\0');
-    }
-}
-
-TEST(OperateBitmap, NoPixelsGiveNoBlock) {
-    const unsigned char one[3] = {1, 2, 3};
-    EXPECT_TRUE(COperateBitmap::RgbToDib(0, 5, one).isEmpty());
-    EXPECT_TRUE(COperateBitmap::RgbToDib(5, 0, one).isEmpty());
-    EXPECT_TRUE(COperateBitmap::RgbToDib(1, 1, nullptr).isEmpty());
-    EXPECT_TRUE(COperateBitmap::DibToBitmap(QByteArray()).isNull());
-    EXPECT_TRUE(COperateBitmap::DibToBitmap(QByteArray(12, 'x')).isNull());
-}
 
 TEST(OperateBitmap, RoundTripGivesThePixelsBack) {
     const int width = 5, height = 3;
@@ -80,20 +34,10 @@ TEST(OperateBitmap, RoundTripGivesThePixelsBack) {
         }
 }
 
-TEST(OperateBitmap, DirectPictureMatchesThePackedRoute) {
-    // Odd widths pad the packed rows; the direct picture must not see the padding.
-    for (const QSize size : {QSize(1, 1), QSize(5, 3), QSize(7, 2), QSize(224, 168)}) {
-        SCOPED_TRACE(testing::Message() << size.width() << "x" << size.height());
-        const auto rgb = gradient(size.width(), size.height());
-        const QImage direct = COperateBitmap::RgbToImage(size.width(), size.height(), rgb.data());
-        const QImage packed =
-            COperateBitmap::DibToBitmap(COperateBitmap::RgbToDib(size.width(), size.height(), rgb.data()));
-        ASSERT_FALSE(direct.isNull());
-        EXPECT_EQ(direct.format(), packed.format());
-        EXPECT_EQ(direct, packed);
-    }
+TEST(OperateBitmap, NoPixelsGiveNoPicture) {
     const unsigned char one[3] = {1, 2, 3};
     EXPECT_TRUE(COperateBitmap::RgbToImage(0, 1, one).isNull());
+    EXPECT_TRUE(COperateBitmap::RgbToImage(1, 0, one).isNull());
     EXPECT_TRUE(COperateBitmap::RgbToImage(1, 1, nullptr).isNull());
 }
 
