@@ -5,6 +5,8 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include "app_settings.h"
+
 namespace {
 
 VideoLimits read_video(const QJsonObject& o) {
@@ -90,7 +92,11 @@ const std::vector<DeviceLimits>& all_device_limits(QString* problem) {
 }
 
 const DeviceLimits* device_limits_of(const QString& device) {
+    // A name written with the device's earlier spelling finds it too.
+    const QString name = device == QLatin1String(app_settings::kDeviceTypeEarlierSpelling)
+                             ? QString::fromLatin1(app_settings::kDefaultDeviceType)
+                             : device;
     for (const DeviceLimits& limits : all_device_limits())
-        if (limits.name == device) return &limits;
+        if (limits.name == name) return &limits;
     return nullptr;
 }

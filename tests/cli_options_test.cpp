@@ -415,7 +415,7 @@ TEST(CliOptions, ChoicesBeyondTheNamedDeviceAreBroughtInsideItsLimits) {
         int warnings;
     };
     const Case cases[] = {
-        {{"--device", "iPod 5G/Classic/Nono 3", "--profile", "H.264 Normal Quality", "--size", "640x480",
+        {{"--device", "iPod 5G/Classic/Nano 3", "--profile", "H.264 Normal Quality", "--size", "640x480",
           "--video-bitrate", "2500"},
          "320x240",
          "768",

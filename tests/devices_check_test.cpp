@@ -74,9 +74,9 @@ QString source_of(const QString& kind) {
 }
 
 const ConvertCase kConvertCases[] = {
-    {"iPod 5G/Classic/Nono 3", "Normal Quality", "stereo", "mpeg4", ""},
-    {"iPod 5G/Classic/Nono 3", "H.264 Normal Quality", "stereo", "h264", ""},
-    {"iPod 5G/Classic/Nono 3", "Music Only (MP3)", "stereo", "", ""},
+    {"iPod 5G/Classic/Nano 3", "Normal Quality", "stereo", "mpeg4", ""},
+    {"iPod 5G/Classic/Nano 3", "H.264 Normal Quality", "stereo", "h264", ""},
+    {"iPod 5G/Classic/Nano 3", "Music Only (MP3)", "stereo", "", ""},
     {"iPhone/iPod touch (480x320)", "High Quality", "stereo", "h264", ""},
     {"iPhone 4/4S/iPod touch 4G/5G", "HD 720p", "stereo", "h264", ""},
     {"iPad", "Normal Quality", "stereo", "h264", ""},
@@ -192,16 +192,16 @@ TEST(DevicesCheck, FilesMadeElsewhereGetTheRightVerdictAndTheFailingField) {
     const Case cases[] = {
         {high_1080p, "iPhone & iPad", 0, ""},
         {high_1080p, "Apple TV 4K", 0, ""},
-        {high_1080p, "iPod 5G/Classic/Nono 3", 1, "profile"},
-        {high_1080p, "iPod 5G/Classic/Nono 3", 1, "frame size"},
-        {high_1080p, "iPod 5G/Classic/Nono 3", 1, "CABAC"},
+        {high_1080p, "iPod 5G/Classic/Nano 3", 1, "profile"},
+        {high_1080p, "iPod 5G/Classic/Nano 3", 1, "frame size"},
+        {high_1080p, "iPod 5G/Classic/Nano 3", 1, "CABAC"},
         {high_1080p, "iPhone 4/4S/iPod touch 4G/5G", 1, "level"},
         {hev1, "iPhone & iPad (HEVC)", 1, "codec tag"},
         {hev1, "iPhone & iPad", 1, "video codec"},
-        {ipod_ready, "iPod 5G/Classic/Nono 3", 0, ""},
+        {ipod_ready, "iPod 5G/Classic/Nano 3", 0, ""},
         {ipod_ready, "iPhone & iPad", 0, ""},
-        {mp3, "iPod 5G/Classic/Nono 3", 0, ""},
-        {he_aac, "iPod 5G/Classic/Nono 3", 1, "audio profile"},
+        {mp3, "iPod 5G/Classic/Nano 3", 0, ""},
+        {he_aac, "iPod 5G/Classic/Nano 3", 1, "audio profile"},
         {unreadable, "iPad", 2, ""},
     };
     for (const Case& c : cases) {
@@ -217,7 +217,7 @@ TEST(DevicesCheck, FilesMadeElsewhereGetTheRightVerdictAndTheFailingField) {
     // Without --device: a verdict for every device of the catalogue, in text for people.
     const fixtures::CliRun all = run_cli({"check", ipod_ready});
     EXPECT_EQ(all.exit_code, 0);
-    EXPECT_TRUE(all.out.contains("iPod 5G/Classic/Nono 3: plays it")) << all.out.toStdString();
+    EXPECT_TRUE(all.out.contains("iPod 5G/Classic/Nano 3: plays it")) << all.out.toStdString();
     EXPECT_TRUE(all.out.contains("Apple TV 4K: plays it")) << all.out.toStdString();
     EXPECT_EQ(run_cli({"check", "--device", "Zune", ipod_ready}).exit_code, 2);
 }
@@ -272,7 +272,7 @@ TEST(DevicesCheck, CommandLinesBeyondTheDeviceGiveFilesInsideItsLimits) {
          2500},
         {"Apple TV", {"--frame-rate", "source"}, fast, 0, 0},
         {"Apple TV", {"--frame-rate", "29.97"}, fast, 1, 0},
-        {"iPod 5G/Classic/Nono 3",
+        {"iPod 5G/Classic/Nano 3",
          {"--profile", "H.264 Normal Quality", "--size", "640x480", "--video-bitrate", "2500"},
          fast,
          2,

@@ -16,8 +16,8 @@ TEST(ShellCheckFiles, ShowsTheVerdictForTheChosenDevice) {
                            "-maxrate", "768k",    "-bufsize",   "2000k",
                            "-c:a",     "aac",     "-f",         "ipod"});
     ASSERT_FALSE(file.isEmpty());
-    CDlgCheckFiles dialog({file}, QStringLiteral("iPod 5G/Classic/Nono 3"));
-    EXPECT_TRUE(dialog.report().contains(QStringLiteral("iPod 5G/Classic/Nono 3: plays it")))
+    CDlgCheckFiles dialog({file}, QStringLiteral("iPod 5G/Classic/Nano 3"));
+    EXPECT_TRUE(dialog.report().contains(QStringLiteral("iPod 5G/Classic/Nano 3: plays it")))
         << dialog.report().toStdString();
     EXPECT_FALSE(dialog.report().contains(QStringLiteral("Apple TV")));
 
