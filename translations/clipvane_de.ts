@@ -404,6 +404,10 @@
         <source>Output file name</source>
         <translation>Name der Ausgabedatei</translation>
     </message>
+    <message>
+        <source>Subtitles:</source>
+        <translation>Untertitel:</translation>
+    </message>
 </context>
 <context>
     <name>Clipvane</name>
@@ -1158,6 +1162,82 @@ Viel Spaß!</translation>
 %2</source>
         <translation>Der Pfad ist zu lang (höchstens %1 Bytes):
 %2</translation>
+    </message>
+    <message>
+        <source>All subtitles</source>
+        <translation>Alle Untertitel</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Keine</translation>
+    </message>
+    <message>
+        <source>%1 (burn in)</source>
+        <translation>%1 (einbrennen)</translation>
+    </message>
+    <message>
+        <source>%1, forced only</source>
+        <translation>%1, nur erzwungene</translation>
+    </message>
+    <message>
+        <source>Unknown language</source>
+        <translation>Unbekannte Sprache</translation>
+    </message>
+    <message>
+        <source>%1: plays it</source>
+        <translation>%1: spielt sie ab</translation>
+    </message>
+    <message>
+        <source>%1: does not play it</source>
+        <translation>%1: spielt sie nicht ab</translation>
+    </message>
+    <message>
+        <source>%1: %2; the device takes %3</source>
+        <translation>%1: %2; das Gerät nimmt %3</translation>
+    </message>
+    <message>
+        <source>at most %1</source>
+        <translation>höchstens %1</translation>
+    </message>
+    <message>
+        <source>cannot be read: %1</source>
+        <translation>kann nicht gelesen werden: %1</translation>
+    </message>
+    <message>
+        <source>the stream needs level %1</source>
+        <translation>der Datenstrom braucht Level %1</translation>
+    </message>
+    <message>
+        <source>the header says level %1</source>
+        <translation>der Kopf nennt Level %1</translation>
+    </message>
+    <message>
+        <source>runs %1 kbit short in a %2 kbit buffer filled at %3 kbit/s</source>
+        <translation>es fehlen %1 kbit in einem Puffer von %2 kbit, gefüllt mit %3 kbit/s</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a device type of &apos;clipvane-cli profiles&apos;</source>
+        <translation>„%1“ ist kein Gerätetyp von ‚clipvane-cli profiles‘</translation>
+    </message>
+    <message>
+        <source>Check &amp;Files for a Device...</source>
+        <translation>Dateien für ein &amp;Gerät prüfen...</translation>
+    </message>
+    <message>
+        <source>Does It Play?</source>
+        <translation>Spielt es das ab?</translation>
+    </message>
+    <message>
+        <source>no video or audio stream</source>
+        <translation>kein Video- oder Audiodatenstrom</translation>
+    </message>
+    <message>
+        <source>%1 plays no %2 of %3: %4 is used instead.</source>
+        <translation>%1 spielt kein(e) %2 von %3 ab: Stattdessen wird %4 verwendet.</translation>
+    </message>
+    <message>
+        <source>%1 plays no %2 of %3 (--strict).</source>
+        <translation>%1 spielt kein(e) %2 von %3 ab (--strict).</translation>
     </message>
 </context>
 <context>

@@ -404,6 +404,10 @@
         <source>Output file name</source>
         <translation>Nombre del archivo de salida</translation>
     </message>
+    <message>
+        <source>Subtitles:</source>
+        <translation>Subtítulos:</translation>
+    </message>
 </context>
 <context>
     <name>Clipvane</name>
@@ -1158,6 +1162,82 @@ Ya puede añadir el vídeo a iTunes y sincronizarlo con su iPod.
 %2</source>
         <translation>La ruta es demasiado larga (como máximo %1 bytes):
 %2</translation>
+    </message>
+    <message>
+        <source>All subtitles</source>
+        <translation>Todos los subtítulos</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Ninguno</translation>
+    </message>
+    <message>
+        <source>%1 (burn in)</source>
+        <translation>%1 (incrustados)</translation>
+    </message>
+    <message>
+        <source>%1, forced only</source>
+        <translation>%1, solo forzados</translation>
+    </message>
+    <message>
+        <source>Unknown language</source>
+        <translation>Idioma desconocido</translation>
+    </message>
+    <message>
+        <source>%1: plays it</source>
+        <translation>%1: lo reproduce</translation>
+    </message>
+    <message>
+        <source>%1: does not play it</source>
+        <translation>%1: no lo reproduce</translation>
+    </message>
+    <message>
+        <source>%1: %2; the device takes %3</source>
+        <translation>%1: %2; el dispositivo admite %3</translation>
+    </message>
+    <message>
+        <source>at most %1</source>
+        <translation>como máximo %1</translation>
+    </message>
+    <message>
+        <source>cannot be read: %1</source>
+        <translation>no se puede leer: %1</translation>
+    </message>
+    <message>
+        <source>the stream needs level %1</source>
+        <translation>el flujo necesita el nivel %1</translation>
+    </message>
+    <message>
+        <source>the header says level %1</source>
+        <translation>la cabecera indica el nivel %1</translation>
+    </message>
+    <message>
+        <source>runs %1 kbit short in a %2 kbit buffer filled at %3 kbit/s</source>
+        <translation>faltan %1 kbit en un búfer de %2 kbit llenado a %3 kbit/s</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a device type of &apos;clipvane-cli profiles&apos;</source>
+        <translation>&quot;%1&quot; no es un tipo de dispositivo de &apos;clipvane-cli profiles&apos;</translation>
+    </message>
+    <message>
+        <source>Check &amp;Files for a Device...</source>
+        <translation>&amp;Comprobar archivos para un dispositivo...</translation>
+    </message>
+    <message>
+        <source>Does It Play?</source>
+        <translation>¿Se reproduce?</translation>
+    </message>
+    <message>
+        <source>no video or audio stream</source>
+        <translation>ningún flujo de vídeo o audio</translation>
+    </message>
+    <message>
+        <source>%1 plays no %2 of %3: %4 is used instead.</source>
+        <translation>%1 no reproduce %2 de %3: se usa %4 en su lugar.</translation>
+    </message>
+    <message>
+        <source>%1 plays no %2 of %3 (--strict).</source>
+        <translation>%1 no reproduce %2 de %3 (--strict).</translation>
     </message>
 </context>
 <context>

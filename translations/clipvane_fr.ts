@@ -404,6 +404,10 @@
         <source>Output file name</source>
         <translation>Nom du fichier de sortie</translation>
     </message>
+    <message>
+        <source>Subtitles:</source>
+        <translation>Sous-titres :</translation>
+    </message>
 </context>
 <context>
     <name>Clipvane</name>
@@ -1158,6 +1162,82 @@ Bon visionnage !</translation>
 %2</source>
         <translation>Le chemin est trop long (%1 octets au plus) :
 %2</translation>
+    </message>
+    <message>
+        <source>All subtitles</source>
+        <translation>Tous les sous-titres</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Aucun</translation>
+    </message>
+    <message>
+        <source>%1 (burn in)</source>
+        <translation>%1 (incrustés)</translation>
+    </message>
+    <message>
+        <source>%1, forced only</source>
+        <translation>%1, forcés seulement</translation>
+    </message>
+    <message>
+        <source>Unknown language</source>
+        <translation>Langue inconnue</translation>
+    </message>
+    <message>
+        <source>%1: plays it</source>
+        <translation>%1 : la lit</translation>
+    </message>
+    <message>
+        <source>%1: does not play it</source>
+        <translation>%1 : ne la lit pas</translation>
+    </message>
+    <message>
+        <source>%1: %2; the device takes %3</source>
+        <translation>%1 : %2 ; l’appareil accepte %3</translation>
+    </message>
+    <message>
+        <source>at most %1</source>
+        <translation>au plus %1</translation>
+    </message>
+    <message>
+        <source>cannot be read: %1</source>
+        <translation>illisible : %1</translation>
+    </message>
+    <message>
+        <source>the stream needs level %1</source>
+        <translation>le flux demande le niveau %1</translation>
+    </message>
+    <message>
+        <source>the header says level %1</source>
+        <translation>l’en-tête indique le niveau %1</translation>
+    </message>
+    <message>
+        <source>runs %1 kbit short in a %2 kbit buffer filled at %3 kbit/s</source>
+        <translation>il manque %1 kbit dans un tampon de %2 kbit rempli à %3 kbit/s</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a device type of &apos;clipvane-cli profiles&apos;</source>
+        <translation>«&#xa0;%1&#xa0;» n’est pas un type d’appareil de «&#xa0;clipvane-cli profiles&#xa0;»</translation>
+    </message>
+    <message>
+        <source>Check &amp;Files for a Device...</source>
+        <translation>&amp;Vérifier des fichiers pour un appareil...</translation>
+    </message>
+    <message>
+        <source>Does It Play?</source>
+        <translation>Est-ce lisible&#xa0;?</translation>
+    </message>
+    <message>
+        <source>no video or audio stream</source>
+        <translation>aucun flux vidéo ou audio</translation>
+    </message>
+    <message>
+        <source>%1 plays no %2 of %3: %4 is used instead.</source>
+        <translation>%1 ne lit pas %2 de %3&#xa0;: %4 est utilisé à la place.</translation>
+    </message>
+    <message>
+        <source>%1 plays no %2 of %3 (--strict).</source>
+        <translation>%1 ne lit pas %2 de %3 (--strict).</translation>
     </message>
 </context>
 <context>

@@ -404,6 +404,10 @@
         <source>Output file name</source>
         <translation>Nome del file di uscita</translation>
     </message>
+    <message>
+        <source>Subtitles:</source>
+        <translation>Sottotitoli:</translation>
+    </message>
 </context>
 <context>
     <name>Clipvane</name>
@@ -1158,6 +1162,82 @@ Buona visione!</translation>
 %2</source>
         <translation>Il percorso è troppo lungo (al massimo %1 byte):
 %2</translation>
+    </message>
+    <message>
+        <source>All subtitles</source>
+        <translation>Tutti i sottotitoli</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Nessuno</translation>
+    </message>
+    <message>
+        <source>%1 (burn in)</source>
+        <translation>%1 (impressi)</translation>
+    </message>
+    <message>
+        <source>%1, forced only</source>
+        <translation>%1, solo forzati</translation>
+    </message>
+    <message>
+        <source>Unknown language</source>
+        <translation>Lingua sconosciuta</translation>
+    </message>
+    <message>
+        <source>%1: plays it</source>
+        <translation>%1: lo riproduce</translation>
+    </message>
+    <message>
+        <source>%1: does not play it</source>
+        <translation>%1: non lo riproduce</translation>
+    </message>
+    <message>
+        <source>%1: %2; the device takes %3</source>
+        <translation>%1: %2; il dispositivo accetta %3</translation>
+    </message>
+    <message>
+        <source>at most %1</source>
+        <translation>al massimo %1</translation>
+    </message>
+    <message>
+        <source>cannot be read: %1</source>
+        <translation>non leggibile: %1</translation>
+    </message>
+    <message>
+        <source>the stream needs level %1</source>
+        <translation>il flusso richiede il livello %1</translation>
+    </message>
+    <message>
+        <source>the header says level %1</source>
+        <translation>l’intestazione indica il livello %1</translation>
+    </message>
+    <message>
+        <source>runs %1 kbit short in a %2 kbit buffer filled at %3 kbit/s</source>
+        <translation>mancano %1 kbit in un buffer di %2 kbit riempito a %3 kbit/s</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a device type of &apos;clipvane-cli profiles&apos;</source>
+        <translation>&quot;%1&quot; non è un tipo di dispositivo di &apos;clipvane-cli profiles&apos;</translation>
+    </message>
+    <message>
+        <source>Check &amp;Files for a Device...</source>
+        <translation>&amp;Verifica file per un dispositivo...</translation>
+    </message>
+    <message>
+        <source>Does It Play?</source>
+        <translation>Si riproduce?</translation>
+    </message>
+    <message>
+        <source>no video or audio stream</source>
+        <translation>nessun flusso video o audio</translation>
+    </message>
+    <message>
+        <source>%1 plays no %2 of %3: %4 is used instead.</source>
+        <translation>%1 non riproduce %2 di %3: si usa invece %4.</translation>
+    </message>
+    <message>
+        <source>%1 plays no %2 of %3 (--strict).</source>
+        <translation>%1 non riproduce %2 di %3 (--strict).</translation>
     </message>
 </context>
 <context>

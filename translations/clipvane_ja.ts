@@ -404,6 +404,10 @@
         <source>Output file name</source>
         <translation>出力ファイル名</translation>
     </message>
+    <message>
+        <source>Subtitles:</source>
+        <translation>字幕:</translation>
+    </message>
 </context>
 <context>
     <name>Clipvane</name>
@@ -1158,6 +1162,82 @@ Enjoy it!</source>
 %2</source>
         <translation>パスが長すぎます (最大 %1 バイト):
 %2</translation>
+    </message>
+    <message>
+        <source>All subtitles</source>
+        <translation>すべての字幕</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>なし</translation>
+    </message>
+    <message>
+        <source>%1 (burn in)</source>
+        <translation>%1 (焼き込み)</translation>
+    </message>
+    <message>
+        <source>%1, forced only</source>
+        <translation>%1、強制字幕のみ</translation>
+    </message>
+    <message>
+        <source>Unknown language</source>
+        <translation>不明な言語</translation>
+    </message>
+    <message>
+        <source>%1: plays it</source>
+        <translation>%1: 再生できます</translation>
+    </message>
+    <message>
+        <source>%1: does not play it</source>
+        <translation>%1: 再生できません</translation>
+    </message>
+    <message>
+        <source>%1: %2; the device takes %3</source>
+        <translation>%1: %2。この機器は %3 まで</translation>
+    </message>
+    <message>
+        <source>at most %1</source>
+        <translation>最大 %1</translation>
+    </message>
+    <message>
+        <source>cannot be read: %1</source>
+        <translation>読み込めません: %1</translation>
+    </message>
+    <message>
+        <source>the stream needs level %1</source>
+        <translation>ストリームにはレベル %1 が必要</translation>
+    </message>
+    <message>
+        <source>the header says level %1</source>
+        <translation>ヘッダーはレベル %1</translation>
+    </message>
+    <message>
+        <source>runs %1 kbit short in a %2 kbit buffer filled at %3 kbit/s</source>
+        <translation>%3 kbit/s で満たす %2 kbit のバッファーで %1 kbit 不足</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a device type of &apos;clipvane-cli profiles&apos;</source>
+        <translation>「%1」は「clipvane-cli profiles」の機器の種類ではありません</translation>
+    </message>
+    <message>
+        <source>Check &amp;Files for a Device...</source>
+        <translation>機器で再生できるか確認(&amp;F)...</translation>
+    </message>
+    <message>
+        <source>Does It Play?</source>
+        <translation>再生できますか?</translation>
+    </message>
+    <message>
+        <source>no video or audio stream</source>
+        <translation>映像も音声もありません</translation>
+    </message>
+    <message>
+        <source>%1 plays no %2 of %3: %4 is used instead.</source>
+        <translation>%1 は %2 が %3 のファイルを再生できません。代わりに %4 を使います。</translation>
+    </message>
+    <message>
+        <source>%1 plays no %2 of %3 (--strict).</source>
+        <translation>%1 は %2 が %3 のファイルを再生できません (--strict)。</translation>
     </message>
 </context>
 <context>

@@ -404,6 +404,10 @@
         <source>Output file name</source>
         <translation>Nome do arquivo de saída</translation>
     </message>
+    <message>
+        <source>Subtitles:</source>
+        <translation>Legendas:</translation>
+    </message>
 </context>
 <context>
     <name>Clipvane</name>
@@ -1158,6 +1162,82 @@ Aproveite!</translation>
 %2</source>
         <translation>O caminho é longo demais (no máximo %1 bytes):
 %2</translation>
+    </message>
+    <message>
+        <source>All subtitles</source>
+        <translation>Todas as legendas</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Nenhuma</translation>
+    </message>
+    <message>
+        <source>%1 (burn in)</source>
+        <translation>%1 (embutidas)</translation>
+    </message>
+    <message>
+        <source>%1, forced only</source>
+        <translation>%1, só forçadas</translation>
+    </message>
+    <message>
+        <source>Unknown language</source>
+        <translation>Idioma desconhecido</translation>
+    </message>
+    <message>
+        <source>%1: plays it</source>
+        <translation>%1: reproduz</translation>
+    </message>
+    <message>
+        <source>%1: does not play it</source>
+        <translation>%1: não reproduz</translation>
+    </message>
+    <message>
+        <source>%1: %2; the device takes %3</source>
+        <translation>%1: %2; o aparelho aceita %3</translation>
+    </message>
+    <message>
+        <source>at most %1</source>
+        <translation>no máximo %1</translation>
+    </message>
+    <message>
+        <source>cannot be read: %1</source>
+        <translation>não pode ser lido: %1</translation>
+    </message>
+    <message>
+        <source>the stream needs level %1</source>
+        <translation>o fluxo precisa do nível %1</translation>
+    </message>
+    <message>
+        <source>the header says level %1</source>
+        <translation>o cabeçalho indica o nível %1</translation>
+    </message>
+    <message>
+        <source>runs %1 kbit short in a %2 kbit buffer filled at %3 kbit/s</source>
+        <translation>faltam %1 kbit em um buffer de %2 kbit preenchido a %3 kbit/s</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a device type of &apos;clipvane-cli profiles&apos;</source>
+        <translation>&quot;%1&quot; não é um tipo de aparelho de &apos;clipvane-cli profiles&apos;</translation>
+    </message>
+    <message>
+        <source>Check &amp;Files for a Device...</source>
+        <translation>&amp;Verificar arquivos para um aparelho...</translation>
+    </message>
+    <message>
+        <source>Does It Play?</source>
+        <translation>Reproduz?</translation>
+    </message>
+    <message>
+        <source>no video or audio stream</source>
+        <translation>nenhum fluxo de vídeo ou áudio</translation>
+    </message>
+    <message>
+        <source>%1 plays no %2 of %3: %4 is used instead.</source>
+        <translation>%1 não reproduz %2 de %3: %4 é usado no lugar.</translation>
+    </message>
+    <message>
+        <source>%1 plays no %2 of %3 (--strict).</source>
+        <translation>%1 não reproduz %2 de %3 (--strict).</translation>
     </message>
 </context>
 <context>

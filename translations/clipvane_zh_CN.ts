@@ -404,6 +404,10 @@
         <source>Output file name</source>
         <translation>输出文件名</translation>
     </message>
+    <message>
+        <source>Subtitles:</source>
+        <translation>字幕：</translation>
+    </message>
 </context>
 <context>
     <name>Clipvane</name>
@@ -1158,6 +1162,82 @@ Enjoy it!</source>
 %2</source>
         <translation>路径过长（最多 %1 字节）:
 %2</translation>
+    </message>
+    <message>
+        <source>All subtitles</source>
+        <translation>全部字幕</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>无</translation>
+    </message>
+    <message>
+        <source>%1 (burn in)</source>
+        <translation>%1（烧录）</translation>
+    </message>
+    <message>
+        <source>%1, forced only</source>
+        <translation>%1，仅强制字幕</translation>
+    </message>
+    <message>
+        <source>Unknown language</source>
+        <translation>未知语言</translation>
+    </message>
+    <message>
+        <source>%1: plays it</source>
+        <translation>%1：可以播放</translation>
+    </message>
+    <message>
+        <source>%1: does not play it</source>
+        <translation>%1：无法播放</translation>
+    </message>
+    <message>
+        <source>%1: %2; the device takes %3</source>
+        <translation>%1：%2；设备支持 %3</translation>
+    </message>
+    <message>
+        <source>at most %1</source>
+        <translation>最多 %1</translation>
+    </message>
+    <message>
+        <source>cannot be read: %1</source>
+        <translation>无法读取：%1</translation>
+    </message>
+    <message>
+        <source>the stream needs level %1</source>
+        <translation>该流需要级别 %1</translation>
+    </message>
+    <message>
+        <source>the header says level %1</source>
+        <translation>文件头标明级别 %1</translation>
+    </message>
+    <message>
+        <source>runs %1 kbit short in a %2 kbit buffer filled at %3 kbit/s</source>
+        <translation>以 %3 kbit/s 填充的 %2 kbit 缓冲区缺少 %1 kbit</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a device type of &apos;clipvane-cli profiles&apos;</source>
+        <translation>“%1”不是“clipvane-cli profiles”中的设备类型</translation>
+    </message>
+    <message>
+        <source>Check &amp;Files for a Device...</source>
+        <translation>检查文件能否在设备上播放(&amp;F)...</translation>
+    </message>
+    <message>
+        <source>Does It Play?</source>
+        <translation>能播放吗？</translation>
+    </message>
+    <message>
+        <source>no video or audio stream</source>
+        <translation>没有视频或音频流</translation>
+    </message>
+    <message>
+        <source>%1 plays no %2 of %3: %4 is used instead.</source>
+        <translation>%1 不支持 %2 为 %3：改用 %4。</translation>
+    </message>
+    <message>
+        <source>%1 plays no %2 of %3 (--strict).</source>
+        <translation>%1 不支持 %2 为 %3（--strict）。</translation>
     </message>
 </context>
 <context>
