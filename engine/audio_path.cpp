@@ -25,6 +25,11 @@ namespace {
 
 bool same_layout(const AVChannelLayout& a, const AVChannelLayout& b) { return av_channel_layout_compare(&a, &b) == 0; }
 
+// The format the resampler gives: the encoder's, or the limiter's when there is one.
+AVSampleFormat converted_format(const OutputStreamState& out) {
+    return out.limiter ? DownmixLimiter::kInputFormat : out.enc->sample_fmt;
+}
+
 bool make_resampler(OutputRecord& rec, const AVFrame* block, AVCodecContext* enc) {
     auto& st = state().settings;
     AVChannelLayout in_layout{};
@@ -32,8 +37,14 @@ bool make_resampler(OutputRecord& rec, const AVFrame* block, AVCodecContext* enc
         av_channel_layout_default(&in_layout, block->ch_layout.nb_channels > 0 ? block->ch_layout.nb_channels : 1);
     else
         av_channel_layout_copy(&in_layout, &block->ch_layout);
+    OutputStreamState& out = *rec.out;
+    if (in_layout.nb_channels > enc->ch_layout.nb_channels && !out.limiter) {
+        auto limiter = std::make_unique<DownmixLimiter>();
+        // Without the limiter the mix still works, divided to stay under full scale.
+        if (limiter->open(enc->ch_layout, enc->sample_rate, enc->sample_fmt)) out.limiter = std::move(limiter);
+    }
     SwrContext* swr = nullptr;
-    int ret = swr_alloc_set_opts2(&swr, &enc->ch_layout, enc->sample_fmt, enc->sample_rate, &in_layout,
+    int ret = swr_alloc_set_opts2(&swr, &enc->ch_layout, converted_format(out), enc->sample_rate, &in_layout,
                                   static_cast<AVSampleFormat>(block->format), block->sample_rate, 0, nullptr);
     if (ret >= 0) {
         // The resampler the engine was designed around: 16 taps, 2^10 phases, no
@@ -42,13 +53,13 @@ bool make_resampler(OutputRecord& rec, const AVFrame* block, AVCodecContext* enc
         av_opt_set_int(swr, "phase_shift", 10, 0);
         av_opt_set_int(swr, "linear_interp", 0, 0);
         av_opt_set_double(swr, "cutoff", 0.8, 0);
-        // Fewer output channels: centre and surrounds join the fronts at -3 dB, and
-        // the matrix is scaled so that no output sum can pass full scale. libswresample
-        // normalises by itself only for integer sample formats; the AAC encoder takes
-        // float, where the plain sums of a loud 5.1 source clip.
+        // Fewer output channels: centre and surrounds join the fronts at -3 dB. With
+        // the limiter the sum is left whole (it keeps the source's loudness; the
+        // limiter holds its peaks under full scale); without it the matrix is scaled
+        // so that no output sum can pass full scale.
         av_opt_set_double(swr, "center_mix_level", M_SQRT1_2, 0);
         av_opt_set_double(swr, "surround_mix_level", M_SQRT1_2, 0);
-        av_opt_set_double(swr, "rematrix_maxval", 1.0, 0);
+        av_opt_set_double(swr, "rematrix_maxval", out.limiter ? static_cast<double>(INT_MAX) : 1.0, 0);
         // Compensation needs the resampling stage even when the rates are equal.
         if (st.audio_sync > 1) av_opt_set_int(swr, "flags", SWR_FLAG_RESAMPLE, 0);
         ret = swr_init(swr);
@@ -65,6 +76,7 @@ bool make_resampler(OutputRecord& rec, const AVFrame* block, AVCodecContext* enc
     rec.swr.reset(swr);
     rec.swr_in_rate = block->sample_rate;
     rec.swr_in_fmt = block->format;
+    rec.swr_out_fmt = converted_format(out);
     av_channel_layout_uninit(&rec.swr_in_layout);
     rec.swr_in_layout = in_layout;
     return true;
@@ -130,6 +142,7 @@ int encode_fifo(Run& run, OutputStreamState& out, bool final) {
         // A frame the encoder refuses is lost and the run goes on; the stage says so.
         if (encode_and_write(run, out, std::move(frame)) < 0) return -2;
         out.sync_opts += pad_to;
+        out.samples_fed += take;
         ++out.frames;
     }
     return 0;
@@ -143,9 +156,9 @@ int convert_into_fifo(Run& run, OutputRecord& rec, const uint8_t** in, int count
     SwrContext* swr = rec.swr.get();
     const int capacity = swr_get_out_samples(swr, count);
     if (capacity <= 0) return 0;
+    const AVSampleFormat format = converted_format(out);
     uint8_t** converted = nullptr;
-    if (av_samples_alloc_array_and_samples(&converted, nullptr, enc->ch_layout.nb_channels, capacity, enc->sample_fmt,
-                                           0) < 0) {
+    if (av_samples_alloc_array_and_samples(&converted, nullptr, enc->ch_layout.nb_channels, capacity, format, 0) < 0) {
         log_error(nullptr, "Could not alloc audio buf.\n");
         return -2;
     }
@@ -156,8 +169,11 @@ int convert_into_fifo(Run& run, OutputRecord& rec, const uint8_t** in, int count
         result = -2;
     } else if (n > 0) {
         const int volume = state().settings.volume;
-        if (volume != 256) apply_volume(converted, n, enc->ch_layout.nb_channels, enc->sample_fmt, volume);
-        if (av_audio_fifo_write(out.fifo.get(), reinterpret_cast<void**>(converted), n) < n)
+        if (volume != 256) apply_volume(converted, n, enc->ch_layout.nb_channels, format, volume);
+        const bool stored = out.limiter
+                                ? out.limiter->push(converted, n, out.fifo.get()) >= 0
+                                : av_audio_fifo_write(out.fifo.get(), reinterpret_cast<void**>(converted), n) >= n;
+        if (!stored)
             log_error(nullptr, "Allocate memory error.\n");
         else
             result = encode_fifo(run, out, false);
@@ -165,6 +181,22 @@ int convert_into_fifo(Run& run, OutputRecord& rec, const uint8_t** in, int count
     av_freep(&converted[0]);
     av_freep(&converted);
     return result;
+}
+
+// The first AAC sound of an MP4 output: the encoder's priming, the sound's length, and
+// the silence that fills its last frame.
+void note_gapless(const OutputStreamState& out) {
+    auto& s = state();
+    const AVCodecContext* enc = out.enc;
+    if (s.gapless.length > 0 || enc->codec_id != AV_CODEC_ID_AAC || out.samples_fed <= 0 || !s.output) return;
+    const char* format = s.output->oformat->name;
+    if (std::strcmp(format, "mp4") && std::strcmp(format, "ipod") && std::strcmp(format, "mov")) return;
+    const int64_t frame = enc->frame_size > 0 ? enc->frame_size : 1024;
+    const int64_t priming = std::max(enc->initial_padding, 0);
+    const int64_t frames = (priming + out.samples_fed + frame - 1) / frame;
+    s.gapless.priming = priming;
+    s.gapless.length = out.samples_fed;
+    s.gapless.padding = frames * frame - priming - out.samples_fed;
 }
 
 } // namespace
@@ -177,6 +209,7 @@ int write_audio(Run& run, OutputRecord& rec, InputStream& ist, AVFrame* block) {
     if (!enc || !out.fifo || block->nb_samples <= 0) return 0;
 
     if (!rec.swr || rec.swr_in_rate != block->sample_rate || rec.swr_in_fmt != block->format ||
+        rec.swr_out_fmt != converted_format(out) ||
         (block->ch_layout.order != AV_CHANNEL_ORDER_UNSPEC && !same_layout(rec.swr_in_layout, block->ch_layout))) {
         if (!make_resampler(rec, block, enc)) return -2;
     }
@@ -184,7 +217,8 @@ int write_audio(Run& run, OutputRecord& rec, InputStream& ist, AVFrame* block) {
     const int out_rate = enc->sample_rate;
     const int in_rate = block->sample_rate;
     const double t_in = static_cast<double>(ist.pts_us - s.run_start_time_us) / 1e6;
-    const int64_t waiting = av_audio_fifo_size(out.fifo.get()) + swr_get_delay(swr, out_rate);
+    const int64_t waiting =
+        av_audio_fifo_size(out.fifo.get()) + swr_get_delay(swr, out_rate) + (out.limiter ? out.limiter->held() : 0);
 
     int skip = 0;
     if (st.audio_sync != 0) {
@@ -249,9 +283,18 @@ int write_audio(Run& run, OutputRecord& rec, InputStream& ist, AVFrame* block) {
     return 0;
 }
 
+int drain_resampler(Run& run, OutputRecord& rec) {
+    if (rec.out->type != AVMEDIA_TYPE_AUDIO || !rec.swr || !rec.out->fifo || !rec.out->enc) return 0;
+    if (rec.swr_out_fmt != converted_format(*rec.out)) return 0;
+    if (swr_get_out_samples(rec.swr.get(), 0) <= 0) return 0;
+    return convert_into_fifo(run, rec, nullptr, 0);
+}
+
 int flush_audio(Run& run, OutputStreamState& out) {
     if (!out.fifo || !out.enc) return 0;
+    if (out.limiter && out.limiter->finish(out.fifo.get()) < 0) log_error(nullptr, "Allocate memory error.\n");
     if (encode_fifo(run, out, true) == -2) return -2;
+    note_gapless(out);
     return encode_and_write(run, out, nullptr);
 }
 

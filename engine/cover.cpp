@@ -201,6 +201,8 @@ AVPacket* add_cover_stream(AVFormatContext* oc, bool video_output) {
     stream->codecpar->width = width;
     stream->codecpar->height = height;
     stream->disposition = AV_DISPOSITION_ATTACHED_PIC;
+    // The ID3 picture type players show as the album's cover (the MP3 muxer's default is "Other").
+    av_dict_set(&stream->metadata, "comment", "Cover (front)", 0);
     stream->time_base = AVRational{1, 90000};
     pkt->stream_index = stream->index;
     pkt->flags |= AV_PKT_FLAG_KEY;

@@ -132,7 +132,8 @@ void engine_set_cpu_usage(int percent);
 int engine_set_more_metadata(const wchar_t* album, const wchar_t* genre, const wchar_t* year);
 
 // A registered input's own tags (container tags, else those of its first audio
-// stream), UTF-8, each cut at a character boundary to fit.
+// stream; the title only the container's, an Ogg file's comments counting as such),
+// UTF-8, each cut at a character boundary to fit.
 struct SourceTags {
     char title[512];
     char artist[512];

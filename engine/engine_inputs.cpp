@@ -47,6 +47,14 @@ AVFormatContext* keep_streams(const AVFormatContext* ic) {
         avformat_free_context(kept);
         return nullptr;
     }
+    // An Ogg file's comments (its title among them) are those of its stream; they are
+    // the file's tags.
+    if (ic->iformat && !std::strcmp(ic->iformat->name, "ogg"))
+        for (unsigned i = 0; i < ic->nb_streams; ++i)
+            if (ic->streams[i]->codecpar->codec_type == AVMEDIA_TYPE_AUDIO) {
+                av_dict_copy(&kept->metadata, ic->streams[i]->metadata, AV_DICT_DONT_OVERWRITE);
+                break;
+            }
     for (unsigned i = 0; i < ic->nb_streams; ++i) {
         const AVStream* from = ic->streams[i];
         AVStream* to = avformat_new_stream(kept, nullptr);
@@ -385,7 +393,9 @@ int engine_input_tags(int index, SourceTags* tags) {
                     return e->value;
         return nullptr;
     };
-    engine::copy_text(tags->title, sizeof tags->title, find({"title"}));
+    // A stream's title is the name of that track ("English", "Commentary"), never the work's.
+    const AVDictionaryEntry* title = av_dict_get(kept->metadata, "title", nullptr, 0);
+    engine::copy_text(tags->title, sizeof tags->title, title && title->value ? title->value : nullptr);
     engine::copy_text(tags->artist, sizeof tags->artist, find({"artist", "author", "album_artist"}));
     engine::copy_text(tags->album, sizeof tags->album, find({"album"}));
     engine::copy_text(tags->genre, sizeof tags->genre, find({"genre"}));

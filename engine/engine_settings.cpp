@@ -140,6 +140,8 @@ int engine_reset() {
     s.meta_genre.clear();
     s.meta_year.clear();
     s.cover = 1;
+    s.gapless = engine::GaplessInfo{};
+    s.mp4_items.clear();
     s.fast_start = 1;
     s.settings = engine::Settings{}; // reset values, scaler flags back to bicubic
     s.run_start_time_us = 0;

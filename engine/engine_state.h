@@ -155,6 +155,11 @@ struct Settings {
     int64_t surround_bits_per_second = 0;
 };
 
+// Samples of an AAC sound: the encoder's priming before it, the padding after it.
+struct GaplessInfo {
+    int64_t priming = 0, padding = 0, length = 0;
+};
+
 struct State {
     int initialised = 0;
     // default option contexts: one per media type, one format, one scaler
@@ -184,6 +189,11 @@ struct State {
     int meta_set = 0;
     std::string meta_genre, meta_year;
     int cover = 1;       // reset value 1
+    // The sound of the run's AAC output in an MP4 file, for the gapless playback tag;
+    // length 0: none.
+    GaplessInfo gapless;
+    // iTunes items the MP4 muxer cannot write, added once the file is complete.
+    std::vector<std::pair<std::string, std::string>> mp4_items;
     int fast_start = 1;  // reset value 1
 
     char last_error[kLastErrorSize] = {};

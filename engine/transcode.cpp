@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "transcode.h"
+#include "library_tags.h"
 #include "output_file.h"
 
 namespace engine {
@@ -487,21 +488,10 @@ int flush_encoders(Run& run) {
 }
 
 // Finishes the resamplers of the last input so their last few samples reach the FIFO.
-void drain_resamplers(Run& run, int file) {
-    for (int o = 0; o < run.nb_out; ++o) {
-        OutputRecord* rec = run.record(file, o);
-        if (rec->out->type != AVMEDIA_TYPE_AUDIO || !rec->swr || !rec->out->fifo) continue;
-        AVCodecContext* enc = rec->out->enc;
-        const int pending = swr_get_out_samples(rec->swr.get(), 0);
-        if (pending <= 0) continue;
-        uint8_t** data = nullptr;
-        if (av_samples_alloc_array_and_samples(&data, nullptr, enc->ch_layout.nb_channels, pending, enc->sample_fmt, 0) < 0)
-            continue;
-        const int n = swr_convert(rec->swr.get(), data, pending, nullptr, 0);
-        if (n > 0) av_audio_fifo_write(rec->out->fifo.get(), reinterpret_cast<void**>(data), n);
-        av_freep(&data[0]);
-        av_freep(&data);
-    }
+int drain_resamplers(Run& run, int file) {
+    for (int o = 0; o < run.nb_out; ++o)
+        if (drain_resampler(run, *run.record(file, o)) == -2) return -2;
+    return 0;
 }
 
 // *nothing_written is set when the run wrote no packet at all: the file then holds no
@@ -629,6 +619,7 @@ int transcode(RunContext* context, bool* nothing_written) {
         }
         bool video_output = false;
         for (const auto& out : run.ost) video_output = video_output || out->type == AVMEDIA_TYPE_VIDEO;
+        engine::add_library_tags(run.oc, video_output);
         PacketPtr cover(engine::add_cover_stream(run.oc, video_output));
         const int header = avformat_write_header(run.oc, nullptr);
         // The muxers keep the picture until they write their index (MP4) or put it
@@ -825,8 +816,8 @@ int transcode(RunContext* context, bool* nothing_written) {
     }
 
     if (!failed) {
-        if (previous >= 0) drain_resamplers(run, previous);
-        if (flush_encoders(run) == -2) failed = true;
+        if (previous >= 0 && drain_resamplers(run, previous) == -2) failed = true;
+        if (!failed && flush_encoders(run) == -2) failed = true;
     }
     // Everything handed to the encoders is written before the index; a failed run
     // writes nothing more.
@@ -908,12 +899,16 @@ int engine_run(RunContext* context) {
     }
     int result;
     bool nothing_written = false;
+    GaplessInfo gapless;
+    std::vector<std::pair<std::string, std::string>> mp4_items;
     const std::string comment = s.meta_set ? s.meta_comment : std::string();
     if (!s.output) {
         log_error(nullptr, "No output file was opened\n");
         result = 1;
     } else {
         result = transcode(context, &nothing_written);
+        gapless = s.gapless;
+        mp4_items = s.mp4_items;
         // The file is complete (a stopped run's too: its trailer is written) and is given
         // its name now; only a file at its name when the run ends counts. A file without
         // a single picture or sound (a stop in the first moments, or a source nothing
@@ -924,6 +919,10 @@ int engine_run(RunContext* context) {
             avio_flush(s.output->pb);
             if (!std::strcmp(s.output->oformat->name, "mp3") && !comment.empty())
                 write_mp3_comment(file->working_path(), comment);
+            if (gapless.length > 0)
+                mp4_items.emplace_back(kItunesGaplessItem,
+                                       itunes_gapless_text(gapless.priming, gapless.padding, gapless.length));
+            if (!mp4_items.empty()) write_mp4_items(file->working_path(), mp4_items);
             const std::string& stopped_name = s.settings.stopped_output_path;
             const std::string& target = result == 3 && !stopped_name.empty() ? stopped_name : file->final_path();
             std::string published;

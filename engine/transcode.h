@@ -19,6 +19,7 @@ extern "C" {
 }
 
 #include "av_ptr.h"
+#include "downmix_limiter.h"
 #include "encode_stage.h"
 #include "engine_state.h"
 #include "picture_graph.h"
@@ -61,6 +62,10 @@ struct OutputStreamState {
     std::atomic<int64_t> mux_end{0};
     FifoPtr fifo;
     int64_t last_cue_dts = kUnset;  // subtitles: the last cue's time, stream time base
+    int64_t samples_fed = 0;  // sound samples handed to the encoder, without the padding of a last frame
+    // Sound mixed down to fewer channels passes this on its way into the FIFO (then
+    // every source of the output does, so that none overtakes what it holds).
+    std::unique_ptr<DownmixLimiter> limiter;
     FILE* pass_log = nullptr;
     std::vector<char> pass_stats;
 };
@@ -90,6 +95,7 @@ struct OutputRecord {
     // audio
     ResamplerPtr swr;
     int swr_in_rate = 0, swr_in_fmt = -1;
+    int swr_out_fmt = -1;  // the encoder's format, or the limiter's
     AVChannelLayout swr_in_layout{};
 };
 
@@ -122,6 +128,8 @@ void maybe_preview(Run& run, InputStream& ist, AVFrame* decoded);
 
 // Audio path: sync, resampling, volume, FIFO framing.
 int write_audio(Run& run, OutputRecord& rec, InputStream& ist, AVFrame* block);
+// What the record's resampler still holds, into the output's FIFO (the end of its input).
+int drain_resampler(Run& run, OutputRecord& rec);
 int flush_audio(Run& run, OutputStreamState& out);
 
 // Shared by both paths: hands a frame (none: drain) to the encode stage. 0, or -2

@@ -83,25 +83,14 @@ double mean_luma(const QByteArray& plane, int width, int x, int y) {
     return sum / 400.0;
 }
 
-struct Levels {
-    double mean_db = 0;
-    double max_db = 0;
-    bool full_scale_samples = false;
-};
-
-// Audio levels as the volumedetect filter measures them.
-Levels audio_levels(const QString& path) {
+// The highest sample level in dB as the volumedetect filter measures it.
+double peak_db(const QString& path) {
     QString text;
     fixtures::run("ffmpeg", {"-hide_banner", "-nostats", "-i", path, "-vn", "-af", "volumedetect", "-f", "null", "-"},
                   &text);
-    Levels levels;
-    const auto mean = QRegularExpression("mean_volume: (-?[0-9.]+) dB").match(text);
     const auto max = QRegularExpression("max_volume: (-?[0-9.]+) dB").match(text);
-    EXPECT_TRUE(mean.hasMatch() && max.hasMatch()) << text.toStdString();
-    levels.mean_db = mean.captured(1).toDouble();
-    levels.max_db = max.captured(1).toDouble();
-    levels.full_scale_samples = text.contains("histogram_0db");
-    return levels;
+    EXPECT_TRUE(max.hasMatch()) << text.toStdString();
+    return max.captured(1).toDouble();
 }
 
 class DeviceOutput : public ::testing::Test {
@@ -188,27 +177,54 @@ TEST_F(DeviceOutput, EverySourcePictureFormatBecomesEightBitTvRange420) {
     }
 }
 
-// All six channels carry the same tone at -6 dBFS: the fronts' plain sums with centre and
-// surround would reach 1.21 of full scale.
-TEST_F(DeviceOutput, FiveOneDownmixIsNormalisedLikeTheFfmpegTool) {
-    const QString source = fixtures::make(
-        "loud51.mov", {"-f", "lavfi", "-i", "testsrc2=size=64x48:rate=10:duration=1", "-f", "lavfi", "-i",
-                       "aevalsrc=0.5*sin(2*PI*440*t):channel_layout=5.1:sample_rate=48000:duration=1", "-c:v", "mpeg4",
-                       "-c:a", "pcm_s16le"});
-    ASSERT_FALSE(source.isEmpty());
-    const QString reference =
-        fixtures::make("loud51_reference.wav", {"-i", source, "-vn", "-ac", "2", "-c:a", "pcm_s16le"});
-    ASSERT_FALSE(reference.isEmpty());
-    const QString output = out_path("loud51.mp4");
-    ASSERT_EQ(convert(source, "mpeg4", output), 0) << engine_last_error();
+// Integrated loudness (EBU R128) in LUFS of the file's sound, as the ebur128 filter measures it.
+double integrated_loudness(const QString& path) {
+    QString text;
+    fixtures::run("ffmpeg", {"-hide_banner", "-nostats", "-i", path, "-vn", "-af", "ebur128", "-f", "null", "-"},
+                  &text);
+    const auto summary = text.mid(text.lastIndexOf("Summary:"));
+    const auto match = QRegularExpression("I:\\s+(-?[0-9.]+) LUFS").match(summary);
+    EXPECT_TRUE(match.hasMatch()) << text.toStdString();
+    return match.captured(1).toDouble();
+}
 
-    const Levels expected = audio_levels(reference);
-    const Levels got = audio_levels(output);
-    // Each front gets the tone at 1 / (1 + 2 x 0.707) of the sum: -6 dBFS peak again.
-    EXPECT_NEAR(expected.max_db, -6.0, 0.5);
-    EXPECT_NEAR(got.max_db, expected.max_db, 1.0);
-    EXPECT_NEAR(got.mean_db, expected.mean_db, 1.0);
-    EXPECT_FALSE(got.full_scale_samples);
+// A 5.1 film mixed down to stereo sounds as loud as the film (within 2 LU), and the
+// peaks where the sum of the channels passes full scale are held under it (dividing the
+// sum instead, as libswresample does, costs 8 LU).
+TEST_F(DeviceOutput, FiveOneDownmixKeepsTheLoudnessWithoutClipping) {
+    auto noise = [](int seed, double amplitude) {
+        return QString("anoisesrc=colour=pink:amplitude=%1:seed=%2:sample_rate=48000:duration=3[c%2];")
+            .arg(amplitude)
+            .arg(seed);
+    };
+    const struct {
+        const char* name;
+        QString sound;
+    } cases[] = {
+        // All six channels carry the same tone at -6 dBFS: the fronts' plain sums with
+        // centre and surround reach 1.21 of full scale.
+        {"loud51", "aevalsrc=0.5*sin(2*PI*440*t):channel_layout=5.1:sample_rate=48000:duration=3"},
+        // Six independent channels of loud pink noise (about -9 LUFS), the surrounds and LFE
+        // quieter, as in a film.
+        {"film51", noise(1, 0.9) + noise(2, 0.9) + noise(3, 1.0) + noise(4, 0.3) + noise(5, 0.5) + noise(6, 0.5) +
+                       "[c1][c2][c3][c4][c5][c6]join=inputs=6:channel_layout=5.1"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString source = fixtures::make(
+            QString(c.name) + ".mov", {"-f", "lavfi", "-i", "testsrc2=size=64x48:rate=10:duration=3", "-f", "lavfi",
+                                       "-i", c.sound, "-c:v", "mpeg4", "-c:a", "pcm_s24le"});
+        ASSERT_FALSE(source.isEmpty());
+        const QString output = out_path(QString(c.name) + ".mp4");
+        ASSERT_EQ(convert(source, "mpeg4", output), 0) << engine_last_error();
+
+        const double source_lufs = integrated_loudness(source);
+        const double output_lufs = integrated_loudness(output);
+        EXPECT_NEAR(output_lufs, source_lufs, 2.0);
+        // No sample reaches full scale: the limiter's ceiling plus the encoder's overshoot
+        // stays half a decibel under it.
+        EXPECT_LT(peak_db(output), -0.5) << source_lufs << " LUFS in, " << output_lufs << " LUFS out";
+    }
 }
 
 }  // namespace
