@@ -8,7 +8,7 @@ BatchProgress::JobOutcome CliBatchProgress::RunJob(uint64_t job_total, const QSt
     print_note(QStringLiteral("Creating video: %1").arg(output_path));
     display_.begin(output_path, place);
     JobOutcome outcome;
-    outcome.run_result = run_engine_job(job_total, audio_only, display_);
+    outcome.run_result = run_engine_job(job_total, audio_only, display_, place);
     return outcome;
 }
 

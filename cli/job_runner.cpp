@@ -38,8 +38,8 @@ void on_run_posted(void* receiver, int command) {
 
 }  // namespace
 
-int run_engine_job(uint64_t job_total, bool audio_only, ProgressDisplay& display) {
-    RunWatch watch{ProgressView(job_total, audio_only), display};
+int run_engine_job(uint64_t job_total, bool audio_only, ProgressDisplay& display, const BatchPlace& place) {
+    RunWatch watch{ProgressView(job_total, audio_only, place), display};
     RunContext context;
     context.target.receiver = &watch;
     context.target.send = on_progress_sent;

@@ -9,4 +9,5 @@
 
 // engine_run on a worker thread (the CPU share is set by then). Returns the run's
 // result: 0 converted, 1 failed, 3 stopped by the user.
-int run_engine_job(uint64_t job_total, bool audio_only, ProgressDisplay& display);
+int run_engine_job(uint64_t job_total, bool audio_only, ProgressDisplay& display,
+                   const BatchPlace& place = BatchPlace{});

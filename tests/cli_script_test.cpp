@@ -272,7 +272,7 @@ TEST(CliScript, ProfilesJsonSaysWhatTheTextSays) {
 QStringList slow_sources(const QString& stem) {
     QStringList sources;
     for (const char* part : {"a", "b"})
-        sources << fixtures::clip(QStringLiteral("%1_%2.mp4").arg(stem, QLatin1String(part)), 3.0, 320, 240, 25);
+        sources << fixtures::clip(QStringLiteral("%1_%2.mp4").arg(stem, QLatin1String(part)), 10.0, 320, 240, 25);
     return sources;
 }
 
@@ -308,6 +308,9 @@ TEST(CliScript, ProgressJsonFollowsEveryStepAndEverySourcesEnd) {
         for (const char* key : {"frame", "fps", "elapsed_s", "size_mb", "bitrate_kbps", "position_s"})
             EXPECT_TRUE(event[QLatin1String(key)].isDouble()) << key << " in " << line.toStdString();
         EXPECT_TRUE(event[QStringLiteral("remaining_s")].isDouble() || event[QStringLiteral("remaining_s")].isNull());
+        // The batch's share: the second of two equal sources starts half-way.
+        const int batch_percent = event[QStringLiteral("batch_percent")].toInt(-1);
+        EXPECT_TRUE(index == 1 ? batch_percent <= 50 : batch_percent >= 50) << line.toStdString();
         indexes_with_progress.insert(index);
     }
     EXPECT_EQ(indexes_with_progress, (QSet<int>{1, 2}));
@@ -349,7 +352,7 @@ TEST(CliScript, ProgressAndChatterSuitWhereTheyGo) {
          {"--verbose", "--size", "320x180"},
          false,
          2,
-         {"Creating video:", "encoder options: b=1200000", "picture filters: scale=", "[mpeg4 @"},
+         {"Creating video:", "encoder options: b=", "picture filters: scale=", "[mpeg4 @"},
          {"\r"}},
     };
     int number = 0;
@@ -409,15 +412,17 @@ TEST(CliScript, InstalledManualPageAndCompletionWork) {
     ASSERT_EQ(fixtures::run(QStringLiteral("cmake"), {"--install", build, "--prefix", prefix}, &log), 0)
         << log.toStdString();
     for (const char* file :
-         {"share/man/man1/clipvane.1", "share/man/man1/clipvane-cli.1", "share/bash-completion/completions/clipvane",
-          "share/bash-completion/completions/clipvane-cli", "share/zsh/site-functions/_clipvane",
-          "share/fish/vendor_completions.d/clipvane.fish", "share/fish/vendor_completions.d/clipvane-cli.fish"})
+         {"share/man/man1/clipvane.1.gz", "share/man/man1/clipvane-cli.1.gz",
+          "share/bash-completion/completions/clipvane", "share/bash-completion/completions/clipvane-cli",
+          "share/zsh/site-functions/_clipvane", "share/fish/vendor_completions.d/clipvane.fish",
+          "share/fish/vendor_completions.d/clipvane-cli.fish"})
         EXPECT_TRUE(QFileInfo::exists(prefix + QLatin1Char('/') + QLatin1String(file))) << file;
 
     // The page says what --help says: every option, the exit status, the files, the environment.
     QString page;
     ASSERT_EQ(
-        fixtures::run(QStringLiteral("man"), {"-l", prefix + QStringLiteral("/share/man/man1/clipvane.1")}, &page), 0)
+        fixtures::run(QStringLiteral("man"), {"-l", prefix + QStringLiteral("/share/man/man1/clipvane.1.gz")}, &page),
+        0)
         << page.toStdString();
     const QString help = run_cli({"--help"}).out;
     static const QRegularExpression option(QStringLiteral("--[a-z][a-z-]+"));

@@ -39,7 +39,8 @@ TEST(Package, HoldsTheProgramsTheirDataAndTheDesktopFilesAndLintianAcceptsIt) {
           "./usr/share/clipvane/clipvane-help.html", "./usr/share/applications/io.github.clipvane.Clipvane.desktop",
           "./usr/share/metainfo/io.github.clipvane.Clipvane.metainfo.xml",
           "./usr/share/icons/hicolor/scalable/apps/clipvane.svg", "./usr/share/doc/clipvane/copyright",
-          "./usr/share/doc/clipvane/changelog.gz"})
+          "./usr/share/doc/clipvane/changelog.gz", "./usr/share/man/man1/clipvane.1.gz",
+          "./usr/share/man/man1/clipvane-cli.1.gz", "./usr/share/bash-completion/completions/clipvane"})
         EXPECT_TRUE(contents.out.contains(QString::fromLatin1(file) + QLatin1Char('\n'))) << file;
     // Nothing from the build: no tests, benchmarks or static libraries.
     EXPECT_FALSE(contents.out.contains(QStringLiteral("_test"))) << contents.out.toStdString();
