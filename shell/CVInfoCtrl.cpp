@@ -144,6 +144,11 @@ CVInfoCtrl::CVInfoCtrl(SourceItem& item, QWidget* parent) : QWidget(parent), ite
     fit(output_label, output_name_);
 
     subtitles_label_ = make_label(this, tr("Subtitles:"), QRect(0, kOutputLabel.y(), kSubtitleLabelWidth, 16));
+    // Its caption takes the room it needs in the user's language from the output name.
+    subtitle_label_extra_ = std::max(
+        0, subtitles_label_->fontMetrics().horizontalAdvance(subtitles_label_->text()) + 2 - kSubtitleLabelWidth);
+    subtitles_label_->resize(kSubtitleLabelWidth + subtitle_label_extra_, subtitles_label_->height());
+    output_name_->resize(std::max(0, output_name_->width() - subtitle_label_extra_), output_name_->height());
     subtitles_ = new QComboBox(this);
     subtitles_->setObjectName(QStringLiteral("ctl%1").arg(kSubtitlesId));
     subtitles_->setGeometry(0, kOutputName.y(), kSubtitleChooserWidth, kOutputName.height());
@@ -326,7 +331,8 @@ void CVInfoCtrl::resizeEvent(QResizeEvent* event) {
     widen(text_frame_, 8, 400, 392);
     widen(info_, 14, 388, 380);
     widen(audio_, 14, 106, 98);
-    widen(output_name_, 14 + kSubtitleBlock, 334 - kSubtitleBlock, 326 - kSubtitleBlock);
+    const int block = kSubtitleBlock + subtitle_label_extra_;
+    widen(output_name_, 14 + block, 334 - block, 326 - block);
     placeSubtitleChooser();
     placeStateLabel();
 }
@@ -334,7 +340,7 @@ void CVInfoCtrl::resizeEvent(QResizeEvent* event) {
 void CVInfoCtrl::placeSubtitleChooser() {
     const int label_x = output_name_->x() + output_name_->width() + 4;
     subtitles_label_->move(label_x, subtitles_label_->y());
-    subtitles_->move(label_x + kSubtitleLabelWidth, subtitles_->y());
+    subtitles_->move(label_x + subtitles_label_->width(), subtitles_->y());
 }
 
 void CVInfoCtrl::mousePressEvent(QMouseEvent* event) {

@@ -106,6 +106,7 @@ private:
     QComboBox* audio_;
     QLineEdit* output_name_;
     QLabel* subtitles_label_;
+    int subtitle_label_extra_ = 0;  // what the caption needs beyond its English width
     QComboBox* subtitles_;
     QLabel* state_;
 };

@@ -674,8 +674,14 @@ TEST(QueueRow, ControlsWidenWithThePanelDownToTheirSmallestWidths) {
     };
     // Each control's width is the room right of its left edge minus a margin, but never
     // below the smallest width of the row's form; the output name leaves the end of its
-    // line to the subtitle chooser (its label, 56, and 110 for itself).
-    constexpr int kSubtitleBlock = 4 + 56 + 110;
+    // line to the subtitle chooser (its caption, at least 56 and as wide as its words,
+    // and 110 for itself).
+    const QLabel* caption = nullptr;
+    for (const QLabel* label : panel.findChildren<QLabel*>())
+        if (label->text() == QStringLiteral("Subtitles:")) caption = label;
+    ASSERT_NE(caption, nullptr);
+    EXPECT_GE(caption->width(), std::max(56, caption->fontMetrics().horizontalAdvance(caption->text())));
+    const int kSubtitleBlock = 4 + caption->width() + 110;
     const Case cases[] = {
         {1000, 1000 - text_frame->x() - 8, 1000 - panel.pathLabel()->x() - 14, 1000 - panel.audioChooser()->x() - 14,
          1000 - panel.outputNameEdit()->x() - 14 - kSubtitleBlock},
@@ -690,7 +696,7 @@ TEST(QueueRow, ControlsWidenWithThePanelDownToTheirSmallestWidths) {
         EXPECT_EQ(panel.audioChooser()->width(), c.audio);
         EXPECT_EQ(panel.outputNameEdit()->width(), c.output_name);
         const QWidget* edit = panel.outputNameEdit();
-        EXPECT_EQ(panel.subtitleChooser()->x(), edit->x() + edit->width() + 4 + 56);
+        EXPECT_EQ(panel.subtitleChooser()->x(), edit->x() + edit->width() + 4 + caption->width());
         EXPECT_EQ(panel.subtitleChooser()->width(), 110);
     }
 }
