@@ -15,72 +15,16 @@
 
 #include "cli_run.h"
 #include "media_fixtures.h"
+#include "subtitle_cues.h"
 
 namespace {
 
 using fixtures::run_cli;
 
-// Times within a few milliseconds match: a source whose first timestamp is below zero
-// (the AAC priming an MKV made from an MP4 keeps) has all of its times moved by that much
-// in the output, pictures and sound alike.
-constexpr int kToleranceMs = 25;
-
-struct Cue {
-    int start_ms = 0;
-    int end_ms = 0;
-    QString text;
-    bool operator==(const Cue& o) const {
-        return std::abs(start_ms - o.start_ms) <= kToleranceMs && std::abs(end_ms - o.end_ms) <= kToleranceMs &&
-               text == o.text;
-    }
-};
-
-void PrintTo(const Cue& cue, std::ostream* os) {
-    *os << cue.start_ms << "-" << cue.end_ms << " " << cue.text.toStdString();
-}
-
-QString srt_time(int ms) {
-    return QString::asprintf("%02d:%02d:%02d,%03d", ms / 3600000, ms / 60000 % 60, ms / 1000 % 60, ms % 1000);
-}
-
-QByteArray srt_text(const std::vector<Cue>& cues) {
-    QString text;
-    for (size_t i = 0; i < cues.size(); ++i)
-        text += QString::number(i + 1) + "\n" + srt_time(cues[i].start_ms) + " --> " + srt_time(cues[i].end_ms) + "\n" +
-                cues[i].text + "\n\n";
-    return text.toUtf8();
-}
-
-QString write_file(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-    return path;
-}
-
-std::vector<Cue> read_cues(const QString& path, int index) {
-    const QString srt = fixtures::work_dir() + "/cli_read_back.srt";
-    QFile::remove(srt);
-    EXPECT_EQ(fixtures::run("ffmpeg", {"-v", "error", "-y", "-i", path, "-map", QString("0:s:%1").arg(index), srt}), 0);
-    QFile file(srt);
-    EXPECT_TRUE(file.open(QIODevice::ReadOnly));
-    const QStringList blocks = QString::fromUtf8(file.readAll()).replace("\r", "").split("\n\n", Qt::SkipEmptyParts);
-    static const QRegularExpression times(R"((\d+):(\d+):(\d+),(\d+) --> (\d+):(\d+):(\d+),(\d+))");
-    std::vector<Cue> cues;
-    for (const QString& block : blocks) {
-        const QStringList lines = block.split('\n');
-        const auto m = lines.size() >= 3 ? times.match(lines[1]) : QRegularExpressionMatch();
-        if (!m.hasMatch()) continue;
-        const auto ms = [&](int first) {
-            return ((m.captured(first).toInt() * 60 + m.captured(first + 1).toInt()) * 60 +
-                    m.captured(first + 2).toInt()) *
-                       1000 +
-                   m.captured(first + 3).toInt();
-        };
-        cues.push_back({ms(1), ms(5), lines.mid(2).join('\n')});
-    }
-    return cues;
-}
+using fixtures::Cue;
+using fixtures::read_cues;
+using fixtures::srt_text;
+using fixtures::write_file;
 
 QStringList subtitle_languages(const QString& path) {
     QStringList languages;
