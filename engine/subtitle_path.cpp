@@ -100,6 +100,20 @@ void keep_burn_picture(BurnPicture& burn, int file, const AVCodecContext* dec, c
     cue.picture = std::move(frame);
 }
 
+// A second reader of the input's file, opened as the run's own one was.
+InputContextPtr open_again(const InputFile& input) {
+    AVFormatContext* ic = avformat_alloc_context();
+    if (!ic) return nullptr;
+    AVDictionary* opts = nullptr;
+    av_dict_copy(&opts, input.open_options, 0);
+    const int opened = avformat_open_input(&ic, input.path.c_str(), input.format, &opts);
+    av_dict_free(&opts);
+    if (opened < 0) return nullptr;  // the context is freed on failure
+    InputContextPtr owned(ic);
+    if ((ic->ctx_flags & AVFMTCTX_NOHEADER) && avformat_find_stream_info(ic, nullptr) < 0) return nullptr;
+    return owned;
+}
+
 // A trimmed input is sought to the key frame before its start, and its subtitle packets
 // from before that are never read; a cue that began there and is still on screen at the
 // start would be lost. They are read here from a second look at the file, a little
@@ -114,15 +128,9 @@ void read_lead_in_cues(Run& run, int file) {
             wanted.push_back(i);
     }
     if (wanted.empty()) return;
-    AVFormatContext* ic = avformat_alloc_context();
-    if (!ic) return;
-    AVDictionary* opts = nullptr;
-    av_dict_copy(&opts, input.open_options, 0);
-    const int opened = avformat_open_input(&ic, input.path.c_str(), input.format, &opts);
-    av_dict_free(&opts);
-    if (opened < 0) return;
-    InputContextPtr owned(ic);
-    if ((ic->ctx_flags & AVFMTCTX_NOHEADER) && avformat_find_stream_info(ic, nullptr) < 0) return;
+    const InputContextPtr owned = open_again(input);
+    if (!owned) return;
+    AVFormatContext* ic = owned.get();
     if (static_cast<int>(ic->nb_streams) < input.file_stream_count) return;
     for (unsigned i = 0; i < ic->nb_streams; ++i)
         ic->streams[i]->discard = std::find(wanted.begin(), wanted.end(), static_cast<int>(i)) != wanted.end()
@@ -163,15 +171,9 @@ void open_burn_reader(Run& run, int file) {
     if (input.burn_subtitle < 0 || input.burn_subtitle >= input.file_stream_count) return;
     const AVStream* kept = input.streams->streams[input.burn_subtitle];
     if (!is_bitmap_subtitle(kept->codecpar->codec_id)) return;
-    AVFormatContext* ic = avformat_alloc_context();
-    if (!ic) return;
-    AVDictionary* opts = nullptr;
-    av_dict_copy(&opts, input.open_options, 0);
-    const int opened = avformat_open_input(&ic, input.path.c_str(), input.format, &opts);
-    av_dict_free(&opts);
-    if (opened < 0) return;
-    burn.reader.reset(ic);
-    if ((ic->ctx_flags & AVFMTCTX_NOHEADER) && avformat_find_stream_info(ic, nullptr) < 0) return;
+    burn.reader = open_again(input);
+    if (!burn.reader) return;
+    AVFormatContext* ic = burn.reader.get();
     if (static_cast<int>(ic->nb_streams) <= input.burn_subtitle) return;
     for (unsigned i = 0; i < ic->nb_streams; ++i)
         ic->streams[i]->discard = static_cast<int>(i) == input.burn_subtitle ? AVDISCARD_DEFAULT : AVDISCARD_ALL;
