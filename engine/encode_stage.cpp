@@ -24,7 +24,12 @@ EncodeStage::EncodeStage(AVFormatContext* output, bool threaded)
     : output_(output), threaded_(threaded), encoded_(av_packet_alloc()) {
     if (output_->pb) header_bytes_ = avio_tell(output_->pb);
     bytes_written_ = header_bytes_;
-    if (threaded_) worker_ = std::thread([this] { work(); });
+    // The encoder's thread works with the instance of the run that made it.
+    if (threaded_)
+        worker_ = std::thread([this, instance = bound_instance()] {
+            engine_instance_use(instance);
+            work();
+        });
 }
 
 EncodeStage::~EncodeStage() {

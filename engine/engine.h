@@ -3,7 +3,10 @@
 // The engine has no command line. A front end configures one job at a time with
 // one call per setting, registers the inputs (with their trim ranges) and the
 // stream maps, opens the output and then calls engine_run() on a worker thread.
-// All state is process-global: there is exactly one job and one probe context.
+// The state of a job and of the probe context belongs to an engine instance. A thread
+// works with the process's own instance unless it binds another (engine_instance_use):
+// several jobs can then run side by side, and sources be inspected on other threads,
+// each instance on one thread at a time (besides the calls allowed during its run).
 //
 // Calling order for one job:
 //   for each source: engine_add_input(...), then engine_add_stream_map(...) per output stream
@@ -107,6 +110,21 @@ int engine_reset();
 // the options each encoder is opened with and the picture filters); AV_LOG_QUIET (-8),
 // the start, writes none. The last-error text is kept either way.
 void engine_set_log_echo(int max_level);
+
+// ---- Instances -------------------------------------------------------------------
+// A job and a probe context of their own, initialised like the process's instance
+// (engine_init); the process's instance is never destroyed.
+struct EngineInstance;
+EngineInstance* engine_instance_create();
+// Resets and frees it; no thread may use it any more (a run on it must have ended).
+void engine_instance_destroy(EngineInstance* instance);
+// Every engine_* call of the calling thread works with this instance from now on (null:
+// the process's own). Returns the one bound before. A run's worker thread binds its
+// job's instance before engine_run; the engine's own threads of that run follow it.
+// Messages that FFmpeg's own threads log go to the process's instance's last error.
+EngineInstance* engine_instance_use(EngineInstance* instance);
+// The instance bound on the calling thread (null: the process's own).
+EngineInstance* engine_instance_bound();
 
 // ---- Settings used by the front ends -----------------------------------------
 int engine_set_output_format(const char* name);

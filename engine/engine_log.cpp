@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <mutex>
+#include <utility>
 
 extern "C" {
 #include <libavutil/log.h>
@@ -14,18 +15,32 @@ extern "C" {
 
 #include "engine_state.h"
 
+// One engine instance: a job and a probe context of its own.
+struct EngineInstance {
+    engine::State state;
+};
+
 namespace engine {
 
-State& state() {
+namespace {
+
+// The instance the calling thread works with; null: the process's own.
+thread_local EngineInstance* bound = nullptr;
+
+State& process_state() {
     static State instance;
     return instance;
 }
 
+}  // namespace
+
+State& state() { return bound ? bound->state : process_state(); }
+
+EngineInstance* bound_instance() { return bound; }
+
 namespace {
 
 std::mutex log_mutex;            // decoder and encoder threads log too
-bool previous_ended_line = true; // the previous kept message's format contained a newline
-std::atomic<uint64_t> kept_messages{0};
 std::atomic<int> echo_level{AV_LOG_QUIET};  // engine_set_log_echo
 
 // For development only: CLIPVANE_ENGINE_LOG=1 echoes every message (any level) to stderr.
@@ -53,10 +68,13 @@ void log_callback(void* avcl, int level, const char* fmt, va_list args) {
     if (level > AV_LOG_ERROR || !fmt) return;
 
     std::lock_guard lock(log_mutex);
-    char* buffer = state().last_error;
+    // A library's own thread (a frame-threaded decoder, x264's lookahead) is bound to no
+    // instance: its message goes to the process's own.
+    State& s = state();
+    char* buffer = s.last_error;
     buffer[0] = '\0';
     size_t used = 0;
-    if (previous_ended_line && avcl) {
+    if (s.previous_ended_line && avcl) {
         const AVClass* cls = *static_cast<AVClass* const*>(avcl);
         if (cls) {
             const int n = std::snprintf(buffer, kLastErrorSize, "[%s @ %p] ", cls->item_name(avcl), avcl);
@@ -64,8 +82,8 @@ void log_callback(void* avcl, int level, const char* fmt, va_list args) {
         }
     }
     std::vsnprintf(buffer + used, kLastErrorSize - used, fmt, args);
-    previous_ended_line = std::strchr(fmt, '\n') != nullptr;
-    ++kept_messages;
+    s.previous_ended_line = std::strchr(fmt, '\n') != nullptr;
+    ++s.kept_messages;
 }
 
 } // namespace
@@ -78,7 +96,7 @@ void set_log_echo(int max_level) {
     av_log_set_level(std::max(max_level, AV_LOG_INFO));
 }
 
-uint64_t error_message_count() { return kept_messages.load(); }
+uint64_t error_message_count() { return state().kept_messages.load(); }
 
 void log_error(void* avcl, const char* fmt, ...) {
     va_list args;
@@ -99,5 +117,27 @@ bool parse_time_us(const char* text, int64_t* out_us) {
 } // namespace engine
 
 const char* engine_last_error() { return engine::state().last_error; }
+
+EngineInstance* engine_instance_create() {
+    auto* instance = new EngineInstance;
+    EngineInstance* previous = engine_instance_use(instance);
+    engine_init();
+    engine_instance_use(previous);
+    return instance;
+}
+
+void engine_instance_destroy(EngineInstance* instance) {
+    if (!instance) return;
+    EngineInstance* previous = engine_instance_use(instance);
+    engine_shutdown();
+    engine_instance_use(previous == instance ? nullptr : previous);
+    delete instance;
+}
+
+EngineInstance* engine_instance_use(EngineInstance* instance) {
+    return std::exchange(engine::bound, instance);
+}
+
+EngineInstance* engine_instance_bound() { return engine::bound; }
 
 void engine_set_log_echo(int max_level) { engine::set_log_echo(max_level); }

@@ -16,7 +16,11 @@ extern "C" {
 #include <atomic>
 #include <climits>
 #include <cstdint>
+#include <map>
+#include <memory>
+#include <mutex>
 #include <string>
+#include <typeindex>
 #include <vector>
 
 #include "engine.h"
@@ -197,6 +201,8 @@ struct State {
     int fast_start = 1;  // reset value 1
 
     char last_error[kLastErrorSize] = {};
+    bool previous_ended_line = true;  // the last kept message's format ended its line
+    std::atomic<uint64_t> kept_messages{0};
     char progress[kProgressSize] = {};
     std::atomic<int> stop{0};
     std::atomic<float> cpu_fraction{1.0f};
@@ -211,9 +217,30 @@ struct State {
     // times that persist across runs (microseconds, 0 = unset)
     int64_t last_progress_us = 0;
     int64_t last_preview_us = 0;
+
+    // What the engine's own files keep beside the probe context (the grab cursor, how
+    // the probe was opened, the last source's stored description): one of each kind
+    // per instance, made on first use (instance_part).
+    std::mutex parts_mutex;
+    std::map<std::type_index, std::shared_ptr<void>> parts;
 };
 
+// The state of the engine instance the calling thread works with: the one bound by
+// engine_instance_use, else the process's own.
 State& state();
+// The instance bound on the calling thread (null: the process's own), for the engine's
+// own threads of a run to work with the same one (EncodeStage).
+EngineInstance* bound_instance();
+
+// The part of kind T of the calling thread's instance (see State::parts).
+template <class T>
+T& instance_part() {
+    State& s = state();
+    std::lock_guard lock(s.parts_mutex);
+    std::shared_ptr<void>& slot = s.parts[std::type_index(typeid(T))];
+    if (!slot) slot = std::make_shared<T>();
+    return *static_cast<T*>(slot.get());
+}
 
 // Logging: everything goes through av_log so that the engine's messages and the
 // libraries' share one path; the callback keeps error-level messages only.

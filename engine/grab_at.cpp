@@ -63,8 +63,7 @@ struct GrabCursor {
 };
 
 GrabCursor& cursor() {
-    static GrabCursor instance;
-    return instance;
+    return engine::instance_part<GrabCursor>();
 }
 
 int64_t start_offset_us(const AVFormatContext* ic) {

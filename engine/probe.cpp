@@ -72,8 +72,7 @@ struct ProbeOrigin {
     bool retimed = false;       // some stream's time unit was corrected (plausible_timing.h)
 };
 ProbeOrigin& probe_origin() {
-    static ProbeOrigin origin;
-    return origin;
+    return engine::instance_part<ProbeOrigin>();
 }
 
 using FormatContextPtr = engine::InputContextPtr;
@@ -347,7 +346,7 @@ void describe_stored_source(const std::string& path, MediaInfo* info) {
     const FileStamp stamp = file_stamp(path.c_str());
     if (stamp.known) info->file_size = static_cast<int64_t>(stamp.size);
     // A source is described several times while it is added and trimmed.
-    static StoredSource last;
+    StoredSource& last = engine::instance_part<StoredSource>();
     if (last.path != path || !(last.stamp == stamp)) last = read_stored_source(path, stamp);
     if (!last.read) return;
     info->bit_rate = last.bit_rate;

@@ -9,7 +9,9 @@ EngineWorker::~EngineWorker() {
 bool EngineWorker::Start(RunContext* context, void (*on_ended)(void*, int), void* receiver) {
     if (started_) return false;
     try {
-        thread_ = std::thread([this, context, on_ended, receiver] {
+        // The run works with the instance its job was configured on.
+        thread_ = std::thread([this, context, on_ended, receiver, instance = engine_instance_bound()] {
+            engine_instance_use(instance);
             const int result = engine_run(context);
             {
                 const std::lock_guard<std::mutex> lock(mutex_);

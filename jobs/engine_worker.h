@@ -20,7 +20,8 @@ public:
     // Waits for a run still going: the engine's state must not outlive its caller.
     ~EngineWorker();
 
-    // Starts engine_run(context) on a new thread; false when no thread could be made.
+    // Starts engine_run(context) on a new thread, with the engine instance bound on the
+    // calling thread (the job's); false when no thread could be made.
     // on_ended, when given, is called on the worker right after engine_run returned
     // (also for runs that end before the engine could post its end).
     bool Start(RunContext* context, void (*on_ended)(void* receiver, int result) = nullptr, void* receiver = nullptr);

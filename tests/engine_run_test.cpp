@@ -131,7 +131,11 @@ int run_on_worker(RunLog& log) {
         ++static_cast<RunLog*>(receiver)->posts;
     };
     int result = -1;
-    std::thread worker([&] { result = engine_run(&context); });
+    // The worker runs the job of the calling thread's engine instance, as EngineWorker does.
+    std::thread worker([&, instance = engine_instance_bound()] {
+        engine_instance_use(instance);
+        result = engine_run(&context);
+    });
     log.worker = worker.get_id();
     worker.join();
     return result;
@@ -463,3 +467,46 @@ TEST_F(EngineRun, WriteErrorDuringTheRunFailsIt) {
 }
 
 } // namespace
+
+// Two jobs, each on an engine instance of its own, converted at the same time on two
+// threads, while the process's instance holds a probe on a third file: every output is
+// its own job's (size, codec, length), and the probe is as it was.
+TEST_F(EngineRun, JobsOnTheirOwnInstancesRunSideBySide) {
+    ASSERT_EQ(engine_probe_open(clip_short().toUtf8().constData(), 0), 1);
+    struct SideJob {
+        QString source;
+        Job job;
+        QString output;
+        int result = -1;
+        std::string error = {};
+    };
+    std::vector<SideJob> jobs = {{clip_long(), Job{}, out_path("side_a.mp4")},
+                                 {clip_4x3(), Job{false, "mpeg4"}, out_path("side_b.mp4")}};
+    std::vector<std::thread> threads;
+    for (SideJob& side : jobs) {
+        threads.emplace_back([&side] {
+            EngineInstance* instance = engine_instance_create();
+            EXPECT_EQ(engine_instance_use(instance), nullptr);
+            side.result = run_job({{side.source}}, side.job, side.output);
+            side.error = engine_last_error();
+            engine_instance_use(nullptr);
+            engine_instance_destroy(instance);
+        });
+    }
+    for (std::thread& thread : threads) thread.join();
+
+    for (const SideJob& side : jobs) {
+        ASSERT_EQ(side.result, 0) << side.error;
+        const QJsonObject probed = fixtures::probe(side.output);
+        const QJsonObject video = fixtures::stream(probed, "video");
+        EXPECT_EQ(video["codec_name"].toString(), side.job.video_codec == std::string("mpeg4") ? "mpeg4" : "h264");
+        EXPECT_EQ(video["width"].toInt(), 320);
+        const double source_s = number(fixtures::probe(side.source)["format"].toObject(), "duration");
+        EXPECT_NEAR(number(probed["format"].toObject(), "duration"), source_s, 0.1) << side.output.toStdString();
+    }
+    // The process's own probe context was not touched by the instances.
+    MediaInfo info{};
+    ASSERT_EQ(engine_probe_info(&info), 1);
+    EXPECT_NEAR(static_cast<double>(info.duration) / 1e6, 1.0, 0.1);
+    engine_probe_close();
+}
