@@ -40,7 +40,6 @@ void log_write_error(int error) {
 
 namespace {
 
-int64_t now_ms() { return now_us() / 1000; }
 
 // What an input's output may pass its kept length by: a picture or an audio frame
 // that ends a little after the others, and timestamps a little behind their length.
@@ -206,7 +205,6 @@ int copy_packet(Run& run, InputStream& ist, AVPacket* pkt) {
 // must fail.
 int process_packet(Run& run, InputStream& ist, AVPacket* pkt) {
     auto& s = state();
-    run.throttle_mark_ms = now_ms();
     if (ist.next_pts_us == kUnset) ist.next_pts_us = ist.pts_us;
     if (pkt && pkt->dts != AV_NOPTS_VALUE) {
         ist.next_pts_us = ist.pts_us = av_rescale_q(pkt->dts, ist.stream->time_base, AV_TIME_BASE_Q);
@@ -643,6 +641,7 @@ int transcode(RunContext* context, bool* nothing_written) {
             malloc_trim(0);
 #endif
             run.run_start_us = now_us();
+            run.throttle_mark_us = run.run_start_us;
             run.stage = std::make_unique<EncodeStage>(run.oc, pipelined());
             result = 0;
         }
@@ -855,15 +854,24 @@ int transcode(RunContext* context, bool* nothing_written) {
 } // namespace
 
 void throttle(Run& run) {
-    const int64_t now = now_ms();
-    const int64_t elapsed = now - run.throttle_mark_ms;
+    // The whole run works for the share of the wall time the CPU usage allows and then
+    // rests: the time since the last rest counts whole (reading, decoding, waiting for
+    // the encoder), and before resting the encoder's thread finishes what it was
+    // handed, so that it rests too rather than working through the pause. Work is saved
+    // up to a slice of some milliseconds before each rest, so the rests are few.
+    constexpr int64_t kWorkSliceUs = 20000;
     const float fraction = state().cpu_fraction.load();
-    const int pause = static_cast<int>(elapsed / fraction - elapsed);
-    if (pause != 0) {
-        av_log(nullptr, AV_LOG_DEBUG, "Sleep:[%d]\n", pause);
-        if (pause > 0) sleep_unless_stopped(static_cast<int64_t>(pause) * 1000);
+    if (!(fraction > 0.0f) || fraction >= 1.0f) {
+        run.throttle_mark_us = now_us();
+        return;
     }
-    run.throttle_mark_ms = now_ms();
+    if (now_us() - run.throttle_mark_us < kWorkSliceUs) return;
+    if (run.stage) run.stage->finish();
+    const int64_t worked = now_us() - run.throttle_mark_us;
+    const auto pause = static_cast<int64_t>(static_cast<double>(worked) / fraction) - worked;
+    av_log(nullptr, AV_LOG_DEBUG, "Sleep:[%d]\n", static_cast<int>(pause / 1000));  // milliseconds
+    sleep_unless_stopped(pause);
+    run.throttle_mark_us = now_us();
 }
 
 int encode_and_write(Run& run, OutputStreamState& out, FramePtr frame) {

@@ -202,7 +202,7 @@ struct Run {
     std::vector<OutputRecord> records; // inputs x output streams
     int nb_out = 0;
     int64_t run_start_us = 0;   // wall clock start of the packet loop
-    int64_t throttle_mark_ms = 0;
+    int64_t throttle_mark_us = 0;  // wall clock end of the throttle's last pause
     int current_input = -1;
     bool preview_scaled = false;  // after 6 filtered pictures the preview shows the filtered one
     ScalerPtr preview_scaler;
