@@ -46,7 +46,8 @@ bool read_audio_tracks(const QString& value, CliOptions* options, QString* error
                      .arg(QStringLiteral("--audio-tracks ") + nearest);
         return false;
     };
-    if (text.compare(QLatin1String("all"), Qt::CaseInsensitive) == 0 || text.startsWith(QLatin1String("al"), Qt::CaseInsensitive))
+    if (text.compare(QLatin1String("all"), Qt::CaseInsensitive) == 0 ||
+        text.startsWith(QLatin1String("al"), Qt::CaseInsensitive))
         return refuse(QStringLiteral("all"));
     const QStringList parts = text.split(QRegularExpression(QStringLiteral("[,;\\s]+")), Qt::SkipEmptyParts);
     std::vector<int> tracks;
@@ -317,8 +318,7 @@ CliParse parse_cli_arguments(const QStringList& arguments, const QString& workin
                              end = valued("end"), on_exists = valued("on-exists"), threads = valued("threads"),
                              device = valued("device"), profile = valued("profile"),
                              audio_track = valued("audio-track"), audio_tracks = valued("audio-tracks"),
-                             subtitles = valued("subtitles"),
-                             burn_subtitles = valued("burn-subtitles");
+                             subtitles = valued("subtitles"), burn_subtitles = valued("burn-subtitles");
     const QCommandLineOption title = valued("title"), artist = valued("artist"), comment = valued("comment");
     const QCommandLineOption no_cover(QStringLiteral("no-cover"));
     const QCommandLineOption directshow(QStringLiteral("directshow"));
@@ -335,9 +335,8 @@ CliParse parse_cli_arguments(const QStringList& arguments, const QString& workin
                          volume,     cpu,         device,   profile,       directshow};
         if (chosen == CliOptions::Command::Probe) offered << json;
         if (chosen == CliOptions::Command::Convert)
-            offered << QList{output_dir, join,   start,  end,     on_exists, threads,        audio_track, audio_tracks,
-                             subtitles,  burn_subtitles, title,   artist,    comment,        no_cover,
-                             progress,   strict};
+            offered << QList{output_dir, join,           start, end,    on_exists, threads,  audio_track, audio_tracks,
+                             subtitles,  burn_subtitles, title, artist, comment,   no_cover, progress,    strict};
     }
     parser.addOptions(offered);
 

@@ -46,7 +46,8 @@ QStringList input_stream_maps(int input_position, const JobSource& source, bool 
     QStringList maps{QString::asprintf("%d.%d:0", input_position, source.video_stream),
                      QString::asprintf("%d.%d:1", input_position, source.audio_stream)};
     int output = 2;
-    for (const int stream : alternate_audio_streams) maps << QString::asprintf("%d.%d:%d", input_position, stream, output++);
+    for (const int stream : alternate_audio_streams)
+        maps << QString::asprintf("%d.%d:%d", input_position, stream, output++);
     for (const int stream : subtitle_streams) maps << QString::asprintf("%d.%d:%d", input_position, stream, output++);
     return maps;
 }
@@ -118,8 +119,8 @@ uint64_t job_total(uint64_t job_seconds, const OutputSettings& settings) {
     return static_cast<uint64_t>(frames);
 }
 
-RegisteredJob register_job_inputs(EngineCalls& engine, const std::vector<JobSource>& sources,
-                                  bool audio_only, const QString& device_type) {
+RegisteredJob register_job_inputs(EngineCalls& engine, const std::vector<JobSource>& sources, bool audio_only,
+                                  const QString& device_type) {
     RegisteredJob job;
     const AlternateAudioPlan alternates = plan_alternate_audio(sources, audio_only, device_type);
     job.alternate_warning = alternates.warning;

@@ -86,9 +86,9 @@ QStringList input_stream_maps(int input_position, const JobSource& source, bool 
 // The other audio languages a job's output keeps beside the chosen track, and what the
 // user is told when the rows asked for some that cannot be kept.
 struct AlternateAudioPlan {
-    bool kept = false;         // the sources' alternate_audio become output tracks
-    QStringList languages;     // one per alternate track ("" unknown), in the first source's order
-    QString warning;           // why the asked-for tracks are left out; empty when none is
+    bool kept = false;      // the sources' alternate_audio become output tracks
+    QStringList languages;  // one per alternate track ("" unknown), in the first source's order
+    QString warning;        // why the asked-for tracks are left out; empty when none is
 };
 // None for "Music" (audio_only) outputs, nor for a device whose players have no audio
 // menu (device_type as the catalogue names it: the iPods before the iPod touch),
@@ -135,8 +135,8 @@ struct RegisteredJob {
 // tracks as the source with the most soft ones (side files registered with their
 // input), and each source's burnt-in track is set; an audio-only output gets none.
 // The other audio tracks go as plan_alternate_audio decides for device_type.
-RegisteredJob register_job_inputs(EngineCalls& engine, const std::vector<JobSource>& sources,
-                                  bool audio_only, const QString& device_type = QString());
+RegisteredJob register_job_inputs(EngineCalls& engine, const std::vector<JobSource>& sources, bool audio_only,
+                                  const QString& device_type = QString());
 
 // The output's tags of a job: those the user gave, and for each left empty the first
 // registered input's own (its artist as the author). A one-to-one output without any

@@ -19,13 +19,42 @@ using fixtures::run_cli;
 
 // 3 s: testsrc2, eng 440 Hz AAC stereo, fra 880 Hz AC-3 5.1.
 const QString& two_languages() {
-    static const QString path = fixtures::make(
-        "two_languages.mkv",
-        {"-f", "lavfi", "-i", "testsrc2=size=320x180:rate=25:duration=3", "-f", "lavfi", "-i",
-         "sine=frequency=440:duration=3", "-f", "lavfi", "-i", "sine=frequency=880:duration=3", "-map", "0", "-map",
-         "1", "-map", "2", "-c:v", "libx264", "-preset", "ultrafast", "-c:a:0", "aac", "-c:a:1", "ac3", "-ac:a:1",
-         "6", "-metadata:s:a:0", "language=eng", "-metadata:s:a:1", "language=fre", "-disposition:a:0", "default",
-         "-disposition:a:1", "0"});
+    static const QString path = fixtures::make("two_languages.mkv", {"-f",
+                                                                     "lavfi",
+                                                                     "-i",
+                                                                     "testsrc2=size=320x180:rate=25:duration=3",
+                                                                     "-f",
+                                                                     "lavfi",
+                                                                     "-i",
+                                                                     "sine=frequency=440:duration=3",
+                                                                     "-f",
+                                                                     "lavfi",
+                                                                     "-i",
+                                                                     "sine=frequency=880:duration=3",
+                                                                     "-map",
+                                                                     "0",
+                                                                     "-map",
+                                                                     "1",
+                                                                     "-map",
+                                                                     "2",
+                                                                     "-c:v",
+                                                                     "libx264",
+                                                                     "-preset",
+                                                                     "ultrafast",
+                                                                     "-c:a:0",
+                                                                     "aac",
+                                                                     "-c:a:1",
+                                                                     "ac3",
+                                                                     "-ac:a:1",
+                                                                     "6",
+                                                                     "-metadata:s:a:0",
+                                                                     "language=eng",
+                                                                     "-metadata:s:a:1",
+                                                                     "language=fre",
+                                                                     "-disposition:a:0",
+                                                                     "default",
+                                                                     "-disposition:a:1",
+                                                                     "0"});
     return path;
 }
 
@@ -137,12 +166,9 @@ TEST(CliAudioTracks, BadValuesAndMissingTracksAreRefusedWithTheRightForm) {
         const char* said;
     };
     const Case cases[] = {
-        {"2;1", 2, "--audio-tracks 2,1"},
-        {"All", 2, "--audio-tracks all"},
-        {"0,1", 2, "--audio-tracks 1"},
-        {"1,1,2", 2, "--audio-tracks 1,2"},
-        {"x", 2, "--audio-tracks 2,1"},
-        {"3,1", 1, "has no audio track 3 (it has 2)"},
+        {"2;1", 2, "--audio-tracks 2,1"}, {"All", 2, "--audio-tracks all"},
+        {"0,1", 2, "--audio-tracks 1"},   {"1,1,2", 2, "--audio-tracks 1,2"},
+        {"x", 2, "--audio-tracks 2,1"},   {"3,1", 1, "has no audio track 3 (it has 2)"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.value);
@@ -168,12 +194,44 @@ TEST(CliAudioTracks, SurroundStaysSecondAndSubtitlesFollowEveryAudioTrack) {
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write("1\n00:00:00,500 --> 00:00:01,200\nOne\n\n2\n00:00:01,500 --> 00:00:02,200\nTwo\n\n");
     }
-    const QString film = fixtures::make(
-        "surround_two_languages.mkv",
-        {"-f", "lavfi", "-i", "testsrc2=size=320x180:rate=25:duration=3", "-f", "lavfi", "-i", "sine=duration=3",
-         "-f", "lavfi", "-i", "sine=frequency=880:duration=3", "-i", srt, "-map", "0", "-map", "1", "-map", "2",
-         "-map", "3", "-c:v", "libx264", "-preset", "ultrafast", "-c:a", "aac", "-ac:a:0", "6", "-c:s", "srt",
-         "-metadata:s:a:0", "language=eng", "-metadata:s:a:1", "language=fre", "-metadata:s:s:0", "language=eng"});
+    const QString film = fixtures::make("surround_two_languages.mkv", {"-f",
+                                                                       "lavfi",
+                                                                       "-i",
+                                                                       "testsrc2=size=320x180:rate=25:duration=3",
+                                                                       "-f",
+                                                                       "lavfi",
+                                                                       "-i",
+                                                                       "sine=duration=3",
+                                                                       "-f",
+                                                                       "lavfi",
+                                                                       "-i",
+                                                                       "sine=frequency=880:duration=3",
+                                                                       "-i",
+                                                                       srt,
+                                                                       "-map",
+                                                                       "0",
+                                                                       "-map",
+                                                                       "1",
+                                                                       "-map",
+                                                                       "2",
+                                                                       "-map",
+                                                                       "3",
+                                                                       "-c:v",
+                                                                       "libx264",
+                                                                       "-preset",
+                                                                       "ultrafast",
+                                                                       "-c:a",
+                                                                       "aac",
+                                                                       "-ac:a:0",
+                                                                       "6",
+                                                                       "-c:s",
+                                                                       "srt",
+                                                                       "-metadata:s:a:0",
+                                                                       "language=eng",
+                                                                       "-metadata:s:a:1",
+                                                                       "language=fre",
+                                                                       "-metadata:s:s:0",
+                                                                       "language=eng"});
     ASSERT_FALSE(film.isEmpty());
     const QString out = dir + "/out";
     const fixtures::CliRun run = run_cli({"convert", "--device", "Apple TV HD", "--profile", "HD 720p",
@@ -182,8 +240,8 @@ TEST(CliAudioTracks, SurroundStaysSecondAndSubtitlesFollowEveryAudioTrack) {
     const QString file = only_file(out);
     EXPECT_EQ(audio_tracks(file), (QStringList{"eng/aac/2/1", "eng/ac3/6/0", "fra/aac/2/0"}));
     QString packets;
-    fixtures::run("ffprobe", {"-v", "error", "-select_streams", "s:0", "-show_entries", "packet=size", "-of", "csv=p=0",
-                              file},
+    fixtures::run("ffprobe",
+                  {"-v", "error", "-select_streams", "s:0", "-show_entries", "packet=size", "-of", "csv=p=0", file},
                   &packets);
     int cues = 0;
     for (const QString& size : packets.split('\n', Qt::SkipEmptyParts)) cues += size.toInt() > 2 ? 1 : 0;

@@ -322,7 +322,8 @@ TEST(JobForming, OtherAudioLanguagesAreMappedWhereTheOutputCanKeepThem) {
         EXPECT_EQ(maps, c.maps);
         EXPECT_EQ(job.alternate_audio_languages, c.languages);
         if (*c.warning)
-            EXPECT_TRUE(job.alternate_warning.contains(QString::fromUtf8(c.warning))) << job.alternate_warning.toStdString();
+            EXPECT_TRUE(job.alternate_warning.contains(QString::fromUtf8(c.warning)))
+                << job.alternate_warning.toStdString();
         else
             EXPECT_TRUE(job.alternate_warning.isEmpty()) << job.alternate_warning.toStdString();
     }

@@ -662,12 +662,35 @@ TEST(QueueRow, TheSubtitleChooserListsTheTracksAndItsPickIsKeptForTheRow) {
 
 TEST(QueueRow, AllLanguagesKeepsTheOtherAudioTracksOnlyWhereTheyCanBeKept) {
     // Two audio tracks (English, French): the option is offered, off at first.
-    const QString two = fixtures::make(
-        QStringLiteral("row_two_languages.mkv"),
-        {"-f", "lavfi", "-i", "testsrc2=size=160x90:rate=25:duration=1.5", "-f", "lavfi", "-i", "sine=duration=1.5",
-         "-f", "lavfi", "-i", "sine=frequency=880:duration=1.5", "-map", "0", "-map", "1", "-map", "2", "-c:v",
-         "libx264", "-preset", "ultrafast", "-c:a", "aac", "-metadata:s:a:0", "language=eng", "-metadata:s:a:1",
-         "language=fre"});
+    const QString two =
+        fixtures::make(QStringLiteral("row_two_languages.mkv"), {"-f",
+                                                                 "lavfi",
+                                                                 "-i",
+                                                                 "testsrc2=size=160x90:rate=25:duration=1.5",
+                                                                 "-f",
+                                                                 "lavfi",
+                                                                 "-i",
+                                                                 "sine=duration=1.5",
+                                                                 "-f",
+                                                                 "lavfi",
+                                                                 "-i",
+                                                                 "sine=frequency=880:duration=1.5",
+                                                                 "-map",
+                                                                 "0",
+                                                                 "-map",
+                                                                 "1",
+                                                                 "-map",
+                                                                 "2",
+                                                                 "-c:v",
+                                                                 "libx264",
+                                                                 "-preset",
+                                                                 "ultrafast",
+                                                                 "-c:a",
+                                                                 "aac",
+                                                                 "-metadata:s:a:0",
+                                                                 "language=eng",
+                                                                 "-metadata:s:a:1",
+                                                                 "language=fre"});
     CMovaraView view;
     view.resize(800, 600);
     view.show();
