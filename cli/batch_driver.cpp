@@ -102,6 +102,22 @@ int run_convert(const CliOptions& options) {
             }
             item.SelectAudioEntry(*options.audio_track - 1);
         }
+        if (options.all_audio_tracks) item.set_keep_all_audio(true);
+        if (options.audio_tracks.size() > 1) {
+            const int entries = static_cast<int>(item.audio_entries().size());
+            std::vector<int> others;
+            for (std::size_t k = 1; k < options.audio_tracks.size(); ++k) others.push_back(options.audio_tracks[k] - 1);
+            const int highest = *std::max_element(options.audio_tracks.begin(), options.audio_tracks.end());
+            if (highest > entries) {
+                const QString reason =
+                    QStringLiteral("%1 has no audio track %2 (it has %3)").arg(path).arg(highest).arg(entries);
+                print_error(reason);
+                left_out.push_back({path, reason});
+                queue.RemoveSelected();
+                continue;
+            }
+            item.set_alternate_audio_entries(others);
+        }
         if (const QString reason = apply_subtitle_options(options, item); !reason.isEmpty()) {
             print_error(reason);
             left_out.push_back({path, reason});

@@ -33,6 +33,42 @@ struct TextChoice {
     QStringList choices;
 };
 
+// --audio-tracks: "all", or track numbers from 1 separated by commas, each once. A
+// value that is nearly one ("All", "2;1", "2 1", "1,1,2") is refused with its right form.
+bool read_audio_tracks(const QString& value, CliOptions* options, QString* error) {
+    const QString text = value.trimmed();
+    if (text == QLatin1String("all")) {
+        options->all_audio_tracks = true;
+        return true;
+    }
+    const auto refuse = [&](const QString& nearest) {
+        *error = QStringLiteral("--audio-tracks must be all or track numbers from 1 on separated by commas (%1)")
+                     .arg(QStringLiteral("--audio-tracks ") + nearest);
+        return false;
+    };
+    if (text.compare(QLatin1String("all"), Qt::CaseInsensitive) == 0 ||
+        text.startsWith(QLatin1String("al"), Qt::CaseInsensitive))
+        return refuse(QStringLiteral("all"));
+    const QStringList parts = text.split(QRegularExpression(QStringLiteral("[,;\\s]+")), Qt::SkipEmptyParts);
+    std::vector<int> tracks;
+    bool numbers = !parts.isEmpty();
+    for (const QString& part : parts) {
+        bool ok = false;
+        const int track = part.toInt(&ok);
+        if (!ok || track < 1) {
+            numbers = false;
+            continue;
+        }
+        if (std::find(tracks.begin(), tracks.end(), track) == tracks.end()) tracks.push_back(track);
+    }
+    QStringList written;
+    for (const int track : tracks) written << QString::number(track);
+    const QString nearest = written.isEmpty() ? QStringLiteral("2,1") : written.join(QLatin1Char(','));
+    if (!numbers || nearest != text) return refuse(nearest);
+    options->audio_tracks = tracks;
+    return true;
+}
+
 std::optional<int> read_int(const QString& text) {
     bool ok = false;
     const int value = text.trimmed().toInt(&ok);
@@ -178,6 +214,10 @@ QString cli_usage() {
         "                               @START-END of its own (seconds, or hh:mm:ss[.mmm])\n"
         "  --audio-track N              convert the N-th audio track of every source (as\n"
         "                               'probe' lists them) [1]\n"
+        "  --audio-tracks all|N,M       video outputs also keep these audio tracks (or all),\n"
+        "                               each in the players' audio menu with its language;\n"
+        "                               the first listed, or --audio-track's, plays first\n"
+        "                               [the chosen track only]\n"
         "  --subtitles N|FILE|none      the video outputs' subtitle tracks: the N-th subtitle\n"
         "                               track of every source (as 'probe' lists them), a\n"
         "                               subtitle file (.srt, .ass, .vtt), or none [every text\n"
@@ -277,8 +317,8 @@ CliParse parse_cli_arguments(const QStringList& arguments, const QString& workin
                              output_dir = valued("output-dir"), join = valued("join"), start = valued("start"),
                              end = valued("end"), on_exists = valued("on-exists"), threads = valued("threads"),
                              device = valued("device"), profile = valued("profile"),
-                             audio_track = valued("audio-track"), subtitles = valued("subtitles"),
-                             burn_subtitles = valued("burn-subtitles");
+                             audio_track = valued("audio-track"), audio_tracks = valued("audio-tracks"),
+                             subtitles = valued("subtitles"), burn_subtitles = valued("burn-subtitles");
     const QCommandLineOption title = valued("title"), artist = valued("artist"), comment = valued("comment");
     const QCommandLineOption no_cover(QStringLiteral("no-cover"));
     const QCommandLineOption directshow(QStringLiteral("directshow"));
@@ -295,9 +335,8 @@ CliParse parse_cli_arguments(const QStringList& arguments, const QString& workin
                          volume,     cpu,         device,   profile,       directshow};
         if (chosen == CliOptions::Command::Probe) offered << json;
         if (chosen == CliOptions::Command::Convert)
-            offered << QList{output_dir, join,   start,  end,     on_exists, threads,        audio_track,
-                             subtitles,  burn_subtitles, title,   artist,    comment,        no_cover,
-                             progress,   strict};
+            offered << QList{output_dir, join,           start, end,    on_exists, threads,  audio_track, audio_tracks,
+                             subtitles,  burn_subtitles, title, artist, comment,   no_cover, progress,    strict};
     }
     parser.addOptions(offered);
 
@@ -438,6 +477,19 @@ CliParse parse_cli_arguments(const QStringList& arguments, const QString& workin
             if (!value || *value < 1) return failure(QStringLiteral("--audio-track must be a whole number from 1 on"));
             options.audio_track = *value;
         }
+        if (parser.isSet(audio_tracks)) {
+            QString error;
+            if (!read_audio_tracks(parser.value(audio_tracks), &options, &error)) return failure(error);
+            if (!options.audio_tracks.empty()) {
+                if (options.audio_track && *options.audio_track != options.audio_tracks.front())
+                    return failure(QStringLiteral("--audio-tracks %1 plays track %2 first, --audio-track names %3: "
+                                                  "give one of them")
+                                       .arg(parser.value(audio_tracks))
+                                       .arg(options.audio_tracks.front())
+                                       .arg(*options.audio_track));
+                options.audio_track = options.audio_tracks.front();
+            }
+        }
         if (parser.isSet(subtitles) && parser.isSet(burn_subtitles))
             return failure(QStringLiteral("--subtitles and --burn-subtitles cannot be given together"));
         if (parser.isSet(subtitles)) {
@@ -531,6 +583,15 @@ QString resolve_output_settings(CliOptions& options, OutputOptionsModel& model) 
     // What the command line asks beyond the named device is brought inside its limits.
     const DeviceLimits* limits = device_limits_of(options.settings.device_type);
     if (options.device.isEmpty() || !limits) return QString();
+    // Other audio languages only where the player offers them.
+    const bool alternates = options.all_audio_tracks || options.audio_tracks.size() > 1;
+    if (alternates && !limits->audio_menu && !options.settings.audio_only()) {
+        if (options.strict)
+            return clipvane_string(strings::kAlternateAudioNoMenu).arg(limits->name) + QStringLiteral(" (--strict)");
+        options.warnings << clipvane_string(strings::kAlternateAudioNoMenu).arg(limits->name);
+        options.all_audio_tracks = false;
+        options.audio_tracks.resize(std::min<std::size_t>(options.audio_tracks.size(), 1));
+    }
     for (const DeviceFitChange& change : fit_to_device(options.settings, *limits)) {
         if (options.strict) return clipvane_string(strings::kLimitRefused).arg(limits->name, change.field, change.was);
         options.warnings

@@ -58,6 +58,11 @@ struct CliOptions {
     QString device;                  // --device: a device type of the profile catalogue
     QString profile;                 // --profile: one of its profiles
     std::optional<int> audio_track;  // --audio-track: entry N (from 1) of each source's audio chooser
+    // --audio-tracks: every audio track of each source (all_audio_tracks), or these entries
+    // (from 1), the first the chosen one (audio_track then holds it): the others are kept
+    // as alternates of a video output. Neither: the chosen track only.
+    bool all_audio_tracks = false;
+    std::vector<int> audio_tracks;
     // --subtitles: "none", a track number (from 1, as 'probe' lists them) or a subtitle
     // file (absolute path); none given: every text track as a soft track.
     QString subtitles;

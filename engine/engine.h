@@ -240,6 +240,14 @@ int engine_set_stopped_output_path(const char* path_utf8);
 // (leftovers of killed runs there are removed first) and named by engine_run once it is
 // complete. Fails when something is at the path and overwrite is not set.
 int engine_open_output(const char* path_utf8);
+// Adds one more audio output stream (after engine_open_output, before any subtitle
+// stream): another audio language of the sources beside the chosen track, converted as
+// that track is (same encoder, rate, channels, bit rate and options; sound with more
+// channels mixed down as for it), with the language of engine_set_audio_language, then
+// cleared. Its sources come from the stream maps, which count it after the chosen track
+// (the surround track has no maps). It is not the default track; with one, the chosen
+// track is. 0 without an output or a chosen audio track, or after a subtitle stream.
+int engine_add_audio_stream();
 // Adds one subtitle output stream (after engine_open_output), with the encoder of
 // engine_set_subtitle_codec ("mov_text": MP4 timed text) and the language of
 // engine_set_subtitle_language, both then cleared. Its sources come from the stream

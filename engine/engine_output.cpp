@@ -508,3 +508,65 @@ int engine_add_subtitle_stream() {
     s.out_slots.push_back(slot);
     return 1;
 }
+
+int engine_add_audio_stream() {
+    auto& s = state();
+    auto& st = s.settings;
+    if (!s.output) return 0;
+    const engine::OutputSlot* chosen = nullptr;
+    for (const engine::OutputSlot& slot : s.out_slots) {
+        // The stream maps count every audio track before the subtitle tracks.
+        if (slot.type == AVMEDIA_TYPE_SUBTITLE) {
+            log_error(nullptr, "An audio stream cannot follow the subtitle streams\n");
+            return 0;
+        }
+        if (!chosen && slot.type == AVMEDIA_TYPE_AUDIO && slot.follows < 0 && !slot.alternate) chosen = &slot;
+    }
+    if (!chosen) {
+        log_error(nullptr, "The output has no audio stream for another language to follow\n");
+        return 0;
+    }
+    engine::OutputSlot slot;
+    slot.type = AVMEDIA_TYPE_AUDIO;
+    slot.alternate = true;
+    AVCodecContext* enc = nullptr;
+    if (chosen->copy) {
+        slot.copy = 1;
+    } else {
+        const AVCodecContext* model = chosen->enc;
+        slot.codec = chosen->codec;
+        enc = avcodec_alloc_context3(slot.codec);
+        if (!enc) return 0;
+        engine::apply_codec_options(enc, AVMEDIA_TYPE_AUDIO, AV_OPT_FLAG_ENCODING_PARAM);
+        engine::apply_encoder_private_options(enc, slot.codec);
+        // What engine_open_output chose for the chosen track, from its settings (since cleared).
+        enc->codec_type = AVMEDIA_TYPE_AUDIO;
+        enc->thread_count = model->thread_count;
+        enc->codec_tag = model->codec_tag;
+        enc->flags = model->flags;
+        enc->flags2 = model->flags2;
+        enc->global_quality = model->global_quality;
+        enc->bit_rate = model->bit_rate;
+        enc->sample_fmt = model->sample_fmt;
+        enc->sample_rate = model->sample_rate;
+        enc->time_base = model->time_base;
+        av_channel_layout_uninit(&enc->ch_layout);
+        if (av_channel_layout_copy(&enc->ch_layout, &model->ch_layout) < 0) {
+            avcodec_free_context(&enc);
+            return 0;
+        }
+    }
+    AVStream* stream = avformat_new_stream(s.output, nullptr);
+    if (!stream) {
+        avcodec_free_context(&enc);
+        log_error(nullptr, "Could not alloc audio stream\n");
+        return 0;
+    }
+    stream->codecpar->codec_type = AVMEDIA_TYPE_AUDIO;
+    slot.stream = stream;
+    slot.enc = enc;
+    if (!st.audio_language.empty()) av_dict_set(&stream->metadata, "language", st.audio_language.c_str(), 0);
+    st.audio_language.clear();
+    s.out_slots.push_back(slot);
+    return 1;
+}

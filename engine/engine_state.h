@@ -98,6 +98,9 @@ struct OutputSlot {
     // A second audio track fed by the same source as the slot of this index (the
     // surround track after the stereo one); -1: fed by the stream maps.
     int follows = -1;
+    // Another audio language of the source beside the chosen track (engine_add_audio_stream):
+    // encoded as that track is, never the default one.
+    bool alternate = false;
 };
 
 struct Settings {

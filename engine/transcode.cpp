@@ -542,12 +542,20 @@ int transcode(RunContext* context, bool* nothing_written) {
     // each pair takes the last stream of its input with the output's media type.
     // A slot that follows another (the surround track) takes that slot's source and
     // has no maps of its own: those come after every mapped slot.
+    // A slot's maps are counted among the mapped slots only, so the slots after a
+    // following one (other languages, subtitles) find theirs.
     int mapped_outputs = 0;
-    for (const OutputSlot& slot : s.out_slots) mapped_outputs += slot.follows < 0 ? 1 : 0;
+    bool alternate_audio = false;
+    std::vector<int> map_position(static_cast<size_t>(run.nb_out), -1);
+    for (int o = 0; o < run.nb_out; ++o) {
+        if (s.out_slots[o].follows < 0) map_position[static_cast<size_t>(o)] = mapped_outputs++;
+        alternate_audio = alternate_audio || s.out_slots[o].alternate;
+    }
     for (size_t k = 0; k < run.records.size(); ++k) {
         OutputRecord& rec = run.records[k];
         const int o = static_cast<int>(k) % run.nb_out;
-        const size_t map_index = static_cast<size_t>(rec.file) * mapped_outputs + o;
+        const size_t map_index =
+            static_cast<size_t>(rec.file) * mapped_outputs + static_cast<size_t>(std::max(map_position[o], 0));
         int source = -1;
         if (s.out_slots[o].follows >= 0) {
             source = run.record(rec.file, s.out_slots[o].follows)->source;
@@ -580,14 +588,20 @@ int transcode(RunContext* context, bool* nothing_written) {
                     subtitle_told[static_cast<size_t>(rec.out->index)] = true;
                 }
             } else {
-                // Players that read one audio track read the default one: the stereo track.
-                rec.out->stream->disposition = s.out_slots[o].follows >= 0 ? 0 : ist.stream->disposition;
+                // Players that read one audio track read the default one: the chosen
+                // stereo track. The MP4 muxer keeps all audio tracks in one alternate
+                // group only while no more than one of them is the default.
+                if (s.out_slots[o].follows >= 0 || s.out_slots[o].alternate)
+                    rec.out->stream->disposition = 0;
+                else
+                    rec.out->stream->disposition =
+                        ist.stream->disposition | (alternate_audio ? AV_DISPOSITION_DEFAULT : 0);
             }
             if (rec.out->enc) {
                 rec.out->enc->bits_per_raw_sample = ist.stream->codecpar->bits_per_raw_sample;
                 rec.out->enc->chroma_sample_location = ist.stream->codecpar->chroma_location;
             }
-        } else if (rec.file == 0 && rec.out->type != AVMEDIA_TYPE_SUBTITLE) {
+        } else if (rec.file == 0 && rec.out->type != AVMEDIA_TYPE_SUBTITLE && !s.out_slots[o].alternate) {
             rec.out->stream->disposition = AV_DISPOSITION_DEFAULT;
         }
     }

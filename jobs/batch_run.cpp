@@ -176,7 +176,9 @@ bool BatchRun::run_job(const OutputSettings& settings, const std::vector<JobSour
     begin_place(job_sources);
     tell_rows(job_indexes, SourceState::Converting);
 
-    const RegisteredJob job = register_job_inputs(engine_, job_sources, settings.audio_only());
+    const RegisteredJob job = register_job_inputs(engine_, job_sources, settings.audio_only(), settings.device_type);
+    if (!job.alternate_warning.isEmpty() && !summary_.warnings.contains(job.alternate_warning))
+        summary_.warnings << job.alternate_warning;
     std::vector<int> registered;
     QStringList registered_paths;
     for (std::size_t k = 0; k < job_sources.size(); ++k) {
@@ -213,6 +215,7 @@ bool BatchRun::run_job(const OutputSettings& settings, const std::vector<JobSour
         job_frame_rate(settings.frame_rate, job_sources.front().frame_rate, settings.source_rate_limit_fps);
     EngineJobBuilder builder(engine_, questions);
     builder.set_subtitle_tracks(job.subtitle_languages);
+    builder.set_alternate_audio_tracks(job.alternate_audio_languages);
     if (!builder.ConfigureEngineJob(job_settings, output_name, job.scripted_source, protected_paths)) {
         engine_.reset();
         if (builder.user_cancelled()) {

@@ -96,5 +96,6 @@ QString BatchSummary::Text(int most_each) const {
     section(strings::kSummaryStopped, count(SourceState::Stopped), stopped_items);
     section(strings::kSummarySkipped, count(SourceState::Skipped), skipped);
     if (!created_folder.isEmpty()) lines << clipvane_string(strings::kOutputFolderCreated).arg(created_folder);
+    lines << warnings;
     return lines.join(QLatin1Char('\n'));
 }

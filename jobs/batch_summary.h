@@ -43,6 +43,8 @@ struct BatchSummary {
 
     std::vector<Entry> entries;
     QString created_folder;  // the output folder was made for this batch
+    // What the outputs leave out of what the rows asked for (each said once).
+    QStringList warnings;
     bool stopped = false;    // the user stopped the batch
 
     // Sources in that state.
@@ -52,7 +54,7 @@ struct BatchSummary {
     bool all_converted() const;
     // String 103 when everything was converted, 105 after a stop, else that not everything was.
     QString headline() const;
-    // The headline, the counts and each failure, rename and skip. most_each: the most
+    // The headline, the counts and each failure, rename and skip, then the warnings. most_each: the most
     // lines listed under one count (the others are counted in "... and N more"); -1 all.
     QString Text(int most_each = -1) const;
 };

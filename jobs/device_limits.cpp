@@ -58,6 +58,7 @@ LoadedLimits load() {
         DeviceLimits device;
         device.name = it.key();
         device.models = d[QStringLiteral("models")].toString();
+        device.audio_menu = d[QStringLiteral("audio_menu")].toBool();
         const QJsonObject video = d[QStringLiteral("video")].toObject();
         for (auto v = video.begin(); v != video.end(); ++v) device.video[v.key()] = read_video(v.value().toObject());
         const QJsonObject audio = d[QStringLiteral("audio")].toObject();

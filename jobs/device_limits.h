@@ -34,6 +34,10 @@ struct DeviceLimits {
     std::map<QString, VideoLimits> video;  // by the catalogue's codec word: "H264", "H264 High", "MPEG4", "HEVC"
     std::map<QString, AudioLimits> audio;  // a video's sound: "AAC", "MP3", "AAC+AC3"
     std::map<QString, AudioLimits> music;  // audio-only files: "AAC", "MP3"
+    // The device's video player has an audio menu: it offers a file's other audio tracks
+    // (those of the first track's alternate group). The iPods before the iPod touch play
+    // the first track only.
+    bool audio_menu = false;
 
     // The limits an H.264 stream is held to: "H264 High" where the device has it, else "H264".
     const VideoLimits* h264() const;

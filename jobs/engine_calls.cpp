@@ -38,6 +38,9 @@ int LiveEngineCalls::set_subtitle_codec(const char* encoder_name) {
 int LiveEngineCalls::set_subtitle_language(const char* code) {
     return engine_set_subtitle_language(code);
 }
+int LiveEngineCalls::add_audio_stream() {
+    return engine_add_audio_stream();
+}
 int LiveEngineCalls::add_subtitle_stream() {
     return engine_add_subtitle_stream();
 }

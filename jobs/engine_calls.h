@@ -32,6 +32,7 @@ public:
     virtual int set_audio_sync(int method) = 0;
     virtual int set_volume(int volume_256) = 0;
     virtual int set_audio_language(const char* code) = 0;
+    virtual int add_audio_stream() = 0;
     virtual int set_subtitle_codec(const char* encoder_name) = 0;
     virtual int set_subtitle_language(const char* code) = 0;
     virtual int add_subtitle_stream() = 0;
@@ -77,6 +78,7 @@ public:
     int set_audio_sync(int method) override;
     int set_volume(int volume_256) override;
     int set_audio_language(const char* code) override;
+    int add_audio_stream() override;
     int set_subtitle_codec(const char* encoder_name) override;
     int set_subtitle_language(const char* code) override;
     int add_subtitle_stream() override;

@@ -239,7 +239,18 @@ int EngineJobBuilder::ConfigureEngineJob(const OutputSettings& given, const QStr
     engine_.set_stopped_output_path(stopped_output_path(output_path_).toUtf8().constData());
     if (replace) engine_.set_output_overwrite(1);
     if (!engine_.open_output(output_path_.toUtf8().constData())) return 0;
-    return settings.audio_only() ? 1 : add_subtitle_tracks();
+    if (settings.audio_only()) return 1;
+    return add_alternate_audio_tracks() && add_subtitle_tracks() ? 1 : 0;
+}
+
+// Each is converted as the chosen track is; the muxer puts them in its alternate group.
+int EngineJobBuilder::add_alternate_audio_tracks() {
+    for (const QString& language : alternate_audio_languages_) {
+        const QByteArray code = language.toLatin1();
+        engine_.set_audio_language(code.isEmpty() ? nullptr : code.constData());
+        if (!engine_.add_audio_stream()) return 0;
+    }
+    return 1;
 }
 
 // MP4 timed text: the subtitles Apple's players list and show.

@@ -42,6 +42,9 @@ public:
     // inputs were registered with (RegisteredJob::subtitle_languages). None: the
     // output carries no subtitles.
     void set_subtitle_tracks(const QStringList& languages) { subtitle_languages_ = languages; }
+    // The other audio languages of a video output, after its chosen track and before its
+    // subtitles (RegisteredJob::alternate_audio_languages). None: the chosen track alone.
+    void set_alternate_audio_tracks(const QStringList& languages) { alternate_audio_languages_ = languages; }
 
     // The job's output file; shown as "Creating video:" while the job runs.
     const QString& output_path() const { return output_path_; }
@@ -63,12 +66,14 @@ private:
     // false (and the reason shown) when the path cannot be used as it stands.
     bool output_path_usable(const QString& path);
     int add_subtitle_tracks();
+    int add_alternate_audio_tracks();
 
     EngineCalls& engine_;
     JobQuestions& questions_;
     QString output_path_;
     QString renamed_from_;
     QStringList subtitle_languages_;
+    QStringList alternate_audio_languages_;
     bool user_cancelled_ = false;
     bool message_shown_ = false;
 };

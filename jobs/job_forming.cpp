@@ -6,6 +6,7 @@
 #include <map>
 
 #include "decimal_text.h"
+#include "device_limits.h"
 #include "local_path.h"
 #include "string_table.h"
 #include "time_text.h"
@@ -38,14 +39,45 @@ std::optional<QString> input_end_text(const JobSource& source) {
 }
 
 QStringList input_stream_maps(int input_position, const JobSource& source, bool audio_only,
-                              const std::vector<int>& subtitle_streams) {
+                              const std::vector<int>& subtitle_streams,
+                              const std::vector<int>& alternate_audio_streams) {
     if (audio_only)
         return {QString::asprintf("%d.%d:0", input_position, source.audio_stream)};
     QStringList maps{QString::asprintf("%d.%d:0", input_position, source.video_stream),
                      QString::asprintf("%d.%d:1", input_position, source.audio_stream)};
-    for (std::size_t k = 0; k < subtitle_streams.size(); ++k)
-        maps << QString::asprintf("%d.%d:%d", input_position, subtitle_streams[k], static_cast<int>(k) + 2);
+    int output = 2;
+    for (const int stream : alternate_audio_streams)
+        maps << QString::asprintf("%d.%d:%d", input_position, stream, output++);
+    for (const int stream : subtitle_streams) maps << QString::asprintf("%d.%d:%d", input_position, stream, output++);
     return maps;
+}
+
+AlternateAudioPlan plan_alternate_audio(const std::vector<JobSource>& sources, bool audio_only,
+                                        const QString& device_type) {
+    AlternateAudioPlan plan;
+    bool asked = false;
+    for (const JobSource& source : sources) asked = asked || !source.alternate_audio.empty();
+    if (!asked || audio_only) return plan;
+    if (const DeviceLimits* device = device_limits_of(device_type); device && !device->audio_menu) {
+        plan.warning = clipvane_string(strings::kAlternateAudioNoMenu).arg(device->name);
+        return plan;
+    }
+    // The chosen track's language and then the others', as the output would carry them.
+    const auto languages = [](const JobSource& source) {
+        QStringList list{source.audio_language};
+        for (const JobAudio& audio : source.alternate_audio) list << audio.language;
+        return list;
+    };
+    const QStringList first = languages(sources.front());
+    for (const JobSource& source : sources) {
+        if (languages(source) != first) {
+            plan.warning = clipvane_string(strings::kAlternateAudioJoinDiffers);
+            return plan;
+        }
+    }
+    plan.kept = true;
+    plan.languages = first.mid(1);
+    return plan;
 }
 
 namespace {
@@ -87,9 +119,12 @@ uint64_t job_total(uint64_t job_seconds, const OutputSettings& settings) {
     return static_cast<uint64_t>(frames);
 }
 
-RegisteredJob register_job_inputs(EngineCalls& engine, const std::vector<JobSource>& sources,
-                                  bool audio_only) {
+RegisteredJob register_job_inputs(EngineCalls& engine, const std::vector<JobSource>& sources, bool audio_only,
+                                  const QString& device_type) {
     RegisteredJob job;
+    const AlternateAudioPlan alternates = plan_alternate_audio(sources, audio_only, device_type);
+    job.alternate_warning = alternates.warning;
+    if (alternates.kept) job.alternate_audio_languages = alternates.languages;
     QByteArray audio_language;
     std::size_t subtitle_tracks = 0;
     if (!audio_only)
@@ -124,7 +159,11 @@ RegisteredJob register_job_inputs(EngineCalls& engine, const std::vector<JobSour
             const int stream = subtitle_stream(engine, job.input_count, *source.burn_subtitle, side_files);
             if (stream >= 0) engine.set_input_burn_subtitle(job.input_count, stream, source.burn_subtitle->forced_only);
         }
-        for (const QString& map : input_stream_maps(job.input_count, source, audio_only, subtitle_streams))
+        std::vector<int> alternate_streams;
+        if (alternates.kept)
+            for (const JobAudio& audio : source.alternate_audio) alternate_streams.push_back(audio.stream_index);
+        for (const QString& map :
+             input_stream_maps(job.input_count, source, audio_only, subtitle_streams, alternate_streams))
             engine.add_stream_map(map.toLatin1().constData());
         if (sources.size() > 1) engine.set_input_title(job.input_count, chapter_title(source).toUtf8().constData());
         ++job.input_count;

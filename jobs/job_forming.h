@@ -27,6 +27,14 @@ struct JobSubtitle {
     bool operator==(const JobSubtitle&) const = default;
 };
 
+// Another audio track of a source, kept beside the chosen one as an alternate of the
+// same group (the players' audio menu offers it).
+struct JobAudio {
+    int stream_index = -1;  // index into the probe's stream list
+    QString language;       // ISO 639-2 terminology code ("fra"); empty when unknown
+    bool operator==(const JobAudio&) const = default;
+};
+
 // What the batch run reads of a queued source.
 struct JobSource {
     QString source_path;
@@ -37,6 +45,7 @@ struct JobSource {
     int video_stream = -1; // index into the probe's stream list, -1 none
     int audio_stream = -1;
     QString audio_language;  // ISO 639-2 terminology code of the chosen audio track; empty when unknown
+    std::vector<JobAudio> alternate_audio;  // the other audio tracks a video output keeps, in source order
     QString output_name;   // file name without folder and extension (one-to-one jobs)
     QString title;         // the source's own title tag; empty when it has none
     QString frame_rate;    // the probe's text of the video stream's rate ("25.000 fps"); empty when none
@@ -66,11 +75,27 @@ QString input_start_text(const JobSource& source);
 std::optional<QString> input_end_text(const JobSource& source);
 
 // The stream maps of the input at input_position: "p.v:0" and "p.a:1" for video
-// outputs, only "p.a:0" for audio-only outputs. A video output's subtitle tracks follow
-// ("p.s:2", "p.s:3", ...), one per entry of subtitle_streams: the engine's stream
-// number of the source's track, -1 when the source has none for that output track.
+// outputs, only "p.a:0" for audio-only outputs. A video output's other audio languages
+// follow ("p.a:2", ...), one per entry of alternate_audio_streams, then its subtitle
+// tracks, one per entry of subtitle_streams: the engine's stream number of the source's
+// track, -1 when the source has none for that output track.
 QStringList input_stream_maps(int input_position, const JobSource& source, bool audio_only,
-                              const std::vector<int>& subtitle_streams = {});
+                              const std::vector<int>& subtitle_streams = {},
+                              const std::vector<int>& alternate_audio_streams = {});
+
+// The other audio languages a job's output keeps beside the chosen track, and what the
+// user is told when the rows asked for some that cannot be kept.
+struct AlternateAudioPlan {
+    bool kept = false;      // the sources' alternate_audio become output tracks
+    QStringList languages;  // one per alternate track ("" unknown), in the first source's order
+    QString warning;        // why the asked-for tracks are left out; empty when none is
+};
+// None for "Music" (audio_only) outputs, nor for a device whose players have no audio
+// menu (device_type as the catalogue names it: the iPods before the iPod touch),
+// nor for a joined output whose sources do not all offer the same languages (the
+// chosen track's and the others', in order): those keep the chosen track alone.
+AlternateAudioPlan plan_alternate_audio(const std::vector<JobSource>& sources, bool audio_only,
+                                        const QString& device_type);
 
 // An AviSynth script (".avs", any case) or a source decoded through the DirectShow path.
 bool is_scripted_source(const JobSource& source);
@@ -94,6 +119,10 @@ struct RegisteredJob {
     // The output's subtitle tracks, by language ("" unknown): track k carries each
     // source's k-th soft subtitle track, in the time that source has in the output.
     QStringList subtitle_languages;
+    // The output's other audio languages (AlternateAudioPlan): alternate_warning when
+    // the sources asked for some the output cannot keep.
+    QStringList alternate_audio_languages;
+    QString alternate_warning;
     QStringList source_paths;     // every source of the job (never to be overwritten)
     QList<InputFailure> failures;
 };
@@ -105,8 +134,9 @@ struct RegisteredJob {
 // input of a joined job gets its chapter title. A video output gets as many subtitle
 // tracks as the source with the most soft ones (side files registered with their
 // input), and each source's burnt-in track is set; an audio-only output gets none.
-RegisteredJob register_job_inputs(EngineCalls& engine, const std::vector<JobSource>& sources,
-                                  bool audio_only);
+// The other audio tracks go as plan_alternate_audio decides for device_type.
+RegisteredJob register_job_inputs(EngineCalls& engine, const std::vector<JobSource>& sources, bool audio_only,
+                                  const QString& device_type = QString());
 
 // The output's tags of a job: those the user gave, and for each left empty the first
 // registered input's own (its artist as the author). A one-to-one output without any

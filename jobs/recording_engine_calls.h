@@ -78,6 +78,7 @@ public:
     int set_audio_sync(int method) override { return record("set_audio_sync", {QString::number(method)}); }
     int set_volume(int volume_256) override { return record("set_volume", {QString::number(volume_256)}); }
     int set_audio_language(const char* code) override { return record("set_audio_language", {text(code)}); }
+    int add_audio_stream() override { return record("add_audio_stream", {}); }
     int set_subtitle_codec(const char* encoder_name) override {
         return record("set_subtitle_codec", {text(encoder_name)});
     }

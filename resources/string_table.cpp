@@ -150,6 +150,12 @@ constexpr StringEntry kStringTable[] = {
     {4711, QT_TRANSLATE_NOOP("Clipvane", "no video or audio stream")},
     {4720, QT_TRANSLATE_NOOP("Clipvane", "%1 plays no %2 of %3: %4 is used instead.")},
     {4721, QT_TRANSLATE_NOOP("Clipvane", "%1 plays no %2 of %3 (--strict).")},
+    {4730, QT_TRANSLATE_NOOP("Clipvane", "All languages")},
+    {4731, QT_TRANSLATE_NOOP("Clipvane", "Keep every audio language")},
+    {4732, QT_TRANSLATE_NOOP("Clipvane", "%1 has no audio menu: only the chosen audio track is kept.")},
+    {4733, QT_TRANSLATE_NOOP("Clipvane",
+                             "The joined sources do not offer the same audio languages: only the chosen audio "
+                             "track is kept.")},
     {57344, QT_TRANSLATE_NOOP("Clipvane", "Clipvane Pro")},
     // ---- The main window: menus, command prompts, skins, dialogs of the shell ----
     // Menu and label texts of the shell take the block 5100-5199.

@@ -99,6 +99,11 @@ enum : int {
     // A choice beyond the named device, brought inside its limits (or refused).
     kLimitBroughtInside = 4720,
     kLimitRefused = 4721,
+    // Every audio language of a source: the row's option, and why tracks are left out.
+    kAllAudioLanguages = 4730,
+    kAllAudioLanguagesName = 4731,
+    kAlternateAudioNoMenu = 4732,
+    kAlternateAudioJoinDiffers = 4733,
     kProgramName = 57344,
 };
 

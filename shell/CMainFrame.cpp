@@ -322,6 +322,7 @@ void CMainFrame::Wire() {
     // A sum of 0 (no bit rate the pane can read) keeps the rows' own rates: only the
     // totals are shown again.
     connect(pane_, &CPanePropertyGrid::updateTotals, this, [this](int output_bitrate_kbps) {
+        view_->SetMusicFormat(pane_->IsMusicFormat());
         if (output_bitrate_kbps > 0)
             view_->SetOutputBitrateAll(output_bitrate_kbps);
         else
@@ -334,6 +335,7 @@ void CMainFrame::Wire() {
     });
     connect(view_, &CMovaraView::queueChanged, this, &CMainFrame::UpdateCommandStates);
     connect(view_, &CMovaraView::rowMenuRequested, this, &CMainFrame::ShowRowMenu);
+    view_->SetMusicFormat(pane_->IsMusicFormat());
 }
 
 void CMainFrame::RunCommand(int command_id) {

@@ -148,6 +148,7 @@ void CMovaraView::addOne(const FileToAdd& file, QWidget* message_parent) {
         return;
     }
     auto* panel = new CVInfoCtrl(queue_.item(row));
+    panel->SetMusicFormat(music_format_);
     connect(panel, &CVInfoCtrl::trimmed, this, &CMovaraView::ShowTotals);
     panel->setContextMenuPolicy(Qt::CustomContextMenu);
     // The press of the right button has chosen the row already.
@@ -211,6 +212,11 @@ void CMovaraView::SetJoinMode(bool join) {
     join_mode_ = join;
     queue_.SetJoinMode(join);
     for (int row = 0; row < list_->rowCount(); ++row) list_->panel(row)->EnableOutputName(join);
+}
+
+void CMovaraView::SetMusicFormat(bool music) {
+    music_format_ = music;
+    for (int row = 0; row < list_->rowCount(); ++row) list_->panel(row)->SetMusicFormat(music);
 }
 
 void CMovaraView::SetOutputBitrateAll(int kbps) {

@@ -42,6 +42,8 @@ public:
     void MoveSelectedDown();
     void TrimSelected();
     void SetJoinMode(bool join);
+    // The output format is "Music": the rows offer no other audio languages.
+    void SetMusicFormat(bool music);
     // Every row (and every row added later) estimates with this total output bit rate;
     // the totals are shown again.
     void SetOutputBitrateAll(int kbps);
@@ -95,6 +97,7 @@ private:
     SourceQueue queue_;
     CInfoListCtrl* list_;
     bool join_mode_ = false;
+    bool music_format_ = false;
     // Files that arrive while others are being added (a drop while the progress
     // dialog runs) wait for their turn in the same run.
     std::vector<FileToAdd> pending_;

@@ -179,6 +179,10 @@ void CPanePropertyGrid::SelectOutputFolder() {
     grid_->SelectItem(kItemOutputFolder);
 }
 
+bool CPanePropertyGrid::IsMusicFormat() const {
+    return model_->value(kItemFormat) == QLatin1String("Music");
+}
+
 bool CPanePropertyGrid::IsJoinIntoOne() const {
     return model_->is_join_into_one();
 }

@@ -35,6 +35,8 @@ public:
     // returns false.
     bool GetOutputSettings(OutputSettings* settings);
     bool IsJoinIntoOne() const;
+    // The chosen format is "Music" (audio-only outputs).
+    bool IsMusicFormat() const;
     // Selects the Output Folder item and gives it the focus (its folder was refused).
     void SelectOutputFolder();
 

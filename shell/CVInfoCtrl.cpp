@@ -1,5 +1,6 @@
 #include "CVInfoCtrl.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
 #include <QFrame>
@@ -33,6 +34,9 @@ constexpr QRect kVideoLabel(147, 61, 38, 16);
 constexpr QRect kVideo(190, 61, 175, 16);
 constexpr QRect kAudioLabel(370, 61, 40, 16);
 constexpr QRect kAudio(411, 57, 120, 24);
+// "All languages" ends the audio line; the chooser keeps at least this width, and
+// when it would get less, the audio line takes room from the video line.
+constexpr int kAudioChooserNarrowest = 60;
 constexpr QRect kOutputLabel(147, 88, 46, 16);
 constexpr QRect kOutputName(194, 85, 339, 24);
 // The subtitle chooser ends the output line: the name gives up this much of its room.
@@ -114,6 +118,7 @@ CVInfoCtrl::CVInfoCtrl(SourceItem& item, QWidget* parent) : QWidget(parent), ite
     video_ = make_label(this, QString(), kVideo);
     video_->setObjectName(QStringLiteral("ctl%1").arg(kVideoId));
     QLabel* audio_label = make_label(this, tr("Audio:"), kAudioLabel);
+    audio_label_ = audio_label;
     QLabel* output_label = make_label(this, tr("Output:"), kOutputLabel);
 
     audio_ = new QComboBox(this);
@@ -121,6 +126,11 @@ CVInfoCtrl::CVInfoCtrl(SourceItem& item, QWidget* parent) : QWidget(parent), ite
     audio_->setGeometry(kAudio);
     audio_label->setBuddy(audio_);
     audio_->setAccessibleName(tr("Audio track"));
+    all_languages_ = new QCheckBox(clipvane_string(strings::kAllAudioLanguages), this);
+    all_languages_->setObjectName(QStringLiteral("ctl%1").arg(kAllLanguagesId));
+    all_languages_->setAccessibleName(clipvane_string(strings::kAllAudioLanguagesName));
+    all_languages_->setToolTip(clipvane_string(strings::kAllAudioLanguagesName));
+    all_languages_->resize(all_languages_->sizeHint().width(), kAudio.height());
 
     output_name_ = new QLineEdit(this);
     output_name_->setObjectName(QStringLiteral("ctl%1").arg(kOutputNameId));
@@ -142,6 +152,7 @@ CVInfoCtrl::CVInfoCtrl(SourceItem& item, QWidget* parent) : QWidget(parent), ite
     fit(video_label, video_);
     fit(audio_label, audio_);
     fit(output_label, output_name_);
+    video_width_ = video_->width();
 
     subtitles_label_ = make_label(this, tr("Subtitles:"), QRect(0, kOutputLabel.y(), kSubtitleLabelWidth, 16));
     // Its caption takes the room it needs in the user's language from the output name.
@@ -153,6 +164,7 @@ CVInfoCtrl::CVInfoCtrl(SourceItem& item, QWidget* parent) : QWidget(parent), ite
     subtitles_->setObjectName(QStringLiteral("ctl%1").arg(kSubtitlesId));
     subtitles_->setGeometry(0, kOutputName.y(), kSubtitleChooserWidth, kOutputName.height());
     placeSubtitleChooser();
+    placeAudioLine();
 
     state_ = new QLabel(this);
     state_->setObjectName(QStringLiteral("ctl%1").arg(kStateId));
@@ -169,6 +181,7 @@ CVInfoCtrl::CVInfoCtrl(SourceItem& item, QWidget* parent) : QWidget(parent), ite
     connect(thumbnail_, &CDibStatic::doubleClicked, this, [this] { EditTrim(); });
     connect(audio_, &QComboBox::activated, this, [this](int index) { item_.SelectAudioEntry(index); });
     connect(subtitles_, &QComboBox::activated, this, [this](int index) { item_.subtitles().Select(index); });
+    connect(all_languages_, &QCheckBox::toggled, this, [this](bool on) { item_.set_keep_all_audio(on); });
     connect(output_name_, &QLineEdit::textEdited, this, [this](const QString& name) { item_.set_output_name(name); });
 }
 
@@ -193,6 +206,7 @@ void CVInfoCtrl::showItem() {
         subtitles_->setEnabled(item_.subtitles().entries().size() > 1);
         subtitles_->setToolTip(subtitles_->currentText());
     }
+    showAllLanguages();
     output_name_->setText(item_.output_name());
     output_name_->setEnabled(item_.output_name_enabled());
     syncSlider();
@@ -330,11 +344,38 @@ void CVInfoCtrl::resizeEvent(QResizeEvent* event) {
     };
     widen(text_frame_, 8, 400, 392);
     widen(info_, 14, 388, 380);
-    widen(audio_, 14, 106, 98);
+    placeAudioLine();
     const int block = kSubtitleBlock + subtitle_label_extra_;
     widen(output_name_, 14 + block, 334 - block, 326 - block);
     placeSubtitleChooser();
     placeStateLabel();
+}
+
+void CVInfoCtrl::SetMusicFormat(bool music) {
+    item_.set_music_output(music);
+    showAllLanguages();
+}
+
+void CVInfoCtrl::showAllLanguages() {
+    const QSignalBlocker quiet(all_languages_);
+    all_languages_->setChecked(item_.keep_all_audio());
+    all_languages_->setEnabled(item_.alternate_audio_offered());
+}
+
+void CVInfoCtrl::placeAudioLine() {
+    const int right = std::max(width(), kMinimumWidth) - 14;
+    const int option_x = right - all_languages_->width();
+    all_languages_->move(option_x, kAudio.y());
+    const int chooser_right = option_x - 4;
+    audio_label_->move(kAudioLabel.x(), audio_label_->y());
+    video_->resize(video_width_, video_->height());
+    int chooser_x = audio_label_->x() + audio_label_->width() + 1;
+    if (chooser_right - chooser_x < kAudioChooserNarrowest) {
+        chooser_x = chooser_right - kAudioChooserNarrowest;
+        audio_label_->move(chooser_x - 1 - audio_label_->width(), audio_label_->y());
+        video_->resize(std::max(0, audio_label_->x() - 5 - video_->x()), video_->height());
+    }
+    audio_->setGeometry(chooser_x, kAudio.y(), chooser_right - chooser_x, kAudio.height());
 }
 
 void CVInfoCtrl::placeSubtitleChooser() {

@@ -9,6 +9,7 @@
 #include <QWidget>
 
 class CDibStatic;
+class QCheckBox;
 class QComboBox;
 class QFrame;
 class QLabel;
@@ -35,6 +36,7 @@ public:
         kVideoId = 1029,
         kOutputNameId = 1030,
         kSubtitlesId = 1031,
+        kAllLanguagesId = 1032,
         kStateId = 1040,
     };
 
@@ -48,6 +50,8 @@ public:
     void RefreshInformationLine();
     // Output name editable in one-to-one mode, not when the queue is joined into one.
     void EnableOutputName(bool join_mode);
+    // The output format is "Music" (no other audio languages then) or a video format.
+    void SetMusicFormat(bool music);
     // The row's selection state, shown as the background.
     void SetSelected(bool selected);
     // The item's state in the last batch: a word at the top right of the row (none
@@ -64,6 +68,7 @@ public:
     QLabel* videoLabel() const { return video_; }
     QComboBox* audioChooser() const { return audio_; }
     QComboBox* subtitleChooser() const { return subtitles_; }
+    QCheckBox* allLanguagesOption() const { return all_languages_; }
     QLineEdit* outputNameEdit() const { return output_name_; }
     QLabel* stateLabel() const { return state_; }
     // The full texts of the two lines that are cut with an ellipsis when they do not fit.
@@ -89,6 +94,8 @@ private:
     void elideLines();
     void placeStateLabel();
     void placeSubtitleChooser();
+    void placeAudioLine();
+    void showAllLanguages();
     void onSliderMoved(int position);
 
     SourceItem& item_;
@@ -103,7 +110,10 @@ private:
     QLabel* path_;
     QLabel* info_;
     QLabel* video_;
+    QLabel* audio_label_;
+    int video_width_ = 0;  // the video line's width when the audio line needs none of it
     QComboBox* audio_;
+    QCheckBox* all_languages_;
     QLineEdit* output_name_;
     QLabel* subtitles_label_;
     int subtitle_label_extra_ = 0;  // what the caption needs beyond its English width

@@ -426,6 +426,15 @@ JobSource SourceItem::job_source() const {
     source.audio_stream = audio_stream_;
     if (selected_audio_entry_ >= 0 && selected_audio_entry_ < static_cast<int>(audio_entries_.size()))
         source.audio_language = audio_entries_[static_cast<std::size_t>(selected_audio_entry_)].language;
+    // The other tracks in source order, after the chosen one.
+    for (std::size_t e = 0; e < audio_entries_.size(); ++e) {
+        const int entry = static_cast<int>(e);
+        if (entry == selected_audio_entry_) continue;
+        const bool listed = std::find(alternate_audio_entries_.begin(), alternate_audio_entries_.end(), entry) !=
+                            alternate_audio_entries_.end();
+        if (keep_all_audio_ || listed)
+            source.alternate_audio.push_back({audio_entries_[e].stream_index, audio_entries_[e].language});
+    }
     source.output_name = output_name_;
     source.title = title_tag_;
     source.frame_rate = video_frame_rate_;

@@ -62,6 +62,18 @@ public:
     bool TakeSeekWarning();
     // The user chose entry index of the audio chooser.
     void SelectAudioEntry(int index);
+    // "Keep every audio language": a video output keeps the other audio tracks too, as
+    // alternates of the chosen one (job_source lists them). Off for a new row.
+    void set_keep_all_audio(bool keep) { keep_all_audio_ = keep; }
+    bool keep_all_audio() const { return keep_all_audio_; }
+    // Some of the other tracks only (entries of the audio chooser, from 0), as the command
+    // line's --audio-tracks names them; keep_all_audio takes them all. Entries out of
+    // range and the chosen one are left out.
+    void set_alternate_audio_entries(const std::vector<int>& entries) { alternate_audio_entries_ = entries; }
+    // Whether the row offers the option: a source with more than one audio track and
+    // moving pictures, while the output format is not "Music" (set_music_output).
+    bool alternate_audio_offered() const { return audio_entries_.size() > 1 && !audio_only_ && !music_output_; }
+    void set_music_output(bool music) { music_output_ = music; }
     // The source's subtitle tracks and the row's choice among them (the subtitle chooser).
     const SubtitleChoice& subtitles() const { return subtitles_; }
     SubtitleChoice& subtitles() { return subtitles_; }
@@ -169,6 +181,9 @@ private:
     QString video_line_;
     std::vector<AudioEntry> audio_entries_;
     int selected_audio_entry_ = -1;
+    bool keep_all_audio_ = false;
+    std::vector<int> alternate_audio_entries_;
+    bool music_output_ = false;
     SubtitleChoice subtitles_;
     QString refusal_message_;
     SourceState conversion_state_ = SourceState::None;

@@ -39,7 +39,7 @@ QString only_file(const QString& folder) {
 struct ConvertCase {
     const char* device;
     const char* profile;
-    const char* source;       // "stereo", "surround-ac3", "surround-aac", "hdr"
+    const char* source;       // "stereo", "surround-ac3", "surround-aac", "hdr", "two-languages"
     const char* video_codec;  // as ffprobe names it; "" for music
     const char* extra;        // an option given with it, or ""
 };
@@ -47,6 +47,10 @@ struct ConvertCase {
 QString source_of(const QString& kind) {
     if (kind == "surround-ac3")
         return fixtures::clip("surround_ac3.mkv", 1.0, 320, 180, 25, 6, {"-c:a", "ac3", "-b:a", "384k"});
+    if (kind == "two-languages")
+        return fixtures::clip("two_languages.mkv", 1.0, 320, 180, 25, 2,
+                              {"-map", "0:v", "-map", "1:a", "-map", "1:a", "-metadata:s:a:0", "language=eng",
+                               "-metadata:s:a:1", "language=fre"});
     if (kind == "surround-aac") return fixtures::clip("surround_aac.mkv", 1.0, 320, 180, 25, 6, {"-c:a", "aac"});
     if (kind == "hdr") {
         // HDR10: PQ, BT.2020, 10-bit, with mastering display and light levels in the stream.
@@ -88,6 +92,7 @@ const ConvertCase kConvertCases[] = {
     {"iPhone & iPad (HEVC)", "HD 4K", "hdr", "hevc", ""},
     {"Apple TV 4K", "HD 1080p (HEVC)", "surround-ac3", "hevc", ""},
     {"Apple TV HD", "HD 720p", "surround-aac", "h264", ""},
+    {"iPhone & iPad", "HD 720p", "two-languages", "h264", "--audio-tracks=all"},
 };
 
 class ConvertedOutput : public ::testing::TestWithParam<ConvertCase> {};
@@ -132,6 +137,13 @@ TEST_P(ConvertedOutput, PassesCheckForItsDeviceAndPlaysToTheEnd) {
             if (s["codec_type"].toString() == "audio")
                 audio << QString("%1/%2").arg(s["codec_name"].toString()).arg(s["channels"].toInt());
         EXPECT_EQ(audio, QStringList({"aac/2", "ac3/6"}));
+    }
+    if (QString(c.source) == "two-languages") {
+        QStringList audio;
+        for (const QJsonValue s : probed["streams"].toArray())
+            if (s["codec_type"].toString() == "audio")
+                audio << s["tags"]["language"].toString() + "/" + QString::number(s["disposition"]["default"].toInt());
+        EXPECT_EQ(audio, QStringList({"eng/1", "fra/0"}));
     }
     // GStreamer reads it to the end: decoded through the system's media framework
     // (--directshow), every picture and the sound come out.

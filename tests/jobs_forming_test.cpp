@@ -256,3 +256,84 @@ TEST(JobForming, OutputTagsComeFromTheUserElseTheSource) {
 }
 
 }  // namespace
+
+namespace {
+
+JobSource with_languages(const char* path, const char* chosen, std::vector<JobAudio> others) {
+    JobSource s = source(path, 0, 10 * kSecond, 10 * kSecond, 0, 1);
+    s.audio_language = QString::fromLatin1(chosen);
+    s.alternate_audio = std::move(others);
+    return s;
+}
+
+}  // namespace
+
+// Other audio languages: mapped after the chosen track and before the subtitles; kept
+// for a joined output only when every source offers the same languages; never for
+// "Music" nor a device without an audio menu, each refusal said once with its reason.
+TEST(JobForming, OtherAudioLanguagesAreMappedWhereTheOutputCanKeepThem) {
+    const JobSource film = with_languages("/film.mkv", "eng", {{2, "fra"}, {3, "deu"}});
+    const JobSource same = with_languages("/part2.mkv", "eng", {{4, "fra"}, {5, "deu"}});
+    const JobSource other = with_languages("/other.mkv", "eng", {{2, "spa"}});
+    const JobSource plain = source("/plain.mkv", 0, 10 * kSecond, 10 * kSecond, 0, 1);
+    struct Case {
+        const char* what;
+        std::vector<JobSource> sources;
+        bool audio_only;
+        const char* device;
+        QStringList maps;
+        QStringList languages;
+        const char* warning;  // a part of it; "" none
+    };
+    const Case cases[] = {
+        {"one source", {film}, false, "iPhone & iPad", {"0.0:0", "0.1:1", "0.2:2", "0.3:3"}, {"fra", "deu"}, ""},
+        {"joined, same languages",
+         {film, same},
+         false,
+         "",
+         {"0.0:0", "0.1:1", "0.2:2", "0.3:3", "1.0:0", "1.1:1", "1.4:2", "1.5:3"},
+         {"fra", "deu"},
+         ""},
+        {"joined, other languages",
+         {film, other},
+         false,
+         "",
+         {"0.0:0", "0.1:1", "1.0:0", "1.1:1"},
+         {},
+         "do not offer the same audio languages"},
+        {"joined, one without", {film, plain}, false, "", {"0.0:0", "0.1:1", "1.0:0", "1.1:1"}, {}, "same audio"},
+        {"music", {film}, true, "iPhone & iPad", {"0.1:0"}, {}, ""},
+        {"no audio menu",
+         {film},
+         false,
+         "iPod 5G/Classic/Nano 3",
+         {"0.0:0", "0.1:1"},
+         {},
+         "iPod 5G/Classic/Nano 3 has no audio menu"},
+        {"none asked", {plain}, false, "iPod 5G/Classic/Nano 3", {"0.0:0", "0.1:1"}, {}, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        RecordingEngineCalls engine;
+        const RegisteredJob job = register_job_inputs(engine, c.sources, c.audio_only, QString::fromUtf8(c.device));
+        QStringList maps;
+        for (const QString& call : engine.calls_starting_with(QStringLiteral("add_stream_map(")))
+            maps << call.mid(15).chopped(1);
+        EXPECT_EQ(maps, c.maps);
+        EXPECT_EQ(job.alternate_audio_languages, c.languages);
+        if (*c.warning)
+            EXPECT_TRUE(job.alternate_warning.contains(QString::fromUtf8(c.warning)))
+                << job.alternate_warning.toStdString();
+        else
+            EXPECT_TRUE(job.alternate_warning.isEmpty()) << job.alternate_warning.toStdString();
+    }
+
+    // With subtitles too: the alternates come first, the subtitle tracks after them.
+    JobSource subtitled = film;
+    subtitled.soft_subtitles = {JobSubtitle{4, QString(), QStringLiteral("eng")}};
+    RecordingEngineCalls engine;
+    register_job_inputs(engine, {subtitled}, false);
+    EXPECT_EQ(engine.calls_starting_with(QStringLiteral("add_stream_map(")),
+              (QStringList{"add_stream_map(0.0:0)", "add_stream_map(0.1:1)", "add_stream_map(0.2:2)",
+                           "add_stream_map(0.3:3)", "add_stream_map(0.4:4)"}));
+}

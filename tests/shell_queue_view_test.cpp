@@ -4,6 +4,7 @@
 // reaching every output name, and the trim request from the thumbnail.
 #include <QAbstractButton>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDropEvent>
 #include <QFile>
@@ -659,6 +660,69 @@ TEST(QueueRow, TheSubtitleChooserListsTheTracksAndItsPickIsKeptForTheRow) {
     EXPECT_EQ(picked.burn_subtitle->language, QStringLiteral("fra"));
 }
 
+TEST(QueueRow, AllLanguagesKeepsTheOtherAudioTracksOnlyWhereTheyCanBeKept) {
+    // Two audio tracks (English, French): the option is offered, off at first.
+    const QString two =
+        fixtures::make(QStringLiteral("row_two_languages.mkv"), {"-f",
+                                                                 "lavfi",
+                                                                 "-i",
+                                                                 "testsrc2=size=160x90:rate=25:duration=1.5",
+                                                                 "-f",
+                                                                 "lavfi",
+                                                                 "-i",
+                                                                 "sine=duration=1.5",
+                                                                 "-f",
+                                                                 "lavfi",
+                                                                 "-i",
+                                                                 "sine=frequency=880:duration=1.5",
+                                                                 "-map",
+                                                                 "0",
+                                                                 "-map",
+                                                                 "1",
+                                                                 "-map",
+                                                                 "2",
+                                                                 "-c:v",
+                                                                 "libx264",
+                                                                 "-preset",
+                                                                 "ultrafast",
+                                                                 "-c:a",
+                                                                 "aac",
+                                                                 "-metadata:s:a:0",
+                                                                 "language=eng",
+                                                                 "-metadata:s:a:1",
+                                                                 "language=fre"});
+    CMovaraView view;
+    view.resize(800, 600);
+    view.show();
+    ModalAnswerer answerer;
+    view.AddFiles({two, clip_b()}, false);
+    ASSERT_EQ(view.RowCount(), 2);
+    QCheckBox* option = view.ListCtrl()->panel(0)->allLanguagesOption();
+    EXPECT_EQ(option->text(), QStringLiteral("All languages"));
+    EXPECT_EQ(option->accessibleName(), QStringLiteral("Keep every audio language"));
+    EXPECT_TRUE(option->isEnabled());
+    EXPECT_FALSE(option->isChecked());
+    EXPECT_TRUE(view.JobSources().front().alternate_audio.empty());
+    // A source with one audio track has nothing to offer.
+    EXPECT_FALSE(view.ListCtrl()->panel(1)->allLanguagesOption()->isEnabled());
+
+    QTest::mouseClick(option, Qt::LeftButton, {}, QPoint(6, option->height() / 2));
+    ASSERT_TRUE(option->isChecked());
+    const std::vector<JobAudio> alternates = view.JobSources().front().alternate_audio;
+    ASSERT_EQ(alternates.size(), 1u);
+    EXPECT_EQ(alternates.front().language, QStringLiteral("fra"));
+
+    // "Music" keeps one track: the option is not offered then, for rows added later too.
+    view.SetMusicFormat(true);
+    EXPECT_FALSE(option->isEnabled());
+    view.AddFiles({two}, false);
+    ASSERT_EQ(view.RowCount(), 3);
+    EXPECT_FALSE(view.ListCtrl()->panel(2)->allLanguagesOption()->isEnabled());
+    view.SetMusicFormat(false);
+    EXPECT_TRUE(option->isEnabled());
+    EXPECT_TRUE(option->isChecked());
+}
+
 TEST(QueueRow, ControlsWidenWithThePanelDownToTheirSmallestWidths) {
     UnreliableSeekProbe probe;
     SourceItem item(probe, 1360, false);
@@ -670,12 +734,13 @@ TEST(QueueRow, ControlsWidenWithThePanelDownToTheirSmallestWidths) {
 
     struct Case {
         int panel_width;
-        int frame, path, audio, output_name;
+        int frame, path, output_name;
+        bool audio_line_moves;  // the audio chooser would be narrower than 60: the line moves left
     };
     // Each control's width is the room right of its left edge minus a margin, but never
     // below the smallest width of the row's form; the output name leaves the end of its
     // line to the subtitle chooser (its caption, at least 56 and as wide as its words,
-    // and 110 for itself).
+    // and 110 for itself); the audio chooser leaves the end of its line to "All languages".
     const QLabel* caption = nullptr;
     for (const QLabel* label : panel.findChildren<QLabel*>())
         if (label->text() == QStringLiteral("Subtitles:")) caption = label;
@@ -683,17 +748,28 @@ TEST(QueueRow, ControlsWidenWithThePanelDownToTheirSmallestWidths) {
     EXPECT_GE(caption->width(), std::max(56, caption->fontMetrics().horizontalAdvance(caption->text())));
     const int kSubtitleBlock = 4 + caption->width() + 110;
     const Case cases[] = {
-        {1000, 1000 - text_frame->x() - 8, 1000 - panel.pathLabel()->x() - 14, 1000 - panel.audioChooser()->x() - 14,
-         1000 - panel.outputNameEdit()->x() - 14 - kSubtitleBlock},
-        {300, 392, 380, 98, 326 - kSubtitleBlock},
+        {1000, 1000 - text_frame->x() - 8, 1000 - panel.pathLabel()->x() - 14,
+         1000 - panel.outputNameEdit()->x() - 14 - kSubtitleBlock, false},
+        {300, 392, 380, 326 - kSubtitleBlock, true},
     };
+    const QLabel* audio_caption = nullptr;
+    for (const QLabel* label : panel.findChildren<QLabel*>())
+        if (label->text() == QStringLiteral("Audio:")) audio_caption = label;
+    ASSERT_NE(audio_caption, nullptr);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.panel_width);
         panel.resize(c.panel_width, CVInfoCtrl::kRowHeight);
         EXPECT_EQ(text_frame->width(), c.frame);
         EXPECT_EQ(panel.pathLabel()->width(), c.path);
         EXPECT_EQ(panel.infoLabel()->width(), c.path);
-        EXPECT_EQ(panel.audioChooser()->width(), c.audio);
+        const QWidget* option = panel.allLanguagesOption();
+        const QWidget* chooser = panel.audioChooser();
+        EXPECT_EQ(option->x() + option->width(), std::max(c.panel_width, CVInfoCtrl::kMinimumWidth) - 14);
+        EXPECT_EQ(chooser->x() + chooser->width() + 4, option->x());
+        EXPECT_GE(chooser->width(), 60);
+        EXPECT_EQ(chooser->x(), audio_caption->x() + audio_caption->width() + 1);
+        EXPECT_EQ(audio_caption->x() < 370, c.audio_line_moves);
+        EXPECT_LT(panel.videoLabel()->x() + panel.videoLabel()->width(), audio_caption->x());
         EXPECT_EQ(panel.outputNameEdit()->width(), c.output_name);
         const QWidget* edit = panel.outputNameEdit();
         EXPECT_EQ(panel.subtitleChooser()->x(), edit->x() + edit->width() + 4 + caption->width());

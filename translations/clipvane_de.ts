@@ -1239,6 +1239,22 @@ Viel Spaß!</translation>
         <source>%1 plays no %2 of %3 (--strict).</source>
         <translation>%1 spielt kein(e) %2 von %3 ab (--strict).</translation>
     </message>
+    <message>
+        <source>All languages</source>
+        <translation>Alle Sprachen</translation>
+    </message>
+    <message>
+        <source>Keep every audio language</source>
+        <translation>Jede Audiosprache behalten</translation>
+    </message>
+    <message>
+        <source>%1 has no audio menu: only the chosen audio track is kept.</source>
+        <translation>%1 hat kein Audiomenü: Nur die gewählte Tonspur wird behalten.</translation>
+    </message>
+    <message>
+        <source>The joined sources do not offer the same audio languages: only the chosen audio track is kept.</source>
+        <translation>Die verbundenen Quellen bieten nicht dieselben Audiosprachen: Nur die gewählte Tonspur wird behalten.</translation>
+    </message>
 </context>
 <context>
     <name>ProgressView</name>

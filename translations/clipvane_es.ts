@@ -1239,6 +1239,22 @@ Ya puede añadir el vídeo a iTunes y sincronizarlo con su iPod.
         <source>%1 plays no %2 of %3 (--strict).</source>
         <translation>%1 no reproduce %2 de %3 (--strict).</translation>
     </message>
+    <message>
+        <source>All languages</source>
+        <translation>Todos los idiomas</translation>
+    </message>
+    <message>
+        <source>Keep every audio language</source>
+        <translation>Conservar todos los idiomas de audio</translation>
+    </message>
+    <message>
+        <source>%1 has no audio menu: only the chosen audio track is kept.</source>
+        <translation>%1 no tiene menú de audio: solo se conserva la pista de audio elegida.</translation>
+    </message>
+    <message>
+        <source>The joined sources do not offer the same audio languages: only the chosen audio track is kept.</source>
+        <translation>Las fuentes unidas no ofrecen los mismos idiomas de audio: solo se conserva la pista de audio elegida.</translation>
+    </message>
 </context>
 <context>
     <name>ProgressView</name>

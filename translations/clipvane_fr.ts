@@ -1239,6 +1239,22 @@ Bon visionnage !</translation>
         <source>%1 plays no %2 of %3 (--strict).</source>
         <translation>%1 ne lit pas %2 de %3 (--strict).</translation>
     </message>
+    <message>
+        <source>All languages</source>
+        <translation>Toutes les langues</translation>
+    </message>
+    <message>
+        <source>Keep every audio language</source>
+        <translation>Garder toutes les langues audio</translation>
+    </message>
+    <message>
+        <source>%1 has no audio menu: only the chosen audio track is kept.</source>
+        <translation>%1 n&apos;a pas de menu audio : seule la piste audio choisie est gardée.</translation>
+    </message>
+    <message>
+        <source>The joined sources do not offer the same audio languages: only the chosen audio track is kept.</source>
+        <translation>Les sources réunies n&apos;offrent pas les mêmes langues audio : seule la piste audio choisie est gardée.</translation>
+    </message>
 </context>
 <context>
     <name>ProgressView</name>

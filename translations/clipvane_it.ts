@@ -1239,6 +1239,22 @@ Buona visione!</translation>
         <source>%1 plays no %2 of %3 (--strict).</source>
         <translation>%1 non riproduce %2 di %3 (--strict).</translation>
     </message>
+    <message>
+        <source>All languages</source>
+        <translation>Tutte le lingue</translation>
+    </message>
+    <message>
+        <source>Keep every audio language</source>
+        <translation>Mantieni ogni lingua audio</translation>
+    </message>
+    <message>
+        <source>%1 has no audio menu: only the chosen audio track is kept.</source>
+        <translation>%1 non ha un menu audio: viene mantenuta solo la traccia audio scelta.</translation>
+    </message>
+    <message>
+        <source>The joined sources do not offer the same audio languages: only the chosen audio track is kept.</source>
+        <translation>Le sorgenti unite non offrono le stesse lingue audio: viene mantenuta solo la traccia audio scelta.</translation>
+    </message>
 </context>
 <context>
     <name>ProgressView</name>

@@ -1239,6 +1239,22 @@ Enjoy it!</source>
         <source>%1 plays no %2 of %3 (--strict).</source>
         <translation>%1 は %2 が %3 のファイルを再生できません (--strict)。</translation>
     </message>
+    <message>
+        <source>All languages</source>
+        <translation>すべての言語</translation>
+    </message>
+    <message>
+        <source>Keep every audio language</source>
+        <translation>すべての音声言語を残す</translation>
+    </message>
+    <message>
+        <source>%1 has no audio menu: only the chosen audio track is kept.</source>
+        <translation>%1 には音声メニューがありません: 選んだ音声トラックだけを残します。</translation>
+    </message>
+    <message>
+        <source>The joined sources do not offer the same audio languages: only the chosen audio track is kept.</source>
+        <translation>結合するソースの音声言語が同じではありません: 選んだ音声トラックだけを残します。</translation>
+    </message>
 </context>
 <context>
     <name>ProgressView</name>

@@ -1239,6 +1239,22 @@ Aproveite!</translation>
         <source>%1 plays no %2 of %3 (--strict).</source>
         <translation>%1 não reproduz %2 de %3 (--strict).</translation>
     </message>
+    <message>
+        <source>All languages</source>
+        <translation>Todos os idiomas</translation>
+    </message>
+    <message>
+        <source>Keep every audio language</source>
+        <translation>Manter todos os idiomas de áudio</translation>
+    </message>
+    <message>
+        <source>%1 has no audio menu: only the chosen audio track is kept.</source>
+        <translation>%1 não tem menu de áudio: só a faixa de áudio escolhida é mantida.</translation>
+    </message>
+    <message>
+        <source>The joined sources do not offer the same audio languages: only the chosen audio track is kept.</source>
+        <translation>As fontes unidas não oferecem os mesmos idiomas de áudio: só a faixa de áudio escolhida é mantida.</translation>
+    </message>
 </context>
 <context>
     <name>ProgressView</name>

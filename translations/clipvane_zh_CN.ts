@@ -1239,6 +1239,22 @@ Enjoy it!</source>
         <source>%1 plays no %2 of %3 (--strict).</source>
         <translation>%1 不支持 %2 为 %3（--strict）。</translation>
     </message>
+    <message>
+        <source>All languages</source>
+        <translation>所有语言</translation>
+    </message>
+    <message>
+        <source>Keep every audio language</source>
+        <translation>保留所有音频语言</translation>
+    </message>
+    <message>
+        <source>%1 has no audio menu: only the chosen audio track is kept.</source>
+        <translation>%1 没有音频菜单：只保留所选的音轨。</translation>
+    </message>
+    <message>
+        <source>The joined sources do not offer the same audio languages: only the chosen audio track is kept.</source>
+        <translation>合并的源文件提供的音频语言不同：只保留所选的音轨。</translation>
+    </message>
 </context>
 <context>
     <name>ProgressView</name>

@@ -85,6 +85,7 @@ _clipvane() {
         --channels) COMPREPLY=($(compgen -W 'Mono Stereo' -- "$cur")); return ;;
         --on-exists) COMPREPLY=($(compgen -W 'rename overwrite ask' -- "$cur")); return ;;
         --progress) COMPREPLY=($(compgen -W 'human json' -- "$cur")); return ;;
+        --audio-tracks) COMPREPLY=($(compgen -W 'all' -- "$cur")); return ;;
         --output-dir) _clipvane_files -d; return ;;
         --join) _clipvane_files -f; return ;;
         --size | --video-bitrate | --frame-rate | --audio-bitrate | --sample-rate | --volume | --cpu | --start | --end | \
@@ -108,7 +109,7 @@ _clipvane() {
                 options+=' --device --profile --format --video-codec --size --keep-aspect --video-bitrate --frame-rate
                     --audio-codec --channels --audio-bitrate --sample-rate --volume --cpu --directshow'
                 [[ $verb == probe ]] && options+=' --json'
-                [[ $verb == convert ]] && options+=' --output-dir --join --start --end --audio-track --on-exists
+                [[ $verb == convert ]] && options+=' --output-dir --join --start --end --audio-track --audio-tracks --on-exists
                     --threads --title --artist --comment --no-cover --progress'
                 ;;
         esac

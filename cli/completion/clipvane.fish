@@ -72,6 +72,7 @@ complete -c $command -n '__fish_seen_subcommand_from convert' -l join -r -d 'Joi
 complete -c $command -n '__fish_seen_subcommand_from convert' -l start -x -d 'Start of every source'
 complete -c $command -n '__fish_seen_subcommand_from convert' -l end -x -d 'End of every source'
 complete -c $command -n '__fish_seen_subcommand_from convert' -l audio-track -x -d 'Audio track'
+complete -c $command -n '__fish_seen_subcommand_from convert' -l audio-tracks -x -a 'all' -d 'Audio tracks the output keeps'
 complete -c $command -n '__fish_seen_subcommand_from convert' -l on-exists -x -a 'rename overwrite ask' -d 'An existing output'
 complete -c $command -n '__fish_seen_subcommand_from convert' -l threads -x -d 'Encoder and decoder threads'
 complete -c $command -n '__fish_seen_subcommand_from convert' -l title -x -d 'Title tag'
