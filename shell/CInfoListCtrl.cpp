@@ -1,6 +1,7 @@
 #include "CInfoListCtrl.h"
 
 #include <algorithm>
+#include <QApplication>
 #include <QIcon>
 #include <QKeyEvent>
 #include <QPainter>
@@ -133,6 +134,20 @@ CInfoListCtrl::CInfoListCtrl(QWidget* parent) : QListView(parent) {
     hint_->setHtml(hint_html());
     connect(hint_, &QTextBrowser::anchorClicked, this, &CInfoListCtrl::openLink);
     updateHint();
+    // A row's control the keyboard reaches is scrolled into view, sideways too.
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+        if (now != nullptr && now != viewport() && viewport()->isAncestorOf(now)) showControl(now);
+    });
+}
+
+void CInfoListCtrl::showControl(QWidget* control) {
+    constexpr int kMargin = 4;
+    const QRect place(control->mapTo(viewport(), QPoint(0, 0)), control->size());
+    QScrollBar* bar = horizontalScrollBar();
+    if (place.right() + kMargin > viewport()->width())
+        bar->setValue(bar->value() + place.right() + kMargin - viewport()->width());
+    else if (place.left() - kMargin < 0)
+        bar->setValue(bar->value() + place.left() - kMargin);
 }
 
 void CInfoListCtrl::SetQueueModel(QueueListModel* model) {

@@ -66,6 +66,7 @@ public:
 
 private:
     void layoutPanels();
+    void showControl(QWidget* control);
     void releasePanels(int first, int last);
     CVInfoCtrl* makePanel();
     int rowOf(const SourceItem* item) const;
