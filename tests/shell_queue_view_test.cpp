@@ -749,3 +749,140 @@ TEST(QueueView, HundredsOfRowsStayInPlaceWhileScrollingAndRemoving) {
     EXPECT_EQ(list->rowRect(148).y(), 148 * 121);
     EXPECT_EQ(list->panel(148), nullptr) << "a row off screen has no panel";
 }
+
+namespace {
+
+// A short clip of one colour, copied under `count` names; the copies' names carry
+// their place so that the order can be read back.
+QStringList coloured_copies(const QString& colour, int count, const QString& tag) {
+    const QString folder = fixtures::work_dir() + "/many_" + tag;
+    const QString source = folder + "/" + colour + ".mp4";
+    if (!QFileInfo::exists(source)) {
+        QDir().mkpath(folder);
+        fixtures::run("ffmpeg", {"-hide_banner", "-loglevel", "error", "-y", "-f", "lavfi", "-i",
+                                 "color=c=" + colour + ":size=160x90:rate=25:duration=2.5", "-c:v", "libx264",
+                                 "-pix_fmt", "yuv420p", source});
+    }
+    QStringList copies;
+    for (int i = 0; i < count; ++i) {
+        const QString copy = folder + QString::asprintf("/%03d_", i) + colour + ".mp4";
+        if (!QFileInfo::exists(copy)) QFile::copy(source, copy);
+        copies << copy;
+    }
+    return copies;
+}
+
+// The colour a row's thumbnail shows, read in the middle of its picture.
+QColor thumbnail_colour(const SourceItem& item) {
+    const PreviewImage& preview = item.preview();
+    const unsigned char* pixel = preview.data + ((preview.height / 2) * preview.width + preview.width / 2) * 3;
+    return QColor(pixel[0], pixel[1], pixel[2]);
+}
+
+}  // namespace
+
+// Many files at once: the add returns at once, the rows arrive in the order given with
+// their lines and their own pictures (each colour on its own rows), an unreadable file
+// among them is dropped and named once, and the list makes panels for the rows on
+// screen only.
+TEST(QueueViewManyFiles, RowsArriveInAddingOrderWithTheirOwnPictures) {
+    CMovaraView view;
+    view.resize(800, 600);
+    view.show();
+    ModalAnswerer answerer;
+    const QStringList red = coloured_copies("red", 14, "order");
+    const QStringList green = coloured_copies("green", 14, "order");
+    const QStringList blue = coloured_copies("blue", 14, "order");
+    QStringList files;
+    for (int i = 0; i < 14; ++i) files << red[i] << green[i] << blue[i];
+    files.insert(20, broken());
+    QSignalSpy totals(&view, &CMovaraView::totalsChanged);
+    view.AddFiles(files, false);
+    EXPECT_TRUE(view.IsAdding()) << "the files are inspected away from the window";
+    ASSERT_TRUE(queue_adding::Wait(view));
+    ASSERT_EQ(view.RowCount(), 42);
+    ASSERT_EQ(answerer.messages.size(), 1);
+    EXPECT_TRUE(answerer.messages[0].contains(broken()));
+    EXPECT_GT(totals.count(), 1) << "the totals follow the rows as they arrive";
+
+    QStringList expected = files;
+    expected.removeAll(broken());
+    const std::vector<JobSource> sources = view.JobSources();
+    const struct {
+        const char* name;
+        QColor colour;
+    } colours[] = {{"red", Qt::red}, {"green", QColor(0, 128, 0)}, {"blue", Qt::blue}};
+    for (int row = 0; row < view.RowCount(); ++row) {
+        SCOPED_TRACE(row);
+        EXPECT_EQ(sources[static_cast<std::size_t>(row)].source_path, expected[row]);
+        const SourceItem& item = *static_cast<SourceItem*>(
+            view.ListCtrl()->model()->index(row, 0).data(Qt::UserRole + 1).value<void*>());
+        EXPECT_EQ(item.video_line().left(7), QStringLiteral("160X90,"));
+        ASSERT_TRUE(item.has_picture());
+        const QColor shown = thumbnail_colour(item);
+        const auto& colour = colours[row % 3];
+        EXPECT_TRUE(expected[row].contains(QLatin1String(colour.name)));
+        EXPECT_NEAR(shown.red(), colour.colour.red(), 40);
+        EXPECT_NEAR(shown.green(), colour.colour.green(), 40);
+        EXPECT_NEAR(shown.blue(), colour.colour.blue(), 40);
+    }
+    const int on_screen = view.ListCtrl()->viewport()->height() / CVInfoCtrl::kRowHeight + 2;
+    EXPECT_LE(view.ListCtrl()->panelCount(), on_screen + 2);
+}
+
+// The queue's commands while files are still arriving: removed, moved and cleared rows
+// stay as the user left them, and the files still to come join the end.
+TEST(QueueViewManyFiles, CommandsDuringAnAddKeepTheQueueRight) {
+    CMovaraView view;
+    view.resize(800, 600);
+    view.show();
+    ModalAnswerer answerer;
+    const QStringList files = coloured_copies("red", 40, "commands");
+    view.AddFiles(files, false);
+    QTRY_VERIFY_WITH_TIMEOUT(view.RowCount() >= 3, 60000);
+    const bool still_adding = view.IsAdding();
+    // The first row goes, the (new) first row moves down.
+    click_row(view, 0);
+    view.RemoveSelected();
+    click_row(view, 0);
+    view.MoveSelectedDown();
+    ASSERT_TRUE(queue_adding::Wait(view));
+    QStringList expected = files.mid(1);
+    expected.swapItemsAt(0, 1);
+    QStringList queued;
+    for (const JobSource& source : view.JobSources()) queued << source.source_path;
+    EXPECT_EQ(queued, expected) << "still adding when the commands came: " << still_adding;
+    EXPECT_EQ(view.ListCtrl()->ShowRow(1)->pathText(), files[1]);
+
+    // Clear during an add drops what is still to come as well.
+    view.AddFiles(files, false);
+    QTRY_VERIFY_WITH_TIMEOUT(view.RowCount() > expected.size(), 60000);
+    view.ClearQueue();
+    EXPECT_FALSE(view.IsAdding());
+    QTest::qWait(300);
+    EXPECT_EQ(view.RowCount(), 0) << "no row comes back after the clear";
+    EXPECT_TRUE(view.ListCtrl()->hint()->isVisible());
+}
+
+// Two hundred rows: the list keeps panels for the screenful it shows, wherever it is
+// scrolled to, and each panel shows the row it is on.
+TEST(QueueViewManyFiles, TwoHundredRowsKeepFewPanels) {
+    CMovaraView view;
+    view.resize(800, 600);
+    view.show();
+    ModalAnswerer answerer;
+    QStringList files = coloured_copies("blue", 100, "panels");
+    files += coloured_copies("green", 100, "panels");
+    ASSERT_TRUE(queue_adding::Add(view, files));
+    ASSERT_EQ(view.RowCount(), 200);
+    CInfoListCtrl* list = view.ListCtrl();
+    const int on_screen = list->viewport()->height() / CVInfoCtrl::kRowHeight + 2;
+    for (const int row : {0, 57, 120, 199, 3}) {
+        SCOPED_TRACE(row);
+        CVInfoCtrl* panel = list->ShowRow(row);
+        ASSERT_NE(panel, nullptr);
+        EXPECT_EQ(panel->pathText(), files[row]);
+        EXPECT_LE(list->panelCount(), on_screen + 2);
+        EXPECT_LE(static_cast<int>(view.findChildren<CVInfoCtrl*>().size()), on_screen + 2);
+    }
+}
