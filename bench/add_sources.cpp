@@ -5,19 +5,27 @@
 // source, and what registering a source as a job's input costs right after its
 // inspection and without it. Not a test: it never fails on timing.
 //
+// With --many, the files are added to the window once, as a user adds a folder: the
+// figures of many_files().
+//
 //   bench_add_sources [--rounds N] FILE...
+//   bench_add_sources --many FILE...
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QStandardPaths>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <QTimer>
+#include <sys/resource.h>
 #include <algorithm>
 #include <cstdio>
 #include <ctime>
 #include <vector>
 
 #include "CMovaraView.h"
+#include "CInfoListCtrl.h"
 #include "COperateBitmap.h"
+#include "engine_threads.h"
 #include "engine.h"
 #include "source_queue.h"
 
@@ -97,8 +105,8 @@ double register_inputs(const QStringList& files, bool after_inspection) {
     return ms;
 }
 
-// The desktop program's queue view: the same, plus the rows' widgets and the
-// progress dialog that more than a handful of files bring.
+// The desktop program's queue view: the same, plus the rows on screen and the
+// progress line that more than a handful of files bring; until every file is in.
 double add_to_view(const QStringList& files) {
     CMovaraView view;
     view.resize(900, 700);
@@ -106,11 +114,73 @@ double add_to_view(const QStringList& files) {
     QElapsedTimer clock;
     clock.start();
     view.AddFiles(files, false);
+    while (view.IsAdding()) QApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
     QApplication::processEvents();
     const double ms = clock.nsecsElapsed() / 1e6;
     if (view.RowCount() != files.size())
         std::fprintf(stderr, "only %d of %lld rows\n", view.RowCount(), static_cast<long long>(files.size()));
     return ms;
+}
+
+long peak_rss_kb() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss;
+}
+
+// Many files added to the window at once: when the first 20 rows are shown, when every
+// file is in, the longest the event loop went without turning (a timer every 10 ms
+// notes the largest gap between its ticks), and the process's peak memory.
+void many_files(const QStringList& files) {
+    const long rss_before = peak_rss_kb();
+    CMovaraView view;
+    view.resize(900, 700);
+    view.show();
+    QApplication::processEvents();
+    QElapsedTimer clock;
+    QElapsedTimer since_tick;
+    double longest_stall_ms = 0;
+    double first_rows_ms = -1;
+    QTimer ticker;
+    ticker.setInterval(10);
+    QObject::connect(&ticker, &QTimer::timeout, [&] {
+        longest_stall_ms = std::max(longest_stall_ms, since_tick.nsecsElapsed() / 1e6);
+        since_tick.restart();
+    });
+    QObject::connect(&view, &CMovaraView::queueChanged, [&] {
+        if (first_rows_ms < 0 && view.RowCount() >= 20) {
+            // Shown: the rows are painted with the next turn of the loop.
+            QApplication::processEvents();
+            first_rows_ms = clock.nsecsElapsed() / 1e6;
+        }
+    });
+    clock.start();
+    since_tick.start();
+    ticker.start();
+    view.AddFiles(files, false);
+    const double add_returned_ms = clock.nsecsElapsed() / 1e6;
+    while (view.IsAdding()) QApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+    const double all_ms = clock.nsecsElapsed() / 1e6;
+    // A scroll through the whole list, as a user looks over what arrived.
+    QElapsedTimer scroll_clock;
+    scroll_clock.start();
+    for (int row = 0; row < view.RowCount(); row += 5) {
+        view.ListCtrl()->ShowRow(row);
+        QApplication::processEvents();
+    }
+    const double scroll_ms = scroll_clock.nsecsElapsed() / 1e6;
+    ticker.stop();
+    const long rss_after = peak_rss_kb();
+    std::printf("%lld files added to the window (%d rows, %d inspection threads, %d row panels):\n",
+                static_cast<long long>(files.size()), view.RowCount(), DefaultEngineThreads(),
+                view.ListCtrl()->panelCount());
+    std::printf("  AddFiles returned after %.1f ms\n", add_returned_ms);
+    std::printf("  first 20 rows shown after %.1f ms (goal < 500)\n", first_rows_ms);
+    std::printf("  all inspected after %.1f ms (goal < 10000 on 2 processors)\n", all_ms);
+    std::printf("  longest event-loop stall %.1f ms (goal < 100)\n", longest_stall_ms);
+    std::printf("  scrolling through all rows: %.1f ms\n", scroll_ms);
+    std::printf("  peak memory %.1f MB (%.1f MB before the add; goal < 150)\n", rss_after / 1024.0,
+                rss_before / 1024.0);
 }
 
 }  // namespace
@@ -124,10 +194,13 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
 
     int rounds = 5;
+    bool many = false;
     QStringList files;
     const QStringList args = QApplication::arguments().mid(1);
     for (int i = 0; i < args.size(); ++i) {
-        if (args[i] == QLatin1String("--rounds") && i + 1 < args.size())
+        if (args[i] == QLatin1String("--many"))
+            many = true;
+        else if (args[i] == QLatin1String("--rounds") && i + 1 < args.size())
             rounds = std::max(1, args[++i].toInt());
         else
             files << args[i];
@@ -138,6 +211,11 @@ int main(int argc, char** argv) {
     }
 
     engine_init();
+    if (many) {
+        many_files(files);
+        engine_shutdown();
+        return 0;
+    }
     std::vector<double> queue_ms, view_ms, queue_cpu_ms, view_cpu_ms, handed_ms, fresh_ms;
     int grabs = 0;
     for (int round = 0; round < rounds; ++round) {

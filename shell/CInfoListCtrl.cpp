@@ -1,6 +1,7 @@
 #include "CInfoListCtrl.h"
 
 #include <algorithm>
+#include <QApplication>
 #include <QIcon>
 #include <QKeyEvent>
 #include <QPainter>
@@ -11,6 +12,8 @@
 #include <QUrl>
 
 #include "CVInfoCtrl.h"
+#include "QueueListModel.h"
+#include "QueueRowDelegate.h"
 #include "string_table.h"
 #include "web_links.h"
 
@@ -96,20 +99,25 @@ QString hint_html() {
 
 }  // namespace
 
-CInfoListCtrl::CInfoListCtrl(QWidget* parent) : QScrollArea(parent) {
+CInfoListCtrl::CInfoListCtrl(QWidget* parent) : QListView(parent) {
     setObjectName(QStringLiteral("ctl%1").arg(kControlId));
     setFocusPolicy(Qt::StrongFocus);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    setWidgetResizable(false);
-    verticalScrollBar()->setSingleStep(kRowHeight / 4);
+    setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+    setUniformItemSizes(true);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setDragDropMode(QAbstractItemView::NoDragDrop);
+    // Files dropped on the list go to the queue view around it.
+    setAcceptDrops(false);
+    viewport()->setAcceptDrops(false);
+    setMouseTracking(false);
+    setItemDelegate(new QueueRowDelegate(this));
     setAccessibleName(tr("Convert queue"));
     verticalScrollBar()->setAccessibleName(tr("Scroll the convert queue"));
     horizontalScrollBar()->setAccessibleName(tr("Scroll the convert queue sideways"));
-
-    rows_ = new QWidget;
-    rows_->setAutoFillBackground(false);
-    setWidget(rows_);
 
     hint_ = new QTextBrowser(viewport());
     hint_->setFrameShape(QFrame::NoFrame);
@@ -126,87 +134,211 @@ CInfoListCtrl::CInfoListCtrl(QWidget* parent) : QScrollArea(parent) {
     hint_->setHtml(hint_html());
     connect(hint_, &QTextBrowser::anchorClicked, this, &CInfoListCtrl::openLink);
     updateHint();
+    // A row's control the keyboard reaches is scrolled into view, sideways too.
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+        if (now != nullptr && now != viewport() && viewport()->isAncestorOf(now)) showControl(now);
+    });
+}
+
+void CInfoListCtrl::showControl(QWidget* control) {
+    constexpr int kMargin = 4;
+    const QRect place(control->mapTo(viewport(), QPoint(0, 0)), control->size());
+    QScrollBar* bar = horizontalScrollBar();
+    if (place.right() + kMargin > viewport()->width())
+        bar->setValue(bar->value() + place.right() + kMargin - viewport()->width());
+    else if (place.left() - kMargin < 0)
+        bar->setValue(bar->value() + place.left() - kMargin);
+}
+
+void CInfoListCtrl::SetQueueModel(QueueListModel* model) {
+    model_ = model;
+    setModel(model);
+    // Panels let go of items before the items go.
+    connect(model, &QAbstractItemModel::rowsAboutToBeRemoved, this,
+            [this](const QModelIndex&, int first, int last) { releasePanels(first, last); });
+    connect(model, &QAbstractItemModel::modelAboutToBeReset, this, [this] {
+        releasePanels(0, rowCount() - 1);
+        pinned_ = nullptr;
+    });
+    const auto follow = [this] {
+        layoutPanels();
+        updateHint();
+    };
+    connect(model, &QAbstractItemModel::rowsInserted, this, follow);
+    connect(model, &QAbstractItemModel::rowsRemoved, this, follow);
+    connect(model, &QAbstractItemModel::modelReset, this, [this, follow] {
+        selected_ = -1;
+        follow();
+    });
+    connect(model, &QAbstractItemModel::dataChanged, this, follow);
+    updateHint();
+}
+
+int CInfoListCtrl::rowCount() const {
+    return model_ ? model_->rowCount() : 0;
 }
 
 CVInfoCtrl* CInfoListCtrl::panel(int row) const {
-    if (row < 0 || row >= rowCount()) return nullptr;
-    return panels_[static_cast<std::size_t>(row)];
+    if (model_ == nullptr) return nullptr;
+    const SourceItem* item = model_->item(row);
+    if (item == nullptr) return nullptr;
+    for (CVInfoCtrl* panel : panels_) {
+        if (panel->hasItem() && &panel->item() == item && !panel->isHidden()) return panel;
+    }
+    return nullptr;
 }
 
 QRect CInfoListCtrl::rowRect(int row) const {
-    return QRect(0, row * kRowHeight, rows_->width(), kRowHeight);
+    return QRect(0, row * kRowHeight, std::max(viewport()->width(), CVInfoCtrl::kMinimumWidth), kRowHeight);
 }
 
-void CInfoListCtrl::InsertRow(int index, CVInfoCtrl* panel) {
-    index = std::clamp(index, 0, rowCount());
-    panel->setParent(rows_);
-    panels_.insert(panels_.begin() + index, panel);
-    if (selected_ >= index) ++selected_;
+int CInfoListCtrl::rowOf(const SourceItem* item) const {
+    for (int row = 0; row < rowCount(); ++row) {
+        if (model_->item(row) == item) return row;
+    }
+    return -1;
+}
+
+CVInfoCtrl* CInfoListCtrl::makePanel() {
+    auto* panel = new CVInfoCtrl(viewport());
+    panel->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(panel, &CVInfoCtrl::pressed, this, [this, panel] {
-        const auto at = std::find(panels_.begin(), panels_.end(), panel);
-        if (at != panels_.end()) emit rowChosen(static_cast<int>(at - panels_.begin()));
+        if (!panel->hasItem()) return;
+        const int row = rowOf(&panel->item());
+        if (row >= 0) emit rowChosen(row);
     });
-    placeRows(index);
-    panel->show();
-    updateHint();
+    connect(panel, &CVInfoCtrl::trimmed, this, &CInfoListCtrl::rowTrimmed);
+    // The press of the right button has chosen the row already.
+    connect(panel, &CVInfoCtrl::customContextMenuRequested, this,
+            [this, panel](const QPoint& position) { emit rowMenuRequested(panel->mapToGlobal(position)); });
+    panels_.push_back(panel);
+    return panel;
 }
 
-void CInfoListCtrl::RemoveRow(int index) {
-    if (index < 0 || index >= rowCount()) return;
-    CVInfoCtrl* panel = panels_[static_cast<std::size_t>(index)];
-    panels_.erase(panels_.begin() + index);
-    if (selected_ == index)
-        selected_ = -1;
-    else if (selected_ > index)
-        --selected_;
-    delete panel;
-    placeRows(index);
-    updateHint();
+void CInfoListCtrl::releasePanels(int first, int last) {
+    if (model_ == nullptr) return;
+    for (int row = std::max(first, 0); row <= last; ++row) {
+        const SourceItem* item = model_->item(row);
+        if (item == pinned_) pinned_ = nullptr;
+        for (CVInfoCtrl* panel : panels_) {
+            if (panel->hasItem() && &panel->item() == item) {
+                panel->hide();
+                panel->SetItem(nullptr);
+            }
+        }
+    }
 }
 
-void CInfoListCtrl::ClearRows() {
-    // One repaint for the whole clear, not one per row.
-    setUpdatesEnabled(false);
-    for (CVInfoCtrl* panel : panels_) delete panel;
-    panels_.clear();
-    selected_ = -1;
-    placeRows(0);
-    setUpdatesEnabled(true);
-    updateHint();
+void CInfoListCtrl::layoutPanels() {
+    const int count = rowCount();
+    const int top = verticalScrollBar()->value();
+    const int first = count > 0 ? std::clamp(top / kRowHeight, 0, count - 1) : 0;
+    const int last = count > 0 ? std::clamp((top + viewport()->height() - 1) / kRowHeight, first, count - 1) : -1;
+    const int width = std::max(viewport()->width(), CVInfoCtrl::kMinimumWidth);
+    const int left = -horizontalScrollBar()->value();
+    const auto place = [&](CVInfoCtrl* panel, int row) {
+        panel->setGeometry(left, row * kRowHeight - top, width, kRowHeight);
+        panel->SetSelected(row == selected_);
+        if (panel->isHidden()) panel->show();
+    };
+
+    // The rows that get a panel: those on screen, and the one ShowRow asked for.
+    std::vector<int> rows;
+    for (int row = first; row <= last; ++row) rows.push_back(row);
+    const int pinned_row = pinned_ ? rowOf(pinned_) : -1;
+    if (pinned_row >= 0 && (pinned_row < first || pinned_row > last)) rows.push_back(pinned_row);
+    // A panel already on a row that stays in view stays with its item (and keeps focus).
+    std::vector<bool> covered(rows.size(), false);
+    std::vector<CVInfoCtrl*> spare;
+    for (CVInfoCtrl* panel : panels_) {
+        std::size_t at = rows.size();
+        if (panel->hasItem()) {
+            for (std::size_t i = 0; i < rows.size(); ++i) {
+                if (model_->item(rows[i]) == &panel->item()) {
+                    at = i;
+                    break;
+                }
+            }
+        }
+        if (at < rows.size() && !covered[at]) {
+            covered[at] = true;
+            place(panel, rows[at]);
+        } else {
+            spare.push_back(panel);
+        }
+    }
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const int row = rows[i];
+        if (covered[i]) continue;
+        CVInfoCtrl* panel = spare.empty() ? makePanel() : spare.back();
+        if (!spare.empty()) spare.pop_back();
+        panel->SetItem(model_->item(row));
+        place(panel, row);
+    }
+    for (CVInfoCtrl* panel : spare) {
+        panel->hide();
+        panel->SetItem(nullptr);
+    }
+    hint_->raise();
 }
 
-void CInfoListCtrl::SwapRows(int first, int second) {
-    if (!panel(first) || !panel(second)) return;
-    std::swap(panels_[static_cast<std::size_t>(first)], panels_[static_cast<std::size_t>(second)]);
-    placeRows(std::min(first, second));
+void CInfoListCtrl::RefreshPanels() {
+    for (CVInfoCtrl* panel : panels_) {
+        if (panel->hasItem()) panel->SetItem(&panel->item());
+    }
+    viewport()->update();
 }
 
 void CInfoListCtrl::SetSelectedRow(int row) {
     if (row < 0 || row >= rowCount()) row = -1;
-    for (int i = 0; i < rowCount(); ++i) panels_[static_cast<std::size_t>(i)]->SetSelected(i == row);
     selected_ = row;
-    if (row < 0) return;
-    // The whole row in view, moving as little as possible.
+    if (row >= 0 && selectionModel() != nullptr) {
+        // The item views' own current row follows, for assistive technology.
+        // (The list's own choices come from the panels and the keys, never from there.)
+        selectionModel()->setCurrentIndex(model_->index(row), QItemSelectionModel::ClearAndSelect);
+    } else if (selectionModel() != nullptr) {
+        selectionModel()->clear();
+    }
+    if (row >= 0) {
+        // The whole row in view, moving as little as possible.
+        QScrollBar* bar = verticalScrollBar();
+        const int top = row * kRowHeight;
+        if (top < bar->value())
+            bar->setValue(top);
+        else if (top + kRowHeight > bar->value() + viewport()->height())
+            bar->setValue(top + kRowHeight - viewport()->height());
+    }
+    layoutPanels();
+    viewport()->update();
+}
+
+CVInfoCtrl* CInfoListCtrl::ShowRow(int row) {
+    if (row < 0 || row >= rowCount()) return nullptr;
+    pinned_ = model_->item(row);
     QScrollBar* bar = verticalScrollBar();
     const int top = row * kRowHeight;
     if (top < bar->value())
         bar->setValue(top);
     else if (top + kRowHeight > bar->value() + viewport()->height())
         bar->setValue(top + kRowHeight - viewport()->height());
+    layoutPanels();
+    return panel(row);
 }
 
-void CInfoListCtrl::placeRows(int from) {
-    // Rows keep their form's width; the empty list (the hint) never scrolls sideways.
-    const int width = rowCount() > 0 ? std::max(viewport()->width(), CVInfoCtrl::kMinimumWidth) : viewport()->width();
-    rows_->resize(width, rowCount() * kRowHeight);
-    for (int i = std::max(from, 0); i < rowCount(); ++i)
-        panels_[static_cast<std::size_t>(i)]->setGeometry(0, i * kRowHeight, width, kRowHeight);
+void CInfoListCtrl::scrollContentsBy(int dx, int dy) {
+    QListView::scrollContentsBy(dx, dy);
+    layoutPanels();
+}
+
+void CInfoListCtrl::updateGeometries() {
+    QListView::updateGeometries();
+    verticalScrollBar()->setSingleStep(kRowHeight / 4);
 }
 
 void CInfoListCtrl::updateHint() {
     hint_->setGeometry(viewport()->rect());
-    hint_->setVisible(panels_.empty());
-    if (panels_.empty()) hint_->raise();
+    hint_->setVisible(rowCount() == 0);
+    if (rowCount() == 0) hint_->raise();
 }
 
 void CInfoListCtrl::openLink(const QUrl& url) {
@@ -216,13 +348,13 @@ void CInfoListCtrl::openLink(const QUrl& url) {
 }
 
 void CInfoListCtrl::resizeEvent(QResizeEvent* event) {
-    QScrollArea::resizeEvent(event);
-    placeRows(0);
+    QListView::resizeEvent(event);
+    layoutPanels();
     updateHint();
 }
 
 void CInfoListCtrl::keyPressEvent(QKeyEvent* event) {
-    if (rowCount() == 0) return QScrollArea::keyPressEvent(event);
+    if (rowCount() == 0) return QListView::keyPressEvent(event);
     const int rows_per_page = std::max(1, viewport()->height() / kRowHeight);
     int row = selected_;
     switch (event->key()) {
@@ -245,7 +377,7 @@ void CInfoListCtrl::keyPressEvent(QKeyEvent* event) {
             row = std::min(rowCount() - 1, std::max(selected_, 0) + rows_per_page);
             break;
         default:
-            return QScrollArea::keyPressEvent(event);
+            return QListView::keyPressEvent(event);
     }
     if (row != selected_) emit rowChosen(row);
 }

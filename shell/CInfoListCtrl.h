@@ -1,21 +1,23 @@
-// The queue's list: one 121-pixel row per source, each row showing its CVInfoCtrl
-// panel across the full width (scrolled sideways when the list is narrower than a
-// row's form, so that every control can be seen), single selection, and the
-// "Getting Start..." hint while the list is empty. The list only shows rows; which row is selected, and what Remove
-// or Move do, is decided by the queue (SourceQueue) through the view.
-//
-// Rows are placed by their index in a plain scrolled widget, so the rows, the
-// selection and scrolling stay right with hundreds of sources without a layout timer.
+// The queue's list: one 121-pixel row per source (QueueListModel over the queue,
+// painted by QueueRowDelegate), single selection, and the "Getting Start..." hint while
+// the list is empty. Only the rows on screen carry their controls: a small pool of
+// CVInfoCtrl panels is placed over the visible rows (across the full width, scrolled
+// sideways when the list is narrower than a row's form) and handed to other rows as the
+// list scrolls, so a queue of thousands costs widgets for a screenful. The list only
+// shows rows; which row is selected, and what Remove or Move do, is decided by the queue
+// (SourceQueue) through the view.
 #pragma once
 
-#include <QScrollArea>
+#include <QListView>
 #include <QString>
 #include <vector>
 
 class CVInfoCtrl;
 class QTextBrowser;
+class QueueListModel;
+class SourceItem;
 
-class CInfoListCtrl : public QScrollArea {
+class CInfoListCtrl : public QListView {
     Q_OBJECT
 public:
     static constexpr int kControlId = 6001;
@@ -25,19 +27,21 @@ public:
 
     explicit CInfoListCtrl(QWidget* parent = nullptr);
 
-    // The list takes the panel and shows it at row index.
-    void InsertRow(int index, CVInfoCtrl* panel);
-    // Deletes the row's panel.
-    void RemoveRow(int index);
-    void ClearRows();
-    // The panels of two rows trade places.
-    void SwapRows(int first, int second);
+    // The rows to show; the list follows the model's changes.
+    void SetQueueModel(QueueListModel* model);
     // Shows the selection (-1 none) and scrolls the selected row into view.
     void SetSelectedRow(int row);
+    // Brings the row into view and returns its panel (null: no such row).
+    CVInfoCtrl* ShowRow(int row);
+    // The lines of the rows on screen are shown again (bit rate, join mode, state).
+    void RefreshPanels();
 
-    int rowCount() const { return static_cast<int>(panels_.size()); }
+    int rowCount() const;
     int selectedRow() const { return selected_; }
+    // The panel on the row while the row is on screen; null otherwise.
     CVInfoCtrl* panel(int row) const;
+    // How many panels the list has made (on screen or kept for reuse).
+    int panelCount() const { return static_cast<int>(panels_.size()); }
     // The row's rectangle in the list's scrolled content.
     QRect rowRect(int row) const;
     // The empty-queue hint, visible only while there are no rows.
@@ -46,18 +50,33 @@ public:
 signals:
     // The user chose a row: a click on it, or a key that moves the selection.
     void rowChosen(int row);
+    // A row's kept part changed through its panel: the totals are due.
+    void rowTrimmed();
+    // A right click on a row, at this global place.
+    void rowMenuRequested(const QPoint& global_position);
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void scrollContentsBy(int dx, int dy) override;
+    void updateGeometries() override;
+
+public:
+    void keyboardSearch(const QString&) override {}
 
 private:
-    void placeRows(int from);
+    void layoutPanels();
+    void showControl(QWidget* control);
+    void releasePanels(int first, int last);
+    CVInfoCtrl* makePanel();
+    int rowOf(const SourceItem* item) const;
     void updateHint();
     void openLink(const QUrl& url);
 
-    QWidget* rows_;
+    QueueListModel* model_ = nullptr;
     QTextBrowser* hint_;
     std::vector<CVInfoCtrl*> panels_;
     int selected_ = -1;
+    // The item ShowRow asked for keeps a panel even where the list is too small to show it.
+    const SourceItem* pinned_ = nullptr;
 };

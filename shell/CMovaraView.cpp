@@ -7,7 +7,9 @@
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QMimeData>
-#include <QProgressDialog>
+#include <QHBoxLayout>
+#include <QProgressBar>
+#include <QPushButton>
 #include <QTimer>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -15,6 +17,7 @@
 
 #include "CInfoListCtrl.h"
 #include "CVInfoCtrl.h"
+#include "QueueListModel.h"
 #include "string_table.h"
 
 namespace {
@@ -67,18 +70,48 @@ QString add_dialog_filter(bool use_directshow) {
 }  // namespace
 
 CMovaraView::CMovaraView(QWidget* parent)
-    : QWidget(parent), queue_(probe_, InitialOutputBitrate()), list_(new CInfoListCtrl(this)) {
+    : QWidget(parent),
+      queue_(probe_, InitialOutputBitrate()),
+      model_(new QueueListModel(queue_, this)),
+      list_(new CInfoListCtrl(this)),
+      adding_bar_(new QWidget(this)),
+      adding_progress_(new QProgressBar(adding_bar_)),
+      adding_cancel_(new QPushButton(tr("Cancel"), adding_bar_)),
+      inspection_(probe_, SourcePictures::Shown) {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(2);
     layout->addWidget(list_);
     list_->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
+    list_->SetQueueModel(model_);
+
+    // The progress of an add under way, under the list: the window stays in use.
+    auto* bar_layout = new QHBoxLayout(adding_bar_);
+    bar_layout->setContentsMargins(4, 0, 4, 2);
+    adding_progress_->setObjectName(QStringLiteral("addingProgress"));
+    adding_cancel_->setObjectName(QStringLiteral("addingCancel"));
+    adding_progress_->setAccessibleName(tr("Adding files..."));
+    bar_layout->addWidget(adding_progress_, 1);
+    bar_layout->addWidget(adding_cancel_);
+    layout->addWidget(adding_bar_);
+    adding_bar_->hide();
+    connect(adding_cancel_, &QPushButton::clicked, this, &CMovaraView::CancelAdding);
+
     setAcceptDrops(true);
     connect(list_, &CInfoListCtrl::rowChosen, this, &CMovaraView::chooseRow);
+    connect(list_, &CInfoListCtrl::rowTrimmed, this, &CMovaraView::ShowTotals);
+    connect(list_, &CInfoListCtrl::rowMenuRequested, this, &CMovaraView::rowMenuRequested);
+    inspection_.SetSink([this](std::vector<BackgroundInspection::Result>& results) { arrived(results); });
+    connect(&inspection_, &BackgroundInspection::finished, this, &CMovaraView::addingDone);
 }
 
 CMovaraView::~CMovaraView() {
-    // The panels show the queue's items: they go first.
-    list_->ClearRows();
+    // No result arrives at a view that is going; the panels show the queue's items: they go first.
+    disconnect(&inspection_, nullptr, this, nullptr);
+    inspection_.SetSink({});
+    inspection_.Cancel();
+    delete list_;
+    list_ = nullptr;
 }
 
 void CMovaraView::AddSource(bool use_directshow) {
@@ -96,66 +129,95 @@ void CMovaraView::AddFiles(const QStringList& paths, bool use_directshow) {
     addFiles(paths, use_directshow, false);
 }
 
-void CMovaraView::addFiles(const QStringList& paths, bool use_directshow, bool remember_last_path) {
-    for (const QString& path : paths) pending_.push_back({path, use_directshow, remember_last_path});
-    if (adding_) return;
-    adding_ = true;
-
-    std::unique_ptr<QProgressDialog> progress;
-    int done = 0;
-    while (!pending_.empty()) {
-        const int total = done + static_cast<int>(pending_.size());
-        if (!progress && total > kQuietAddLimit) {
-            progress = std::make_unique<QProgressDialog>(tr("Adding files..."), tr("Cancel"), 0, total, this);
-            progress->setWindowTitle(clipvane_string(strings::kProgramName));
-            // Window-modal: the queue cannot change under the loop, and setValue lets the
-            // window repaint between two files.
-            progress->setWindowModality(Qt::WindowModal);
-            progress->setMinimumDuration(0);
-            progress->setAutoClose(false);
-            progress->setAutoReset(false);
-            // Up before any refusal: a message opened over it stays on top of it, also
-            // without a window manager, where only the order of opening decides.
-            progress->show();
-        }
-        const FileToAdd file = pending_.front();
-        if (progress) {
-            progress->setMaximum(total);
-            progress->setLabelText(QFileInfo(file.path).fileName());
-            progress->setValue(done);
-            if (progress->wasCanceled()) {
-                pending_.clear();
-                break;
-            }
-        }
-        pending_.erase(pending_.begin());
-        addOne(file, progress ? static_cast<QWidget*>(progress.get()) : this);
-        ++done;
-    }
-    if (progress) progress->setValue(progress->maximum());
-    adding_ = false;
-    ShowTotals();
-    emit queueChanged();
+bool CMovaraView::IsAdding() const {
+    return inspection_.pending() > 0;
 }
 
-void CMovaraView::addOne(const FileToAdd& file, QWidget* message_parent) {
-    const QString path = QFileInfo(file.path).absoluteFilePath();
-    QString refusal;
-    const int row = queue_.AddSource(path, file.use_directshow, join_mode_, &refusal);
-    if (file.remember_last_path) SetLastPath(path);
-    if (row < 0) {
-        QMessageBox::warning(message_parent, clipvane_string(strings::kProgramName), refusal);
+int CMovaraView::PendingFiles() const {
+    return inspection_.pending();
+}
+
+void CMovaraView::addFiles(const QStringList& paths, bool use_directshow, bool remember_last_path) {
+    if (paths.isEmpty()) return;
+    if (!IsAdding()) {
+        adding_total_ = 0;
+        adding_done_ = 0;
+        adding_rows_ = 0;
+        refusals_.clear();
+    }
+    for (const QString& path : paths)
+        inspection_.Inspect(QFileInfo(path).absoluteFilePath(), use_directshow, join_mode_, queue_.output_bitrate());
+    adding_total_ += static_cast<int>(paths.size());
+    if (remember_last_path) SetLastPath(QFileInfo(paths.last()).absoluteFilePath());
+    showAddingProgress();
+}
+
+void CMovaraView::showAddingProgress() {
+    if (adding_total_ <= kQuietAddLimit || !IsAdding()) {
+        adding_bar_->hide();
         return;
     }
-    auto* panel = new CVInfoCtrl(queue_.item(row));
-    panel->SetMusicFormat(music_format_);
-    connect(panel, &CVInfoCtrl::trimmed, this, &CMovaraView::ShowTotals);
-    panel->setContextMenuPolicy(Qt::CustomContextMenu);
-    // The press of the right button has chosen the row already.
-    connect(panel, &CVInfoCtrl::customContextMenuRequested, this,
-            [this, panel](const QPoint& position) { emit rowMenuRequested(panel->mapToGlobal(position)); });
-    list_->InsertRow(row, panel);
-    list_->SetSelectedRow(queue_.selected_row());
+    adding_progress_->setRange(0, adding_total_);
+    adding_progress_->setValue(adding_done_);
+    adding_progress_->setFormat(tr("Adding files...") + QStringLiteral(" %v / %m"));
+    adding_bar_->show();
+}
+
+void CMovaraView::arrived(std::vector<BackgroundInspection::Result>& results) {
+    int accepted = 0;
+    for (const BackgroundInspection::Result& result : results) {
+        if (result.item) ++accepted;
+    }
+    // The selection follows the newest row unless the user chose another one meanwhile.
+    const int selected = queue_.selected_row();
+    const bool follow = selected < 0 || selected == queue_.row_count() - 1;
+    if (accepted > 0) {
+        model_->BeginAppend(accepted);
+        for (BackgroundInspection::Result& result : results) {
+            if (!result.item) continue;
+            result.item->set_music_output(music_format_);
+            queue_.AppendInspected(result.path, std::move(result.item), join_mode_);
+        }
+        model_->EndAppend();
+        if (follow) queue_.Select(queue_.row_count() - 1);
+        list_->SetSelectedRow(queue_.selected_row());
+    }
+    for (const BackgroundInspection::Result& result : results) {
+        if (!result.refusal.isEmpty()) refusals_ << result.refusal;
+    }
+    adding_done_ += static_cast<int>(results.size());
+    adding_rows_ += accepted;
+    showAddingProgress();
+    if (accepted > 0) {
+        ShowTotals();
+        emit queueChanged();
+    }
+}
+
+void CMovaraView::addingDone() {
+    adding_bar_->hide();
+    const QStringList refusals = refusals_;
+    refusals_.clear();
+    // The totals followed every row that arrived; an add that brought none shows them too.
+    if (adding_rows_ == 0) ShowTotals();
+    adding_total_ = 0;
+    adding_done_ = 0;
+    adding_rows_ = 0;
+    emit queueChanged();
+    emit addingFinished();
+    if (refusals.isEmpty()) return;
+    // Said once for the whole add: each refused file with its reason.
+    constexpr int kShownRefusals = 5;
+    QMessageBox box(QMessageBox::Warning, clipvane_string(strings::kProgramName),
+                    refusals.mid(0, kShownRefusals).join(QStringLiteral("\n\n")) +
+                        (refusals.size() > kShownRefusals ? QStringLiteral("\n\n...") : QString()),
+                    QMessageBox::Ok, this);
+    if (refusals.size() > kShownRefusals) box.setDetailedText(refusals.join(QStringLiteral("\n\n")));
+    box.exec();
+}
+
+void CMovaraView::CancelAdding() {
+    inspection_.Cancel();
 }
 
 void CMovaraView::chooseRow(int row) {
@@ -168,9 +230,10 @@ void CMovaraView::chooseRow(int row) {
 void CMovaraView::RemoveSelected() {
     const int row = queue_.selected_row();
     if (row < 0) return;
-    // The panel shows the item: it goes before the item does.
-    list_->RemoveRow(row);
+    // The list lets go of the item before the item goes.
+    model_->BeginRemove(row);
     queue_.RemoveSelected();
+    model_->EndRemove();
     list_->SetSelectedRow(queue_.selected_row());
     list_->setFocus();
     ShowTotals();
@@ -178,9 +241,11 @@ void CMovaraView::RemoveSelected() {
 }
 
 void CMovaraView::ClearQueue() {
+    inspection_.Cancel();
     if (!queue_.CanClear()) return;
-    list_->ClearRows();
+    model_->BeginClear();
     queue_.ClearQueue();
+    model_->EndClear();
     list_->setFocus();
     ShowTotals();
     emit queueChanged();
@@ -189,7 +254,7 @@ void CMovaraView::ClearQueue() {
 void CMovaraView::MoveSelectedUp() {
     const int row = queue_.selected_row();
     if (!queue_.MoveSelectedUp()) return;
-    list_->SwapRows(row, row - 1);
+    model_->RowsChanged(row - 1, row);
     list_->SetSelectedRow(queue_.selected_row());
     emit queueChanged();
 }
@@ -197,31 +262,32 @@ void CMovaraView::MoveSelectedUp() {
 void CMovaraView::MoveSelectedDown() {
     const int row = queue_.selected_row();
     if (!queue_.MoveSelectedDown()) return;
-    list_->SwapRows(row, row + 1);
+    model_->RowsChanged(row, row + 1);
     list_->SetSelectedRow(queue_.selected_row());
     emit queueChanged();
 }
 
 void CMovaraView::TrimSelected() {
     if (!queue_.CanTrim()) return;
-    list_->panel(queue_.selected_row())->EditTrim();
+    if (CVInfoCtrl* panel = list_->ShowRow(queue_.selected_row())) panel->EditTrim();
     list_->setFocus();
 }
 
 void CMovaraView::SetJoinMode(bool join) {
     join_mode_ = join;
     queue_.SetJoinMode(join);
-    for (int row = 0; row < list_->rowCount(); ++row) list_->panel(row)->EnableOutputName(join);
+    list_->RefreshPanels();
 }
 
 void CMovaraView::SetMusicFormat(bool music) {
     music_format_ = music;
-    for (int row = 0; row < list_->rowCount(); ++row) list_->panel(row)->SetMusicFormat(music);
+    for (int row = 0; row < queue_.row_count(); ++row) queue_.item(row).set_music_output(music);
+    list_->RefreshPanels();
 }
 
 void CMovaraView::SetOutputBitrateAll(int kbps) {
     queue_.SetOutputBitrateAll(kbps);
-    for (int row = 0; row < list_->rowCount(); ++row) list_->panel(row)->RefreshInformationLine();
+    list_->RefreshPanels();
     ShowTotals();
 }
 
@@ -274,9 +340,10 @@ std::vector<int> CMovaraView::FailedRows() const {
 void CMovaraView::SetRowState(int row, SourceState state, const QString& note) {
     if (row < 0 || row >= queue_.row_count()) return;
     queue_.item(row).set_conversion_state(state, note);
-    list_->panel(row)->ShowConversionState();
+    if (CVInfoCtrl* panel = list_->panel(row)) panel->ShowConversionState();
     // A row that begins to convert is brought into view, as a selected row is.
-    if (state == SourceState::Converting) list_->ensureWidgetVisible(list_->panel(row), 0, 0);
+    if (state == SourceState::Converting) list_->ShowRow(row);
+    list_->viewport()->update();
     emit queueChanged();
 }
 

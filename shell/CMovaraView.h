@@ -13,10 +13,14 @@
 #include <QWidget>
 #include <vector>
 
+#include "background_inspection.h"
 #include "job_forming.h"
 #include "source_queue.h"
 
 class CInfoListCtrl;
+class QProgressBar;
+class QPushButton;
+class QueueListModel;
 
 class CMovaraView : public QWidget {
     Q_OBJECT
@@ -27,16 +31,26 @@ public:
     // "Add (Auto detect)" / "Add (Directshow)": asks for files, then queues them and
     // remembers each as "Last Path".
     void AddSource(bool use_directshow);
-    // Queues files in order (dropped, named on the command line, or chosen). A refused
-    // file is named in a message and the others still arrive; more than a handful at
-    // once show a progress dialog that can cancel the rest.
+    // Queues files in order (dropped, named on the command line, or chosen). Returns at
+    // once: the files are inspected in the background and their rows arrive in the order
+    // given while the window stays in use. Files given while others are still being
+    // added join the same add. The files that turn out unreadable are named in one
+    // message when the add is over; the others still arrive. More than a handful at once
+    // show a progress line under the list whose Cancel drops the files not yet arrived.
     void AddFiles(const QStringList& paths, bool use_directshow);
+    // Whether files given to AddFiles are still on their way to the queue.
+    bool IsAdding() const;
+    // Files given and not yet arrived (or refused).
+    int PendingFiles() const;
+    // Drops the files not yet arrived; the rows that did arrive stay.
+    void CancelAdding();
     // Files dragged onto the window, wherever they land (the main window hands its own
     // drags and drops here): a drag that brings local files is accepted, and the files
     // of a drop are queued once the drop is over, so the file manager is not kept waiting.
     void AcceptFileDrag(QDragEnterEvent* event);
     void QueueDroppedFiles(QDropEvent* event);
     void RemoveSelected();
+    // Also drops the files still on their way.
     void ClearQueue();
     void MoveSelectedUp();
     void MoveSelectedDown();
@@ -56,7 +70,8 @@ public:
     bool CanMoveUp() const;
     bool CanMoveDown() const;
     bool CanTrim() const;
-    // What Start converts, in queue order.
+    // What Start converts, in queue order: the rows there are. Files still being
+    // inspected have no row yet and are not part of it.
     std::vector<JobSource> JobSources() const;
     // The sources of these rows, in the order given.
     std::vector<JobSource> JobSources(const std::vector<int>& rows) const;
@@ -77,29 +92,35 @@ signals:
     void totalsChanged(const QString& source_total, const QString& target_total);
     // Rows were added, removed, moved or selected: command states may change.
     void queueChanged();
+    // An add is over: every file given has arrived or been refused (or was cancelled).
+    void addingFinished();
 
 protected:
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;
 
 private:
-    struct FileToAdd {
-        QString path;
-        bool use_directshow;
-        bool remember_last_path;
-    };
     void addFiles(const QStringList& paths, bool use_directshow, bool remember_last_path);
-    // A refusal is said over message_parent (the adding progress, when there is one).
-    void addOne(const FileToAdd& file, QWidget* message_parent);
+    // The next rows in adding order (and the refusals among them) are in.
+    void arrived(std::vector<BackgroundInspection::Result>& results);
+    void addingDone();
+    void showAddingProgress();
     void chooseRow(int row);
 
     LiveSourceProbe probe_;
     SourceQueue queue_;
+    QueueListModel* model_;
     CInfoListCtrl* list_;
+    QWidget* adding_bar_;
+    QProgressBar* adding_progress_;
+    QPushButton* adding_cancel_;
     bool join_mode_ = false;
     bool music_format_ = false;
-    // Files that arrive while others are being added (a drop while the progress
-    // dialog runs) wait for their turn in the same run.
-    std::vector<FileToAdd> pending_;
-    bool adding_ = false;
+    // The add under way: how many files it was given, how many are in, and the
+    // refusals to say when it is over.
+    int adding_total_ = 0;
+    int adding_done_ = 0;
+    int adding_rows_ = 0;
+    QStringList refusals_;
+    BackgroundInspection inspection_;
 };

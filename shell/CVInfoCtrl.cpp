@@ -78,7 +78,25 @@ QLabel* make_label(QWidget* parent, const QString& text, const QRect& place) {
 
 }  // namespace
 
-CVInfoCtrl::CVInfoCtrl(SourceItem& item, QWidget* parent) : QWidget(parent), item_(item) {
+CVInfoCtrl::CVInfoCtrl(SourceItem& item, QWidget* parent) : QWidget(parent), item_(&item) {
+    build();
+    showItem();
+}
+
+CVInfoCtrl::CVInfoCtrl(QWidget* parent) : QWidget(parent) {
+    build();
+    hide();
+}
+
+void CVInfoCtrl::SetItem(SourceItem* item) {
+    item_ = item;
+    if (item_ == nullptr) return;
+    selected_ = item_->is_selected();
+    showItem();
+    update();
+}
+
+void CVInfoCtrl::build() {
     setMinimumHeight(kRowHeight);
 
     // The frames are drawn under the controls and let clicks through to the panel.
@@ -175,45 +193,53 @@ CVInfoCtrl::CVInfoCtrl(SourceItem& item, QWidget* parent) : QWidget(parent), ite
     // A click on any child also selects the row; the child still gets its click.
     for (QWidget* child : findChildren<QWidget*>()) child->installEventFilter(this);
 
-    showItem();
-
     connect(slider_, &QSlider::valueChanged, this, &CVInfoCtrl::onSliderMoved);
-    connect(thumbnail_, &CDibStatic::doubleClicked, this, [this] { EditTrim(); });
-    connect(audio_, &QComboBox::activated, this, [this](int index) { item_.SelectAudioEntry(index); });
-    connect(subtitles_, &QComboBox::activated, this, [this](int index) { item_.subtitles().Select(index); });
-    connect(all_languages_, &QCheckBox::toggled, this, [this](bool on) { item_.set_keep_all_audio(on); });
-    connect(output_name_, &QLineEdit::textEdited, this, [this](const QString& name) { item_.set_output_name(name); });
+    connect(thumbnail_, &CDibStatic::doubleClicked, this, [this] {
+        if (item_) EditTrim();
+    });
+    connect(audio_, &QComboBox::activated, this, [this](int index) {
+        if (item_) item_->SelectAudioEntry(index);
+    });
+    connect(subtitles_, &QComboBox::activated, this, [this](int index) {
+        if (item_) item_->subtitles().Select(index);
+    });
+    connect(all_languages_, &QCheckBox::toggled, this, [this](bool on) {
+        if (item_) item_->set_keep_all_audio(on);
+    });
+    connect(output_name_, &QLineEdit::textEdited, this, [this](const QString& name) {
+        if (item_) item_->set_output_name(name);
+    });
 }
 
 void CVInfoCtrl::showItem() {
-    path_text_ = item_.path_text();
-    info_text_ = item_.information_line();
+    path_text_ = item_->path_text();
+    info_text_ = item_->information_line();
     path_->setToolTip(path_text_);
-    video_->setText(item_.video_line());
+    video_->setText(item_->video_line());
     {
         const QSignalBlocker quiet(audio_);
         audio_->clear();
-        for (const SourceItem::AudioEntry& entry : item_.audio_entries())
+        for (const SourceItem::AudioEntry& entry : item_->audio_entries())
             audio_->addItem(entry.text, entry.stream_index);
-        audio_->setCurrentIndex(item_.selected_audio_entry());
+        audio_->setCurrentIndex(item_->selected_audio_entry());
     }
     {
         const QSignalBlocker quiet(subtitles_);
         subtitles_->clear();
-        for (const SubtitleChoice::Entry& entry : item_.subtitles().entries()) subtitles_->addItem(entry.text);
-        subtitles_->setCurrentIndex(item_.subtitles().selected_entry());
+        for (const SubtitleChoice::Entry& entry : item_->subtitles().entries()) subtitles_->addItem(entry.text);
+        subtitles_->setCurrentIndex(item_->subtitles().selected_entry());
         // A music source has nothing to choose.
-        subtitles_->setEnabled(item_.subtitles().entries().size() > 1);
+        subtitles_->setEnabled(item_->subtitles().entries().size() > 1);
         subtitles_->setToolTip(subtitles_->currentText());
     }
     showAllLanguages();
-    output_name_->setText(item_.output_name());
-    output_name_->setEnabled(item_.output_name_enabled());
+    output_name_->setText(item_->output_name());
+    output_name_->setEnabled(item_->output_name_enabled());
     syncSlider();
     ShowConversionState();
-    if (item_.has_picture()) {
+    if (item_->has_picture()) {
         showPicture();
-    } else if (item_.audio_only()) {
+    } else if (item_->audio_only()) {
         const QImage picture = MusicPicture(QSize(SourceItem::kPreviewWidth, SourceItem::kPreviewHeight));
         thumbnail_->SetBitmap(picture, picture.width(), picture.height());
         thumbnail_->update();
@@ -224,7 +250,7 @@ void CVInfoCtrl::showItem() {
 }
 
 void CVInfoCtrl::showPicture() {
-    const PreviewImage& preview = item_.preview();
+    const PreviewImage& preview = item_->preview();
     const QImage picture = COperateBitmap::RgbToImage(preview.width, preview.height, preview.data);
     thumbnail_->SetBitmap(picture, preview.width, preview.height);
     thumbnail_->update();
@@ -233,12 +259,13 @@ void CVInfoCtrl::showPicture() {
 void CVInfoCtrl::syncSlider() {
     // Setting the range and position is not a move of the user's: no picture is grabbed.
     const QSignalBlocker quiet(slider_);
-    slider_->setRange(0, item_.slider_maximum());
-    slider_->setValue(item_.slider_position());
+    slider_->setRange(0, item_->slider_maximum());
+    slider_->setValue(item_->slider_position());
 }
 
 void CVInfoCtrl::onSliderMoved(int position) {
-    if (item_.ShowPreviewAt(position)) showPicture();
+    if (item_ == nullptr) return;
+    if (item_->ShowPreviewAt(position)) showPicture();
     slider_->update();
 }
 
@@ -258,16 +285,19 @@ void CVInfoCtrl::elideLines() {
 }
 
 void CVInfoCtrl::ShowConversionState() {
-    const SourceState state = item_.conversion_state();
+    const SourceState state = item_->conversion_state();
     const QString word = source_state_text(state);
     state_->setText(word);
-    state_->setToolTip(item_.conversion_note());
-    setToolTip(item_.conversion_note());
+    state_->setToolTip(item_->conversion_note());
+    setToolTip(item_->conversion_note());
     // The colour is the state's own, not the skin's: a style sheet of the state label's
     // own wins over the application's.
-    state_->setStyleSheet(QStringLiteral("QLabel { color: white; background: %1; border-radius: 3px; "
+    // A style sheet is costly to apply: a panel handed to another row keeps its own
+    // while the colour stays.
+    const QString sheet = QStringLiteral("QLabel { color: white; background: %1; border-radius: 3px; "
                                          "padding: 0px 6px; font-weight: bold; }")
-                              .arg(state_colour(state).name()));
+                              .arg(state_colour(state).name());
+    if (state_->styleSheet() != sheet) state_->setStyleSheet(sheet);
     state_->setVisible(!word.isEmpty());
     placeStateLabel();
 }
@@ -286,36 +316,36 @@ void CVInfoCtrl::placeStateLabel() {
 }
 
 void CVInfoCtrl::RefreshInformationLine() {
-    info_text_ = item_.information_line();
+    info_text_ = item_->information_line();
     elideLines();
 }
 
 void CVInfoCtrl::EnableOutputName(bool join_mode) {
-    item_.EnableOutputName(join_mode);
-    output_name_->setEnabled(item_.output_name_enabled());
+    item_->EnableOutputName(join_mode);
+    output_name_->setEnabled(item_->output_name_enabled());
 }
 
 void CVInfoCtrl::SetSelected(bool selected) {
-    item_.set_selected(selected);
+    if (item_) item_->set_selected(selected);
     if (selected_ == selected) return;
     selected_ = selected;
     update();
 }
 
 int CVInfoCtrl::EditTrim() {
-    if (item_.TakeSeekWarning()) {
+    if (item_->TakeSeekWarning()) {
         const QMessageBox::StandardButton answer =
             QMessageBox::warning(this, clipvane_string(strings::kProgramName),
                                  clipvane_string(strings::kFastSeekNotWorking), QMessageBox::Ok | QMessageBox::Cancel);
         if (answer != QMessageBox::Ok) return 0;
     }
     CDlgTrim dialog(window());
-    dialog.start = item_.trim_start();
-    dialog.end = item_.trim_end();
-    dialog.use_directshow = item_.use_directshow();
-    dialog.source_path = item_.source_path();
+    dialog.start = item_->trim_start();
+    dialog.end = item_->trim_end();
+    dialog.use_directshow = item_->use_directshow();
+    dialog.source_path = item_->source_path();
     if (dialog.exec() == QDialog::Accepted) {
-        if (item_.ApplyTrim(dialog.start, dialog.end)) showPicture();
+        if (item_->ApplyTrim(dialog.start, dialog.end)) showPicture();
         syncSlider();
         RefreshInformationLine();
         emit trimmed();
@@ -352,14 +382,15 @@ void CVInfoCtrl::resizeEvent(QResizeEvent* event) {
 }
 
 void CVInfoCtrl::SetMusicFormat(bool music) {
-    item_.set_music_output(music);
+    if (!item_) return;
+    item_->set_music_output(music);
     showAllLanguages();
 }
 
 void CVInfoCtrl::showAllLanguages() {
     const QSignalBlocker quiet(all_languages_);
-    all_languages_->setChecked(item_.keep_all_audio());
-    all_languages_->setEnabled(item_.alternate_audio_offered());
+    all_languages_->setChecked(item_ && item_->keep_all_audio());
+    all_languages_->setEnabled(item_ && item_->alternate_audio_offered());
 }
 
 void CVInfoCtrl::placeAudioLine() {
@@ -386,7 +417,8 @@ void CVInfoCtrl::placeSubtitleChooser() {
 
 void CVInfoCtrl::mousePressEvent(QMouseEvent* event) {
     emit pressed();
-    QWidget::mousePressEvent(event);
+    // The row is chosen: the list under the panel has nothing more to do with the press.
+    event->accept();
 }
 
 bool CVInfoCtrl::eventFilter(QObject* watched, QEvent* event) {

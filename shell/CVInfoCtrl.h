@@ -2,7 +2,8 @@
 // thumbnail and slider, the path, the information line, the video line, the audio-track
 // chooser and the output name. The item decides everything; the panel passes the
 // user's moves to it and shows what it says. A click anywhere on the panel asks the
-// list to select its row; a double click on the thumbnail asks for the trim.
+// list to select its row; a double click on the thumbnail asks for the trim. The list
+// keeps a few panels and hands them from row to row as it scrolls (SetItem).
 #pragma once
 
 #include <QString>
@@ -43,8 +44,14 @@ public:
     // The item has already accepted its source (InspectSource returned 1); it must
     // outlive the panel.
     explicit CVInfoCtrl(SourceItem& item, QWidget* parent = nullptr);
+    // A panel for the list's pool: it shows nothing until SetItem.
+    explicit CVInfoCtrl(QWidget* parent);
 
-    SourceItem& item() const { return item_; }
+    // The panel shows this item from now on (the list hands panels to the rows on
+    // screen); null: none, and the panel must not be shown.
+    void SetItem(SourceItem* item);
+    bool hasItem() const { return item_ != nullptr; }
+    SourceItem& item() const { return *item_; }
 
     // The item's output bit rate changed: the information line follows.
     void RefreshInformationLine();
@@ -98,7 +105,9 @@ private:
     void showAllLanguages();
     void onSliderMoved(int position);
 
-    SourceItem& item_;
+    void build();
+
+    SourceItem* item_ = nullptr;
     bool selected_ = false;
     QString path_text_;
     QString info_text_;

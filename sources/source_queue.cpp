@@ -27,16 +27,19 @@ QString total_text(int64_t kb, int mb_id, int gb_id) {
 SourceQueue::SourceQueue(SourceProbe& probe, int output_bitrate_kbps, SourcePictures pictures)
     : probe_(probe), pictures_(pictures), output_bitrate_(output_bitrate_kbps) {}
 
-int SourceQueue::AddSource(const QString& given_path, bool use_directshow, bool join_mode, QString* refusal) {
+std::unique_ptr<SourceItem> InspectForQueue(SourceProbe& probe, const QString& given_path, bool use_directshow,
+                                            bool join_mode, int output_bitrate_kbps, SourcePictures pictures,
+                                            QString* refusal, QString* queued_path) {
     // A name Qt has turned into text (a file dialog's, a dropped file's) is looked up
     // again by its bytes.
     const QString path = local_path::Recover(given_path);
+    *queued_path = path;
     const QByteArray error_before = engine_last_error();
-    if (!CheckSourceForQueue(probe_, path, &use_directshow)) {
+    if (!CheckSourceForQueue(probe, path, &use_directshow)) {
         // Nothing there is not a file the decoders failed on: say which it is.
         if (local_path::IsMissing(path)) {
             *refusal = missing_file_message(path);
-            return -1;
+            return nullptr;
         }
         *refusal = open_failure_message(path);
         // Under the message, the decoders' own reason (a missing plug-in, say) when the
@@ -44,11 +47,32 @@ int SourceQueue::AddSource(const QString& given_path, bool use_directshow, bool 
         const QByteArray reason = QByteArray(engine_last_error()).trimmed();
         if (!reason.isEmpty() && reason != error_before.trimmed())
             *refusal += QLatin1Char('\n') + QString::fromUtf8(reason);
-        return -1;
+        return nullptr;
     }
-    const int row = InsertSourceRow(row_count(), path, use_directshow, join_mode, output_bitrate_, refusal);
-    if (row >= 0) Select(row);
+    auto item = std::make_unique<SourceItem>(probe, output_bitrate_kbps, use_directshow, pictures);
+    if (!item->InspectSource(path, join_mode)) {
+        *refusal = item->refusal_message();
+        return nullptr;
+    }
+    return item;
+}
+
+int SourceQueue::AddSource(const QString& given_path, bool use_directshow, bool join_mode, QString* refusal) {
+    QString path;
+    std::unique_ptr<SourceItem> item =
+        InspectForQueue(probe_, given_path, use_directshow, join_mode, output_bitrate_, pictures_, refusal, &path);
+    if (!item) return -1;
+    const int row = AppendInspected(path, std::move(item), join_mode);
+    Select(row);
     return row;
+}
+
+int SourceQueue::AppendInspected(const QString& path, std::unique_ptr<SourceItem> item, bool join_mode) {
+    // The join option or the bit rate may have changed while the item was inspected.
+    item->EnableOutputName(join_mode);
+    if (item->output_bitrate() != output_bitrate_) item->SetOutputBitrate(output_bitrate_);
+    rows_.push_back(Row{path, std::move(item)});
+    return row_count() - 1;
 }
 
 int SourceQueue::InsertSourceRow(int index, const QString& path, bool use_directshow, bool join_mode,

@@ -36,6 +36,9 @@ public:
     // to the rows). Returns the row or -1 (refused; *refusal says why). Selects nothing.
     int InsertSourceRow(int index, const QString& path, bool use_directshow, bool join_mode, int output_bitrate_kbps,
                         QString* refusal);
+    // Queues an item InspectForQueue accepted (on any thread) at the end, selecting
+    // nothing: it takes the queue's current join mode and output bit rate. Returns its row.
+    int AppendInspected(const QString& path, std::unique_ptr<SourceItem> item, bool join_mode);
 
     // Removes the selected row; the next row (or, for the last row, the previous one)
     // becomes selected. false: nothing selected.
@@ -89,6 +92,14 @@ private:
     int selected_ = -1;
     int output_bitrate_;
 };
+
+// What AddSource does before the row is made, without the queue: the file's first
+// look and the item's inspection, through probe (whichever engine instance the calling
+// thread has bound). Returns the accepted item, or null with *refusal saying why, as
+// AddSource words it. *queued_path: the path the row keeps (the recovered one).
+std::unique_ptr<SourceItem> InspectForQueue(SourceProbe& probe, const QString& path, bool use_directshow,
+                                            bool join_mode, int output_bitrate_kbps, SourcePictures pictures,
+                                            QString* refusal, QString* queued_path);
 
 // The status bar's two totals: string 159 / 157 for the target and 143 / 160 for the
 // source, in MB up to and including 1024 MB (1,048,576 KB), in GB above.

@@ -22,6 +22,7 @@
 #include "CPanePropertyGrid.h"
 #include "CPropertyGrid.h"
 #include "CVInfoCtrl.h"
+#include "queue_adding.h"
 #include "app_settings.h"
 #include "command_ids.h"
 #include "media_fixtures.h"
@@ -59,6 +60,7 @@ protected:
         frame->show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(frame.get()));
         frame->QueueFiles(files);
+        EXPECT_TRUE(queue_adding::Wait(*frame->view()));
         return frame;
     }
 
@@ -71,7 +73,7 @@ protected:
         return copy;
     }
 
-    static CVInfoCtrl* row(CMainFrame& frame, int index) { return frame.view()->ListCtrl()->panel(index); }
+    static CVInfoCtrl* row(CMainFrame& frame, int index) { return frame.view()->ListCtrl()->ShowRow(index); }
     static QString state_of(CMainFrame& frame, int index) {
         QLabel* label = row(frame, index)->stateLabel();
         return label->isHidden() ? QString() : label->text();

@@ -36,6 +36,7 @@
 #include "CPanePropertyGrid.h"
 #include "CPropertyGrid.h"
 #include "CVInfoCtrl.h"
+#include "queue_adding.h"
 #include "DesktopAfterConversion.h"
 #include "DesktopQuestions.h"
 #include "SystemPowerOff.h"
@@ -117,7 +118,7 @@ const QString& clip() {
 
 // Selects a row as a click on it does.
 void click_row(CMainFrame& frame, int row) {
-    QTest::mouseClick(frame.view()->ListCtrl()->panel(row)->videoLabel(), Qt::LeftButton);
+    QTest::mouseClick(frame.view()->ListCtrl()->ShowRow(row)->videoLabel(), Qt::LeftButton);
 }
 
 // A desktop on which nothing opens addresses: every address asked for is kept, none opens.
@@ -457,6 +458,7 @@ TEST_F(MainFrameTest, FilesDroppedAnywhereInTheWindowAreQueuedAfterTheDrop) {
 TEST_F(MainFrameTest, ClearAsksBeforeEmptyingTheQueue) {
     auto frame = start();
     frame->QueueFiles({clip(), clip()});
+    ASSERT_TRUE(queue_adding::Wait(*frame->view()));
     ASSERT_EQ(frame->view()->RowCount(), 2);
     const struct {
         QMessageBox::StandardButton answer;
@@ -475,6 +477,7 @@ TEST_F(MainFrameTest, ClearAsksBeforeEmptyingTheQueue) {
 TEST_F(MainFrameTest, CustomiseAsksBeforeTakingKeysFromAnotherCommand) {
     auto frame = start();
     frame->QueueFiles({clip()});
+    ASSERT_TRUE(queue_adding::Wait(*frame->view()));
     const QKeySequence ctrl_s(Qt::CTRL | Qt::Key_S);
     bool driven = false;
     QTimer::singleShot(0, frame.get(), [&] {
@@ -522,6 +525,7 @@ TEST_F(MainFrameTest, CustomiseAsksBeforeTakingKeysFromAnotherCommand) {
 TEST_F(MainFrameTest, MoveKeysOnlyEverMoveRows) {
     auto frame = start();
     frame->QueueFiles({clip(), clip()});
+    ASSERT_TRUE(queue_adding::Wait(*frame->view()));
     CInfoListCtrl* list = frame->view()->ListCtrl();
     ASSERT_EQ(list->rowCount(), 2);
     frame->activateWindow();
@@ -557,7 +561,8 @@ TEST_F(MainFrameTest, MoveKeysOnlyEverMoveRows) {
 TEST_F(MainFrameTest, APaneBitRateSumOfZeroKeepsTheRowsRates) {
     auto frame = start();
     frame->QueueFiles({clip()});
-    const SourceItem& item = frame->view()->ListCtrl()->panel(0)->item();
+    ASSERT_TRUE(queue_adding::Wait(*frame->view()));
+    const SourceItem& item = frame->view()->ListCtrl()->ShowRow(0)->item();
     const int estimate_kb = item.target_size_kb();
     ASSERT_GT(estimate_kb, 0);
     const QString total = frame->targetTotalPane()->text();

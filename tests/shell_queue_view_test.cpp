@@ -15,7 +15,8 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QMimeData>
-#include <QProgressDialog>
+#include <QProgressBar>
+#include <QPushButton>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QSlider>
@@ -34,6 +35,7 @@
 #include "CInfoListCtrl.h"
 #include "CMovaraView.h"
 #include "CVInfoCtrl.h"
+#include "queue_adding.h"
 #include "local_path.h"
 #include "media_fixtures.h"
 #include "source_item.h"
@@ -70,7 +72,7 @@ const QString& broken() {
 
 // Answers the modal dialogs the view opens while a test waits in it: message boxes
 // with `answer` (their texts are kept), the trim dialog through on_trim (rejected
-// when unset); a visible progress dialog is noted and, when asked, cancelled.
+// when unset).
 class ModalAnswerer : public QObject {
 public:
     ModalAnswerer() {
@@ -82,20 +84,11 @@ public:
     QMessageBox::StandardButton answer = QMessageBox::Ok;
     std::function<void(CDlgTrim*)> on_trim;
     std::function<void(QFileDialog*)> on_file_dialog;
-    bool cancel_progress = false;
     QStringList messages;
     int trim_dialogs = 0;
-    bool saw_progress = false;
 
 private:
     void check() {
-        for (QWidget* window : QApplication::topLevelWidgets()) {
-            auto* progress = qobject_cast<QProgressDialog*>(window);
-            if (progress && progress->isVisible()) {
-                saw_progress = true;
-                if (cancel_progress) progress->cancel();
-            }
-        }
         QWidget* modal = QApplication::activeModalWidget();
         if (auto* box = qobject_cast<QMessageBox*>(modal)) {
             messages << box->text();
@@ -123,13 +116,13 @@ QString last_target_total(const QSignalSpy& totals) {
 
 QStringList panel_paths(const CMovaraView& view) {
     QStringList paths;
-    for (int row = 0; row < view.ListCtrl()->rowCount(); ++row) paths << view.ListCtrl()->panel(row)->pathText();
+    for (int row = 0; row < view.ListCtrl()->rowCount(); ++row) paths << view.ListCtrl()->ShowRow(row)->pathText();
     return paths;
 }
 
 void click_row(const CMovaraView& view, int row) {
     // The video line: a place in the row that is no control of its own.
-    QTest::mouseClick(view.ListCtrl()->panel(row)->videoLabel(), Qt::LeftButton);
+    QTest::mouseClick(view.ListCtrl()->ShowRow(row)->videoLabel(), Qt::LeftButton);
 }
 
 }  // namespace
@@ -143,7 +136,7 @@ TEST(QueueView, RowsShowThumbnailAndTheSourcesLines) {
     EXPECT_TRUE(view.ListCtrl()->hint()->isVisible());
     EXPECT_TRUE(view.ListCtrl()->hint()->toPlainText().contains(QStringLiteral("More iPod & iPhone Software")));
 
-    view.AddFiles({clip_a(), clip_b()}, false);
+    ASSERT_TRUE(queue_adding::Add(view, {clip_a(), clip_b()}));
     EXPECT_TRUE(answerer.messages.isEmpty()) << answerer.messages.join(" | ").toStdString();
     ASSERT_EQ(view.RowCount(), 2);
     EXPECT_EQ(view.SelectedRow(), 1) << "the row added last is selected";
@@ -160,7 +153,7 @@ TEST(QueueView, RowsShowThumbnailAndTheSourcesLines) {
     for (int row = 0; row < 2; ++row) {
         SCOPED_TRACE(row);
         const Expect& e = expected[row];
-        CVInfoCtrl* panel = view.ListCtrl()->panel(row);
+        CVInfoCtrl* panel = view.ListCtrl()->ShowRow(row);
         EXPECT_EQ(panel->height(), 121);
         EXPECT_EQ(panel->y(), 121 * row);
         EXPECT_EQ(panel->pathText(), e.path);
@@ -195,7 +188,7 @@ TEST(QueueView, RowsShowThumbnailAndTheSourcesLines) {
     EXPECT_EQ(totals.last().at(0).toString(), QString::asprintf("Total Source File Size: %.2f MB", source_mb));
 
     // Moving the slider shows another picture; the output name typed reaches the job.
-    CVInfoCtrl* first = view.ListCtrl()->panel(0);
+    CVInfoCtrl* first = view.ListCtrl()->ShowRow(0);
     const QImage before = first->thumbnail()->picture();
     first->slider()->setValue(0);
     EXPECT_NE(first->thumbnail()->picture(), before);
@@ -222,7 +215,7 @@ TEST(QueueView, MusicRowsShowTheMusicPictureOrTheirCoverArt) {
     view.resize(800, 500);
     view.show();
     ModalAnswerer answerer;
-    view.AddFiles({wav, flac}, false);
+    ASSERT_TRUE(queue_adding::Add(view, {wav, flac}));
     EXPECT_TRUE(answerer.messages.isEmpty()) << answerer.messages.join(" | ").toStdString();
     ASSERT_EQ(view.RowCount(), 2);
 
@@ -236,7 +229,7 @@ TEST(QueueView, MusicRowsShowTheMusicPictureOrTheirCoverArt) {
     const auto is_red = [](QColor c) { return c.red() > 200 && c.green() < 60 && c.blue() < 60; };
     for (int row = 0; row < 2; ++row) {
         SCOPED_TRACE(row);
-        CVInfoCtrl* panel = view.ListCtrl()->panel(row);
+        CVInfoCtrl* panel = view.ListCtrl()->ShowRow(row);
         EXPECT_EQ(panel->videoLabel()->text(), QStringLiteral("None"));
         EXPECT_EQ(panel->audioChooser()->count(), 1);
         EXPECT_EQ(panel->slider()->maximum(), 2);
@@ -250,7 +243,7 @@ TEST(QueueView, MusicRowsShowTheMusicPictureOrTheirCoverArt) {
             EXPECT_GT(red, pixels / 3) << "the cover art";
     }
     // Moving the slider of music keeps its picture.
-    CVInfoCtrl* first = view.ListCtrl()->panel(0);
+    CVInfoCtrl* first = view.ListCtrl()->ShowRow(0);
     const QImage before = first->thumbnail()->picture();
     first->slider()->setValue(1);
     EXPECT_EQ(first->thumbnail()->picture(), before);
@@ -262,7 +255,7 @@ TEST(QueueView, RemovingTheLastOfThreeSelectsTheNewLastRow) {
     view.resize(800, 500);
     view.show();
     ModalAnswerer answerer;
-    view.AddFiles({clip_a(), clip_b(), clip_a()}, false);
+    ASSERT_TRUE(queue_adding::Add(view, {clip_a(), clip_b(), clip_a()}));
     ASSERT_EQ(view.RowCount(), 3);
 
     click_row(view, 0);
@@ -276,7 +269,7 @@ TEST(QueueView, RemovingTheLastOfThreeSelectsTheNewLastRow) {
     EXPECT_EQ(view.SelectedRow(), 1);
     EXPECT_EQ(view.ListCtrl()->selectedRow(), 1);
     EXPECT_EQ(panel_paths(view), (QStringList{clip_a(), clip_b()}));
-    EXPECT_TRUE(view.ListCtrl()->panel(1)->item().is_selected());
+    EXPECT_TRUE(view.ListCtrl()->ShowRow(1)->item().is_selected());
     EXPECT_FALSE(view.CanMoveDown());
     EXPECT_EQ(totals.count(), 1) << "the totals follow a remove";
 
@@ -298,7 +291,7 @@ TEST(QueueView, ClearEmptiesTheQueueAndIsANoOpWhenEmpty) {
     view.ClearQueue();
     EXPECT_EQ(changes.count(), 0) << "nothing happens on an empty queue";
 
-    view.AddFiles({clip_a(), clip_b(), clip_a()}, false);
+    ASSERT_TRUE(queue_adding::Add(view, {clip_a(), clip_b(), clip_a()}));
     QSignalSpy totals(&view, &CMovaraView::totalsChanged);
     view.ClearQueue();
     EXPECT_EQ(view.RowCount(), 0);
@@ -316,7 +309,7 @@ TEST(QueueView, MoveFollowsItsEnableRulesAndCarriesThePanels) {
     view.resize(800, 500);
     view.show();
     ModalAnswerer answerer;
-    view.AddFiles({clip_a(), clip_b(), clip_a()}, false);
+    ASSERT_TRUE(queue_adding::Add(view, {clip_a(), clip_b(), clip_a()}));
     ASSERT_EQ(view.RowCount(), 3);
 
     struct Case {
@@ -336,10 +329,10 @@ TEST(QueueView, MoveFollowsItsEnableRulesAndCarriesThePanels) {
     click_row(view, 0);
     view.MoveSelectedUp();  // disabled on the first row: nothing moves
     EXPECT_EQ(panel_paths(view), (QStringList{clip_a(), clip_b(), clip_a()}));
-    CVInfoCtrl* moving = view.ListCtrl()->panel(0);
+    CVInfoCtrl* moving = view.ListCtrl()->ShowRow(0);
     view.MoveSelectedDown();
     EXPECT_EQ(view.SelectedRow(), 1);
-    EXPECT_EQ(view.ListCtrl()->panel(1), moving) << "the row's panel moved with its source";
+    EXPECT_EQ(view.ListCtrl()->ShowRow(1), moving) << "the row's panel moved with its source";
     EXPECT_EQ(moving->y(), 121);
     EXPECT_EQ(panel_paths(view), (QStringList{clip_b(), clip_a(), clip_a()}));
     EXPECT_EQ(view.JobSources().at(0).source_path, clip_b());
@@ -352,9 +345,9 @@ TEST(QueueView, MoveFollowsItsEnableRulesAndCarriesThePanels) {
 TEST(QueueView, TargetTotalSwitchesToGBAbove1048576KB) {
     CMovaraView view;
     ModalAnswerer answerer;
-    view.AddFiles({clip_a()}, false);
+    ASSERT_TRUE(queue_adding::Add(view, {clip_a()}));
     ASSERT_EQ(view.RowCount(), 1);
-    ASSERT_EQ(view.ListCtrl()->panel(0)->item().selected_seconds(), 2);
+    ASSERT_EQ(view.ListCtrl()->ShowRow(0)->item().selected_seconds(), 2);
     QSignalSpy totals(&view, &CMovaraView::totalsChanged);
 
     struct Case {
@@ -370,34 +363,39 @@ TEST(QueueView, TargetTotalSwitchesToGBAbove1048576KB) {
         SCOPED_TRACE(c.kbps);
         view.SetOutputBitrateAll(c.kbps);
         EXPECT_EQ(last_target_total(totals), QString::fromLatin1(c.target));
-        EXPECT_TRUE(view.ListCtrl()->panel(0)->informationText().endsWith(QString::fromLatin1(c.row_target)))
-            << view.ListCtrl()->panel(0)->informationText().toStdString();
+        EXPECT_TRUE(view.ListCtrl()->ShowRow(0)->informationText().endsWith(QString::fromLatin1(c.row_target)))
+            << view.ListCtrl()->ShowRow(0)->informationText().toStdString();
     }
     // Rows added later start from the rate given last.
-    view.AddFiles({clip_b()}, false);
-    EXPECT_EQ(view.ListCtrl()->panel(1)->item().output_bitrate(), 4194308);
+    ASSERT_TRUE(queue_adding::Add(view, {clip_b()}));
+    EXPECT_EQ(view.ListCtrl()->ShowRow(1)->item().output_bitrate(), 4194308);
 }
 
 TEST(QueueView, JoinModeDisablesEveryOutputNameAlsoForRowsAddedLater) {
     CMovaraView view;
     ModalAnswerer answerer;
-    view.AddFiles({clip_a(), clip_b()}, false);
+    ASSERT_TRUE(queue_adding::Add(view, {clip_a(), clip_b()}));
     view.SetJoinMode(true);
-    view.AddFiles({clip_a()}, false);
+    ASSERT_TRUE(queue_adding::Add(view, {clip_a()}));
     ASSERT_EQ(view.RowCount(), 3);
-    for (int row = 0; row < 3; ++row) EXPECT_FALSE(view.ListCtrl()->panel(row)->outputNameEdit()->isEnabled()) << row;
+    for (int row = 0; row < 3; ++row) EXPECT_FALSE(view.ListCtrl()->ShowRow(row)->outputNameEdit()->isEnabled()) << row;
     view.SetJoinMode(false);
-    for (int row = 0; row < 3; ++row) EXPECT_TRUE(view.ListCtrl()->panel(row)->outputNameEdit()->isEnabled()) << row;
+    for (int row = 0; row < 3; ++row) EXPECT_TRUE(view.ListCtrl()->ShowRow(row)->outputNameEdit()->isEnabled()) << row;
 }
 
-TEST(QueueView, ManyFilesArriveUnderAProgressDialogAndARefusedOneIsNamed) {
+TEST(QueueView, ManyFilesArriveUnderAProgressLineAndARefusedOneIsNamed) {
     CMovaraView view;
     view.show();
     ModalAnswerer answerer;
     const QStringList files{clip_a(), clip_b(), clip_a(), broken(), clip_b(), clip_a(), clip_b()};
     ASSERT_GT(files.size(), CMovaraView::kQuietAddLimit);
+    auto* progress = view.findChild<QProgressBar*>(QStringLiteral("addingProgress"));
+    ASSERT_NE(progress, nullptr);
     view.AddFiles(files, false);
-    EXPECT_TRUE(answerer.saw_progress);
+    EXPECT_TRUE(progress->isVisible()) << "the add goes on under the list, the window in use";
+    EXPECT_TRUE(QApplication::activeModalWidget() == nullptr);
+    ASSERT_TRUE(queue_adding::Wait(view));
+    EXPECT_FALSE(progress->isVisible());
     ASSERT_EQ(answerer.messages.size(), 1);
     // Message 158 with the path, then the decoders' own reason.
     EXPECT_TRUE(answerer.messages[0].startsWith(clipvane_string(strings::kCannotOpenSource) + "\n" + broken() + "\n"))
@@ -406,49 +404,52 @@ TEST(QueueView, ManyFilesArriveUnderAProgressDialogAndARefusedOneIsNamed) {
     EXPECT_EQ(panel_paths(view).last(), clip_b());
     EXPECT_EQ(LastPath(), QString()) << "only the Add commands remember the path";
 
-    // A handful or fewer: no progress dialog.
-    ModalAnswerer quiet;
+    // A handful or fewer: no progress line.
     view.AddFiles({clip_a(), clip_b()}, false);
-    EXPECT_FALSE(quiet.saw_progress);
+    EXPECT_FALSE(progress->isVisible());
+    ASSERT_TRUE(queue_adding::Wait(view));
 }
 
-// Without a window manager only the order in which windows open decides which is on
-// top: the adding box is up before any refusal, and the refusal opens over it.
-TEST(QueueView, ARefusalWhileAddingManyOpensOverTheAddingBox) {
-    CMovaraView view;
-    view.show();
-    int refusals = 0;
-    bool over_the_adding_box = false;
-    QTimer poll;
-    poll.setInterval(5);
-    QObject::connect(&poll, &QTimer::timeout, [&] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (box == nullptr || !box->isVisible()) return;
-        ++refusals;
-        const auto* adding = qobject_cast<QProgressDialog*>(box->parentWidget());
-        over_the_adding_box = adding != nullptr && adding->isVisible();
-        box->button(QMessageBox::Ok)->click();
-    });
-    poll.start();
-    view.AddFiles({broken(), clip_a(), clip_b(), clip_a(), clip_b(), clip_a()}, false);
-    poll.stop();
-    EXPECT_EQ(refusals, 1);
-    EXPECT_TRUE(over_the_adding_box);
-    EXPECT_EQ(view.RowCount(), 5);
-}
-
-TEST(QueueView, CancellingTheProgressDialogStopsAdding) {
+// The files a whole add refuses are named together in one message at its end, in the
+// order given, each with its reason.
+TEST(QueueView, TheRefusalsOfAnAddAreSaidOnceAtItsEnd) {
     CMovaraView view;
     view.show();
     ModalAnswerer answerer;
-    answerer.cancel_progress = true;
+    const QString missing = fixtures::work_dir() + "/not_there.mp4";
+    ASSERT_TRUE(queue_adding::Add(view, {broken(), clip_a(), missing, clip_b(), clip_a(), clip_b()}));
+    ASSERT_EQ(answerer.messages.size(), 1);
+    const QString& message = answerer.messages[0];
+    EXPECT_TRUE(message.startsWith(clipvane_string(strings::kCannotOpenSource) + "\n" + broken()))
+        << message.toStdString();
+    EXPECT_TRUE(message.contains(clipvane_string(strings::kFileDoesNotExist) + "\n" + missing)) << message.toStdString();
+    EXPECT_LT(message.indexOf(broken()), message.indexOf(missing));
+    EXPECT_EQ(view.RowCount(), 4);
+}
+
+TEST(QueueView, CancellingTheProgressLineStopsAdding) {
+    CMovaraView view;
+    view.show();
+    ModalAnswerer answerer;
     QStringList files;
-    for (int i = 0; i < 12; ++i) files << (i % 2 ? clip_a() : clip_b());
-    QSignalSpy totals(&view, &CMovaraView::totalsChanged);
+    for (int i = 0; i < 40; ++i) files << (i % 2 ? clip_a() : clip_b());
+    QSignalSpy finished(&view, &CMovaraView::addingFinished);
     view.AddFiles(files, false);
-    EXPECT_TRUE(answerer.saw_progress);
-    EXPECT_LT(view.RowCount(), files.size());
-    EXPECT_EQ(totals.count(), 1) << "the totals of what did arrive";
+    auto* cancel = view.findChild<QPushButton*>(QStringLiteral("addingCancel"));
+    ASSERT_NE(cancel, nullptr);
+    ASSERT_TRUE(cancel->isVisible());
+    cancel->click();
+    EXPECT_FALSE(view.IsAdding());
+    EXPECT_FALSE(cancel->isVisible());
+    EXPECT_EQ(finished.count(), 1);
+    // The files under way when the cancel came are thrown away, not queued late.
+    QTest::qWait(300);
+    EXPECT_EQ(view.RowCount(), 0);
+    EXPECT_TRUE(answerer.messages.isEmpty());
+
+    // The next add is whole.
+    ASSERT_TRUE(queue_adding::Add(view, {clip_a(), clip_b()}));
+    EXPECT_EQ(panel_paths(view), (QStringList{clip_a(), clip_b()}));
 }
 
 TEST(QueueView, DroppedLocalFilesAreQueuedInDropOrder) {
@@ -491,7 +492,7 @@ TEST(QueueView, NamesThatAreNotUtf8AreQueuedAndAMissingFileIsCalledMissing) {
     CMovaraView view;
     view.show();
     ModalAnswerer answerer;
-    view.AddFiles({from_command_line, missing}, false);
+    ASSERT_TRUE(queue_adding::Add(view, {from_command_line, missing}));
     QMimeData data;
     data.setUrls({QUrl::fromLocalFile(as_qt_names_it)});
     QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
@@ -517,6 +518,7 @@ TEST(QueueView, AddCommandsOfferTheFiltersStartAtLastPathAndRememberIt) {
     };
     QSignalSpy totals(&view, &CMovaraView::totalsChanged);
     view.AddSource(false);
+    ASSERT_TRUE(queue_adding::Wait(view));
     EXPECT_EQ(directory, QFileInfo(clip_a()).absolutePath()) << "the dialog opens where the last file was";
     ASSERT_EQ(filters.size(), 13);
     EXPECT_TRUE(filters[0].startsWith(QStringLiteral("All Supported Video Files (*.3gp *.3GP *.3gpp2 ")))
@@ -537,11 +539,13 @@ TEST(QueueView, AddCommandsOfferTheFiltersStartAtLastPathAndRememberIt) {
         static_cast<QDialog*>(dialog)->accept();
     };
     view.AddSource(true);
+    ASSERT_TRUE(queue_adding::Wait(view));
     EXPECT_EQ(filters, QStringList{QStringLiteral("All Files (*.*) (*)")});
     ASSERT_EQ(view.RowCount(), 2);
     EXPECT_TRUE(view.JobSources().at(1).use_directshow);
     answerer.on_file_dialog = nullptr;
     view.AddSource(false);
+    ASSERT_TRUE(queue_adding::Wait(view));
     EXPECT_EQ(view.RowCount(), 2);
     EXPECT_EQ(totals.count(), 3);
     SetLastPath(QString());
@@ -639,9 +643,9 @@ TEST(QueueRow, TheSubtitleChooserListsTheTracksAndItsPickIsKeptForTheRow) {
     view.resize(800, 600);
     view.show();
     ModalAnswerer answerer;
-    view.AddFiles({clip}, false);
+    ASSERT_TRUE(queue_adding::Add(view, {clip}));
     ASSERT_EQ(view.RowCount(), 1);
-    CVInfoCtrl* panel = view.ListCtrl()->panel(0);
+    CVInfoCtrl* panel = view.ListCtrl()->ShowRow(0);
     QComboBox* chooser = panel->subtitleChooser();
     QStringList texts;
     for (int i = 0; i < chooser->count(); ++i) texts << chooser->itemText(i);
@@ -695,16 +699,16 @@ TEST(QueueRow, AllLanguagesKeepsTheOtherAudioTracksOnlyWhereTheyCanBeKept) {
     view.resize(800, 600);
     view.show();
     ModalAnswerer answerer;
-    view.AddFiles({two, clip_b()}, false);
+    ASSERT_TRUE(queue_adding::Add(view, {two, clip_b()}));
     ASSERT_EQ(view.RowCount(), 2);
-    QCheckBox* option = view.ListCtrl()->panel(0)->allLanguagesOption();
+    QCheckBox* option = view.ListCtrl()->ShowRow(0)->allLanguagesOption();
     EXPECT_EQ(option->text(), QStringLiteral("All languages"));
     EXPECT_EQ(option->accessibleName(), QStringLiteral("Keep every audio language"));
     EXPECT_TRUE(option->isEnabled());
     EXPECT_FALSE(option->isChecked());
     EXPECT_TRUE(view.JobSources().front().alternate_audio.empty());
     // A source with one audio track has nothing to offer.
-    EXPECT_FALSE(view.ListCtrl()->panel(1)->allLanguagesOption()->isEnabled());
+    EXPECT_FALSE(view.ListCtrl()->ShowRow(1)->allLanguagesOption()->isEnabled());
 
     QTest::mouseClick(option, Qt::LeftButton, {}, QPoint(6, option->height() / 2));
     ASSERT_TRUE(option->isChecked());
@@ -714,13 +718,14 @@ TEST(QueueRow, AllLanguagesKeepsTheOtherAudioTracksOnlyWhereTheyCanBeKept) {
 
     // "Music" keeps one track: the option is not offered then, for rows added later too.
     view.SetMusicFormat(true);
-    EXPECT_FALSE(option->isEnabled());
-    view.AddFiles({two}, false);
+    EXPECT_FALSE(view.ListCtrl()->ShowRow(0)->allLanguagesOption()->isEnabled());
+    ASSERT_TRUE(queue_adding::Add(view, {two}));
     ASSERT_EQ(view.RowCount(), 3);
-    EXPECT_FALSE(view.ListCtrl()->panel(2)->allLanguagesOption()->isEnabled());
+    EXPECT_FALSE(view.ListCtrl()->ShowRow(2)->allLanguagesOption()->isEnabled());
     view.SetMusicFormat(false);
-    EXPECT_TRUE(option->isEnabled());
-    EXPECT_TRUE(option->isChecked());
+    // The choice belongs to the row, whichever panel shows it now.
+    EXPECT_TRUE(view.ListCtrl()->ShowRow(0)->allLanguagesOption()->isEnabled());
+    EXPECT_TRUE(view.ListCtrl()->ShowRow(0)->allLanguagesOption()->isChecked());
 }
 
 TEST(QueueRow, ControlsWidenWithThePanelDownToTheirSmallestWidths) {
@@ -784,15 +789,17 @@ TEST(QueueView, HundredsOfRowsStayInPlaceWhileScrollingAndRemoving) {
     ModalAnswerer answerer;
     QStringList files;
     for (int i = 0; i < 150; ++i) files << (i % 2 ? clip_a() : clip_b());
-    view.AddFiles(files, false);
+    ASSERT_TRUE(queue_adding::Add(view, files));
     ASSERT_EQ(view.RowCount(), 150);
     CInfoListCtrl* list = view.ListCtrl();
+    // A row is on screen with its panel at its place in the scrolled list.
     const auto row_is_visible = [list](int row) {
-        const QRect shown(QPoint(0, list->verticalScrollBar()->value()), list->viewport()->size());
-        return shown.contains(list->panel(row)->geometry());
+        const CVInfoCtrl* panel = list->panel(row);
+        return panel != nullptr && list->viewport()->rect().contains(panel->geometry()) &&
+               panel->y() + list->verticalScrollBar()->value() == list->rowRect(row).y();
     };
     EXPECT_TRUE(row_is_visible(149)) << "the row added last is scrolled into view";
-    EXPECT_EQ(list->panel(149)->y(), 149 * 121);
+    EXPECT_EQ(list->rowRect(149).y(), 149 * 121);
 
     // The keys move the selection and keep it in view.
     list->setFocus();
@@ -811,10 +818,148 @@ TEST(QueueView, HundredsOfRowsStayInPlaceWhileScrollingAndRemoving) {
     QTest::keyClick(list, Qt::Key_End);
     for (int i = 0; i < 75; ++i) QTest::keyClick(list, Qt::Key_Up);
     ASSERT_EQ(view.SelectedRow(), 74);
-    CVInfoCtrl* next = list->panel(75);
+    const SourceItem* next_item = &list->panel(75)->item();
     view.RemoveSelected();
-    EXPECT_EQ(list->panel(74), next);
-    EXPECT_EQ(next->y(), 74 * 121);
-    EXPECT_EQ(list->panel(148)->y(), 148 * 121);
+    ASSERT_NE(list->panel(74), nullptr);
+    EXPECT_EQ(&list->panel(74)->item(), next_item);
     EXPECT_TRUE(row_is_visible(74));
+    EXPECT_EQ(list->rowRect(148).y(), 148 * 121);
+    EXPECT_EQ(list->panel(148), nullptr) << "a row off screen has no panel";
+}
+
+namespace {
+
+// A short clip of one colour, copied under `count` names; the copies' names carry
+// their place so that the order can be read back.
+QStringList coloured_copies(const QString& colour, int count, const QString& tag) {
+    const QString folder = fixtures::work_dir() + "/many_" + tag;
+    const QString source = folder + "/" + colour + ".mp4";
+    if (!QFileInfo::exists(source)) {
+        QDir().mkpath(folder);
+        fixtures::run("ffmpeg", {"-hide_banner", "-loglevel", "error", "-y", "-f", "lavfi", "-i",
+                                 "color=c=" + colour + ":size=160x90:rate=25:duration=2.5", "-c:v", "libx264",
+                                 "-pix_fmt", "yuv420p", source});
+    }
+    QStringList copies;
+    for (int i = 0; i < count; ++i) {
+        const QString copy = folder + QString::asprintf("/%03d_", i) + colour + ".mp4";
+        if (!QFileInfo::exists(copy)) QFile::copy(source, copy);
+        copies << copy;
+    }
+    return copies;
+}
+
+// The colour a row's thumbnail shows, read in the middle of its picture.
+QColor thumbnail_colour(const SourceItem& item) {
+    const PreviewImage& preview = item.preview();
+    const unsigned char* pixel = preview.data + ((preview.height / 2) * preview.width + preview.width / 2) * 3;
+    return QColor(pixel[0], pixel[1], pixel[2]);
+}
+
+}  // namespace
+
+// Many files at once: the add returns at once, the rows arrive in the order given with
+// their lines and their own pictures (each colour on its own rows), an unreadable file
+// among them is dropped and named once, and the list makes panels for the rows on
+// screen only.
+TEST(QueueViewManyFiles, RowsArriveInAddingOrderWithTheirOwnPictures) {
+    CMovaraView view;
+    view.resize(800, 600);
+    view.show();
+    ModalAnswerer answerer;
+    const QStringList red = coloured_copies("red", 14, "order");
+    const QStringList green = coloured_copies("green", 14, "order");
+    const QStringList blue = coloured_copies("blue", 14, "order");
+    QStringList files;
+    for (int i = 0; i < 14; ++i) files << red[i] << green[i] << blue[i];
+    files.insert(20, broken());
+    QSignalSpy totals(&view, &CMovaraView::totalsChanged);
+    view.AddFiles(files, false);
+    EXPECT_TRUE(view.IsAdding()) << "the files are inspected away from the window";
+    ASSERT_TRUE(queue_adding::Wait(view));
+    ASSERT_EQ(view.RowCount(), 42);
+    ASSERT_EQ(answerer.messages.size(), 1);
+    EXPECT_TRUE(answerer.messages[0].contains(broken()));
+    EXPECT_GT(totals.count(), 1) << "the totals follow the rows as they arrive";
+
+    QStringList expected = files;
+    expected.removeAll(broken());
+    const std::vector<JobSource> sources = view.JobSources();
+    const struct {
+        const char* name;
+        QColor colour;
+    } colours[] = {{"red", Qt::red}, {"green", QColor(0, 128, 0)}, {"blue", Qt::blue}};
+    for (int row = 0; row < view.RowCount(); ++row) {
+        SCOPED_TRACE(row);
+        EXPECT_EQ(sources[static_cast<std::size_t>(row)].source_path, expected[row]);
+        const SourceItem& item = *static_cast<SourceItem*>(
+            view.ListCtrl()->model()->index(row, 0).data(Qt::UserRole + 1).value<void*>());
+        EXPECT_EQ(item.video_line().left(7), QStringLiteral("160X90,"));
+        ASSERT_TRUE(item.has_picture());
+        const QColor shown = thumbnail_colour(item);
+        const auto& colour = colours[row % 3];
+        EXPECT_TRUE(expected[row].contains(QLatin1String(colour.name)));
+        EXPECT_NEAR(shown.red(), colour.colour.red(), 40);
+        EXPECT_NEAR(shown.green(), colour.colour.green(), 40);
+        EXPECT_NEAR(shown.blue(), colour.colour.blue(), 40);
+    }
+    const int on_screen = view.ListCtrl()->viewport()->height() / CVInfoCtrl::kRowHeight + 2;
+    EXPECT_LE(view.ListCtrl()->panelCount(), on_screen + 2);
+}
+
+// The queue's commands while files are still arriving: removed, moved and cleared rows
+// stay as the user left them, and the files still to come join the end.
+TEST(QueueViewManyFiles, CommandsDuringAnAddKeepTheQueueRight) {
+    CMovaraView view;
+    view.resize(800, 600);
+    view.show();
+    ModalAnswerer answerer;
+    const QStringList files = coloured_copies("red", 40, "commands");
+    view.AddFiles(files, false);
+    QTRY_VERIFY_WITH_TIMEOUT(view.RowCount() >= 3, 60000);
+    const bool still_adding = view.IsAdding();
+    // The first row goes, the (new) first row moves down.
+    click_row(view, 0);
+    view.RemoveSelected();
+    click_row(view, 0);
+    view.MoveSelectedDown();
+    ASSERT_TRUE(queue_adding::Wait(view));
+    QStringList expected = files.mid(1);
+    expected.swapItemsAt(0, 1);
+    QStringList queued;
+    for (const JobSource& source : view.JobSources()) queued << source.source_path;
+    EXPECT_EQ(queued, expected) << "still adding when the commands came: " << still_adding;
+    EXPECT_EQ(view.ListCtrl()->ShowRow(1)->pathText(), files[1]);
+
+    // Clear during an add drops what is still to come as well.
+    view.AddFiles(files, false);
+    QTRY_VERIFY_WITH_TIMEOUT(view.RowCount() > expected.size(), 60000);
+    view.ClearQueue();
+    EXPECT_FALSE(view.IsAdding());
+    QTest::qWait(300);
+    EXPECT_EQ(view.RowCount(), 0) << "no row comes back after the clear";
+    EXPECT_TRUE(view.ListCtrl()->hint()->isVisible());
+}
+
+// Two hundred rows: the list keeps panels for the screenful it shows, wherever it is
+// scrolled to, and each panel shows the row it is on.
+TEST(QueueViewManyFiles, TwoHundredRowsKeepFewPanels) {
+    CMovaraView view;
+    view.resize(800, 600);
+    view.show();
+    ModalAnswerer answerer;
+    QStringList files = coloured_copies("blue", 100, "panels");
+    files += coloured_copies("green", 100, "panels");
+    ASSERT_TRUE(queue_adding::Add(view, files));
+    ASSERT_EQ(view.RowCount(), 200);
+    CInfoListCtrl* list = view.ListCtrl();
+    const int on_screen = list->viewport()->height() / CVInfoCtrl::kRowHeight + 2;
+    for (const int row : {0, 57, 120, 199, 3}) {
+        SCOPED_TRACE(row);
+        CVInfoCtrl* panel = list->ShowRow(row);
+        ASSERT_NE(panel, nullptr);
+        EXPECT_EQ(panel->pathText(), files[row]);
+        EXPECT_LE(list->panelCount(), on_screen + 2);
+        EXPECT_LE(static_cast<int>(view.findChildren<CVInfoCtrl*>().size()), on_screen + 2);
+    }
 }

@@ -23,6 +23,7 @@
 #include "CMainFrame.h"
 #include "CMovaraView.h"
 #include "CVInfoCtrl.h"
+#include "queue_adding.h"
 #include "app_settings.h"
 #include "command_ids.h"
 #include "media_fixtures.h"
@@ -123,6 +124,7 @@ TEST_F(ScaledScreenTest, ARowScrollsSidewaysToTheControlTheKeyboardReaches) {
     const QString clip = fixtures::clip("scaled_clip.mp4", 2.5, 160, 90, 25);
     auto frame = start();
     frame->QueueFiles({clip});
+    ASSERT_TRUE(queue_adding::Wait(*frame->view()));
     CInfoListCtrl* list = frame->view()->ListCtrl();
     ASSERT_EQ(list->rowCount(), 1);
     ASSERT_LT(list->viewport()->width(), CVInfoCtrl::kMinimumWidth) << "the pane leaves the rows less room";
