@@ -14,6 +14,7 @@
 #include "json_output.h"
 #include "json_reports.h"
 #include "local_path.h"
+#include "parallel_job_plan.h"
 #include "profile_store.h"
 #include "source_queue.h"
 #include "stop_request.h"
@@ -137,6 +138,7 @@ int run_convert(const CliOptions& options) {
     CliRowStates states(sources, display);
     BatchRun batch(engine, questions, progress, after);
     batch.set_row_states(&states);
+    batch.set_jobs(options.jobs ? *options.jobs : ParallelJobPlan::SavedRequest(), options.threads);
     const BatchOutcome outcome = batch.RunBatch(options.settings, sources, left_out);
     if (outcome.run_status == 3) return kExitStopped;
     return outcome.all_succeeded ? kExitConverted : kExitSomeFailed;

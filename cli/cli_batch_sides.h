@@ -2,18 +2,36 @@
 // dialog, so nothing to tick for after the conversion).
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "batch_run.h"
 #include "progress_display.h"
 
+// Side by side, each lane's engine run works on a thread of its own under the job's
+// engine instance; the batch run's thread waits for their ends and passes a stop
+// request (Ctrl+C) on to every running one.
 class CliBatchProgress final : public BatchProgress {
 public:
-    explicit CliBatchProgress(ProgressDisplay& display) : display_(display) {}
+    explicit CliBatchProgress(ProgressDisplay& display);
+    ~CliBatchProgress() override;
     JobOutcome RunJob(uint64_t job_total, const QString& output_path, bool audio_only) override;
+
+    bool CanRunSideBySide() const override { return true; }
+    void BeginSideBySide(int lanes) override;
+    bool StartJob(int lane, uint64_t job_total, const QString& output_path, bool audio_only,
+                  const QStringList& sources) override;
+    std::pair<int, JobOutcome> WaitForJobEnd() override;
+    bool StopRequested() const override;
+    void StopJobs() override;
+    void EndSideBySide() override;
+
+    struct Lane;
 
 private:
     ProgressDisplay& display_;
+    std::vector<std::unique_ptr<Lane>> lanes_;
+    bool still_stopping_said_ = false;
 };
 
 // A source that fails or is skipped is said at once (the summary at the end lists it

@@ -13,6 +13,7 @@
 #include "output_options_model.h"
 #include "device_fit.h"
 #include "output_settings_check.h"
+#include "parallel_job_plan.h"
 #include "option_suggestion.h"
 #include "string_table.h"
 #include "time_text.h"
@@ -231,7 +232,12 @@ QString cli_usage() {
         "                               on the standard input (y, n; ya or na: the same for\n"
         "                               the other files; no answer in 15 s: n) [rename]; a\n"
         "                               source file is never overwritten\n"
-        "  --threads N                  encoder and decoder threads [number of cores]\n"
+        "  --threads N                  encoder and decoder threads [number of cores]; jobs\n"
+        "                               side by side share them\n"
+        "  --jobs N|auto                convert N files at once, each with its share of the\n"
+        "                               threads (1: one after another); auto: several when\n"
+        "                               one cannot keep the processors busy (small sizes,\n"
+        "                               music) [the saved setting, else auto]\n"
         "  --directshow                 decode every FILE with the system's media framework\n"
         "                               (GStreamer) instead of the built-in decoders (also\n"
         "                               for probe); without it, that is the fallback for\n"
@@ -315,7 +321,7 @@ CliParse parse_cli_arguments(const QStringList& arguments, const QString& workin
                              channels = valued("channels"), audio_bitrate = valued("audio-bitrate"),
                              sample_rate = valued("sample-rate"), volume = valued("volume"), cpu = valued("cpu"),
                              output_dir = valued("output-dir"), join = valued("join"), start = valued("start"),
-                             end = valued("end"), on_exists = valued("on-exists"), threads = valued("threads"),
+                             end = valued("end"), on_exists = valued("on-exists"), threads = valued("threads"), jobs = valued("jobs"),
                              device = valued("device"), profile = valued("profile"),
                              audio_track = valued("audio-track"), audio_tracks = valued("audio-tracks"),
                              subtitles = valued("subtitles"), burn_subtitles = valued("burn-subtitles");
@@ -335,8 +341,8 @@ CliParse parse_cli_arguments(const QStringList& arguments, const QString& workin
                          volume,     cpu,         device,   profile,       directshow};
         if (chosen == CliOptions::Command::Probe) offered << json;
         if (chosen == CliOptions::Command::Convert)
-            offered << QList{output_dir, join,           start, end,    on_exists, threads,  audio_track, audio_tracks,
-                             subtitles,  burn_subtitles, title, artist, comment,   no_cover, progress,    strict};
+            offered << QList{output_dir, join,   start, end,    on_exists, threads,  jobs,     audio_track, audio_tracks,
+                             subtitles,  burn_subtitles, title, artist, comment,   no_cover, progress, strict};
     }
     parser.addOptions(offered);
 
@@ -471,6 +477,15 @@ CliParse parse_cli_arguments(const QStringList& arguments, const QString& workin
             if (!value || *value < 1 || *value > kMaxThreads)
                 return failure(QStringLiteral("--threads must be a whole number from 1 to %1").arg(kMaxThreads));
             options.threads = *value;
+        }
+        if (parser.isSet(jobs)) {
+            const QString text = parser.value(jobs);
+            const bool chosen_by_size = text == QLatin1String("auto");
+            const std::optional<int> value = chosen_by_size ? std::optional<int>(0) : read_int(text);
+            if (!value || *value > ParallelJobPlan::kMaxJobs || (*value < 1 && !chosen_by_size))
+                return failure(QStringLiteral("--jobs must be auto or a whole number from 1 to %1")
+                                   .arg(ParallelJobPlan::kMaxJobs));
+            options.jobs = *value;
         }
         if (parser.isSet(audio_track)) {
             const std::optional<int> value = read_int(parser.value(audio_track));

@@ -55,6 +55,9 @@ struct CliOptions {
     std::optional<int64_t> end_us;
     OnExists on_exists = OnExists::Rename;
     int threads = 1;
+    // --jobs: jobs at once, 0 chosen from the output size (auto); none given: the saved
+    // setting (app_settings::kJobsAtOnce).
+    std::optional<int> jobs;
     QString device;                  // --device: a device type of the profile catalogue
     QString profile;                 // --profile: one of its profiles
     std::optional<int> audio_track;  // --audio-track: entry N (from 1) of each source's audio chooser

@@ -70,6 +70,10 @@ inline constexpr char kVolume[] = "Audio Volume";
 inline constexpr int kDefaultVolumePercent = 100;
 inline constexpr char kCpuUsage[] = "CPU Usage";
 inline constexpr int kDefaultCpuUsagePercent = 100;
+// How many jobs of a batch run at once (1..16); 0, the default: the batch run chooses
+// from the output size and the processors (parallel_job_plan.h).
+inline constexpr char kJobsAtOnce[] = "Jobs At Once";
+inline constexpr int kDefaultJobsAtOnce = 0;
 
 // The progress dialog's check boxes ("True"/"False"): open the output folder and power
 // off after the batch, show the preview while converting.

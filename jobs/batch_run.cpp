@@ -3,6 +3,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <algorithm>
 #include <numeric>
 #include <optional>
 #include <utility>
@@ -12,6 +13,7 @@
 #include "frame_rate_choice.h"
 #include "output_combination.h"
 #include "output_folder.h"
+#include "parallel_job_plan.h"
 #include "string_table.h"
 
 namespace {
@@ -110,8 +112,14 @@ BatchOutcome BatchRun::RunBatch(const OutputSettings& settings, const std::vecto
         place_.batch_seconds += static_cast<double>(selected_seconds(sources[static_cast<std::size_t>(index)]));
     place_.job_number = 0;
     BatchQuestions questions(questions_);
+    const ParallelJobPlan plan =
+        ParallelJobPlan::For(settings, static_cast<int>(convertible.size()), threads_, requested_jobs_);
     if (settings.join_into_one) {
         if (!convertible.empty()) run_job(settings, sources, convertible, protected_paths, questions, outcome);
+    } else if (plan.jobs > 1 && progress_.CanRunSideBySide() &&
+               run_side_by_side(settings, sources, convertible, protected_paths, questions, outcome, plan.jobs,
+                                plan.threads_per_job)) {
+        // Run.
     } else {
         for (std::size_t k = 0; k < convertible.size(); ++k) {
             if (run_job(settings, sources, {convertible[k]}, protected_paths, questions, outcome)) continue;
@@ -171,6 +179,20 @@ void BatchRun::begin_place(const std::vector<JobSource>& job_sources) {
 bool BatchRun::run_job(const OutputSettings& settings, const std::vector<JobSource>& sources,
                        const std::vector<int>& job_indexes, const QStringList& protected_paths,
                        BatchQuestions& questions, BatchOutcome& outcome) {
+    FormedJob job;
+    if (!form_job(settings, sources, job_indexes, protected_paths, questions, outcome, job)) return true;
+    engine_.set_cpu_usage(settings.cpu_usage);
+    progress_.place = place_;
+    QElapsedTimer running;
+    running.start();
+    const BatchProgress::JobOutcome result = progress_.RunJob(job.total, job.output_path, settings.audio_only());
+    place_.elapsed_before_s += static_cast<double>(running.elapsed()) / 1000.0;
+    return finish_job(settings, sources, job, result, outcome);
+}
+
+bool BatchRun::form_job(const OutputSettings& settings, const std::vector<JobSource>& sources,
+                        const std::vector<int>& job_indexes, const QStringList& protected_paths,
+                        BatchQuestions& questions, BatchOutcome& outcome, FormedJob& formed) {
     std::vector<JobSource> job_sources;
     for (const int index : job_indexes) job_sources.push_back(sources[static_cast<std::size_t>(index)]);
     begin_place(job_sources);
@@ -205,7 +227,7 @@ bool BatchRun::run_job(const OutputSettings& settings, const std::vector<JobSour
             record(
                 {index}, sources, SourceState::Skipped,
                 clipvane_string(strings::kLessThanOneSecond).arg(sources[static_cast<std::size_t>(index)].source_path));
-        return true;
+        return false;
     }
 
     const QString output_name = settings.join_into_one ? QString() : job_sources.front().output_name;
@@ -221,23 +243,27 @@ bool BatchRun::run_job(const OutputSettings& settings, const std::vector<JobSour
         if (builder.user_cancelled()) {
             outcome.user_cancelled = true;
             tell_rows(registered, SourceState::None);
-            return true;
+            return false;
         }
         QString reason = questions.take_job_message();
         if (reason.isEmpty()) reason = engine_error(engine_);
         const QString file =
             !builder.output_path().isEmpty() ? builder.output_path() : registered_paths.join(QStringLiteral(", "));
         record(registered, sources, SourceState::Failed, about_file(reason, file), builder.output_path());
-        return true;
+        return false;
     }
+    formed.registered = registered;
+    formed.registered_paths = registered_paths;
+    formed.output_path = builder.output_path();
+    formed.renamed_from = builder.renamed_from();
+    formed.total = job_total(job.job_seconds, job_settings);
+    return true;
+}
 
-    engine_.set_cpu_usage(settings.cpu_usage);
-    progress_.place = place_;
-    QElapsedTimer running;
-    running.start();
-    const BatchProgress::JobOutcome result =
-        progress_.RunJob(job_total(job.job_seconds, job_settings), builder.output_path(), settings.audio_only());
-    place_.elapsed_before_s += static_cast<double>(running.elapsed()) / 1000.0;
+bool BatchRun::finish_job(const OutputSettings& settings, const std::vector<JobSource>& sources,
+                          const FormedJob& job, const BatchProgress::JobOutcome& result, BatchOutcome& outcome) {
+    const std::vector<int>& registered = job.registered;
+    const QStringList& registered_paths = job.registered_paths;
     ++outcome.jobs_run;
     shutdown_requested_ = result.shutdown_after;
     open_folder_requested_ = result.open_folder_after;
@@ -246,7 +272,7 @@ bool BatchRun::run_job(const OutputSettings& settings, const std::vector<JobSour
         outcome.run_status = 3;
         record(registered, sources, SourceState::Stopped,
                clipvane_string(strings::kStoppedEntry).arg(registered_paths.join(QStringLiteral(", "))),
-               builder.output_path());
+               job.output_path);
         return false;
     }
     if (result.run_result != 0) {
@@ -254,21 +280,111 @@ bool BatchRun::run_job(const OutputSettings& settings, const std::vector<JobSour
         if (error.isEmpty()) error = clipvane_string(strings::kConversionFailed);
         // A failure in the middle of a run may be the source's or the output's: the text
         // names both unless it names one of them itself.
-        bool named = error.contains(builder.output_path());
+        bool named = error.contains(job.output_path);
         for (const QString& path : registered_paths) named = named || error.contains(path);
         QString reason = error;
         if (!named)
-            reason = settings.join_into_one ? about_file(error, builder.output_path())
+            reason = settings.join_into_one ? about_file(error, job.output_path)
                                             : clipvane_string(strings::kFailureOfConversion)
-                                                  .arg(registered_paths.value(0), builder.output_path(), error);
-        record(registered, sources, SourceState::Failed, reason, builder.output_path());
+                                                  .arg(registered_paths.value(0), job.output_path, error);
+        record(registered, sources, SourceState::Failed, reason, job.output_path);
         outcome.run_status = result.run_result;
         // A failed run's file was never given its name; the engine has removed it. What
         // stands at the name is someone else's (a file the user agreed to replace stays
         // until a finished one replaces it).
         return true;
     }
-    record(registered, sources, SourceState::Converted, QString(), builder.output_path(), builder.renamed_from());
+    record(registered, sources, SourceState::Converted, QString(), job.output_path, job.renamed_from);
+    return true;
+}
+
+bool BatchRun::run_side_by_side(const OutputSettings& settings, const std::vector<JobSource>& sources,
+                                const std::vector<int>& convertible, const QStringList& protected_paths,
+                                BatchQuestions& questions, BatchOutcome& outcome, int jobs, int threads_per_job) {
+    struct Lane {
+        EngineInstance* instance = nullptr;
+        bool busy = false;
+        std::size_t job = 0;  // its place in convertible
+        FormedJob formed;
+    };
+    std::vector<Lane> lanes(static_cast<std::size_t>(jobs));
+    for (Lane& lane : lanes) {
+        lane.instance = engine_.create_instance();
+        if (lane.instance != nullptr) continue;
+        for (Lane& made : lanes)
+            if (made.instance != nullptr) engine_.destroy_instance(made.instance);
+        return false;
+    }
+    // The jobs open their sources on their own instances: the probe's hold on the last
+    // inspected source is not needed.
+    engine_.probe_close();
+    // Each job's summary entries wait for those before it.
+    std::vector<std::vector<BatchSummary::Entry>> entries(convertible.size());
+    progress_.BeginSideBySide(jobs);
+    std::size_t next = 0;
+    int running = 0;
+    bool stopped = false;
+    for (;;) {
+        // Jobs are formed one after another here, so their questions come one at a time;
+        // only their runs overlap.
+        while (!stopped && next < convertible.size() && running < jobs) {
+            if (progress_.StopRequested()) {
+                stopped = true;
+                break;
+            }
+            const auto free_lane = std::find_if(lanes.begin(), lanes.end(), [](const Lane& l) { return !l.busy; });
+            Lane& lane = *free_lane;
+            const int lane_number = static_cast<int>(free_lane - lanes.begin());
+            engine_.use_instance(lane.instance);
+            engine_.set_threads(threads_per_job);
+            entry_sink_ = &entries[next];
+            FormedJob formed;
+            if (form_job(settings, sources, {convertible[next]}, protected_paths, questions, outcome, formed)) {
+                // Every job at the same share: together they take that share of the processors.
+                engine_.set_cpu_usage(settings.cpu_usage);
+                progress_.place = place_;
+                if (progress_.StartJob(lane_number, formed.total, formed.output_path, settings.audio_only(),
+                                       formed.registered_paths)) {
+                    lane.busy = true;
+                    lane.job = next;
+                    lane.formed = formed;
+                    ++running;
+                } else {
+                    engine_.reset();
+                    finish_job(settings, sources, formed, BatchProgress::JobOutcome{}, outcome);
+                }
+            }
+            entry_sink_ = nullptr;
+            ++next;
+        }
+        engine_.use_instance(nullptr);
+        if (running == 0) break;
+        const auto [lane_number, result] = progress_.WaitForJobEnd();
+        if (lane_number < 0 || lane_number >= jobs || !lanes[static_cast<std::size_t>(lane_number)].busy) break;
+        Lane& lane = lanes[static_cast<std::size_t>(lane_number)];
+        lane.busy = false;
+        --running;
+        engine_.use_instance(lane.instance);
+        entry_sink_ = &entries[lane.job];
+        if (!finish_job(settings, sources, lane.formed, result, outcome) && !stopped) {
+            stopped = true;
+            progress_.StopJobs();
+        }
+        entry_sink_ = nullptr;
+        engine_.use_instance(nullptr);
+    }
+    progress_.EndSideBySide();
+    // Stopped: the rest of the batch is not converted.
+    for (std::size_t rest = next; rest < convertible.size(); ++rest) {
+        const int index = convertible[rest];
+        entry_sink_ = &entries[rest];
+        record({index}, sources, SourceState::Skipped,
+               clipvane_string(strings::kBatchWasStopped).arg(sources[static_cast<std::size_t>(index)].source_path));
+    }
+    entry_sink_ = nullptr;
+    for (const std::vector<BatchSummary::Entry>& job_entries : entries)
+        summary_.entries.insert(summary_.entries.end(), job_entries.begin(), job_entries.end());
+    for (const Lane& lane : lanes) engine_.destroy_instance(lane.instance);
     return true;
 }
 
@@ -281,7 +397,7 @@ void BatchRun::record(const std::vector<int>& indexes, const std::vector<JobSour
     entry.renamed_from = renamed_from;
     entry.state = state;
     entry.reason = reason;
-    summary_.entries.push_back(entry);
+    (entry_sink_ != nullptr ? *entry_sink_ : summary_.entries).push_back(entry);
     // A converted row tells where its output went, and when under another name, why.
     QString row_text = reason;
     if (state == SourceState::Converted)

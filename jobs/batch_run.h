@@ -16,6 +16,7 @@
 #include <QString>
 #include <QStringList>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "batch_summary.h"
@@ -41,9 +42,32 @@ public:
     //   output_path: the file being made ("Creating video:").
     virtual JobOutcome RunJob(uint64_t job_total, const QString& output_path, bool audio_only) = 0;
 
-    // Where the job of the next RunJob stands in its batch (file 2 of 5, the seconds
-    // before it): the batch run sets it before each RunJob, for a display of the whole
-    // batch.
+    // Jobs side by side. A side that can watch several runs at once says so; the batch
+    // run then brackets them with BeginSideBySide and EndSideBySide, and starts each
+    // job with StartJob instead of RunJob.
+    virtual bool CanRunSideBySide() const { return false; }
+    // lanes: how many jobs run at once at most.
+    virtual void BeginSideBySide(int lanes) { (void)lanes; }
+    // Starts the job configured on the engine instance bound on the calling thread and
+    // returns at once (the instance stays that job's until it has ended). lane: which of
+    // the lanes (from 0) it runs in, free until then; sources: the files it converts.
+    // false when it could not be started (the job is then dropped).
+    virtual bool StartJob(int lane, uint64_t job_total, const QString& output_path, bool audio_only,
+                          const QStringList& sources) {
+        (void)lane, (void)job_total, (void)output_path, (void)audio_only, (void)sources;
+        return false;
+    }
+    // Waits, serving the running jobs, until one of them has ended: its lane and outcome.
+    virtual std::pair<int, JobOutcome> WaitForJobEnd() { return {-1, JobOutcome{}}; }
+    // The user asked to stop: no further job is started.
+    virtual bool StopRequested() const { return false; }
+    // A job was stopped: every running one is asked to stop as well.
+    virtual void StopJobs() {}
+    virtual void EndSideBySide() {}
+
+    // Where the job of the next RunJob (or StartJob) stands in its batch (file 2 of 5,
+    // the seconds before it): the batch run sets it before each job, for a display of
+    // the whole batch.
     BatchPlace place;
 };
 
@@ -85,6 +109,13 @@ public:
 
     // Where each source's state goes as it changes; none by default.
     void set_row_states(BatchRowStates* rows) { rows_ = rows; }
+    // Jobs at once (ParallelJobPlan): requested 0 chooses from the output size; threads
+    // are the whole batch's engine threads, shared by the jobs. By default one job at a
+    // time. Side by side needs a progress side that can run so.
+    void set_jobs(int requested, int threads) {
+        requested_jobs_ = requested;
+        threads_ = threads;
+    }
 
     // Converts the sources in queue order with the options of this Start.
     // left_out: files the user chose for this run that could not be queued; they are
@@ -101,10 +132,31 @@ private:
 
     // The indexes of the sources the format can convert; the others are skipped.
     std::vector<int> sources_with_output(const OutputSettings& settings, const std::vector<JobSource>& sources);
+    // A job formed and configured on the engine, ready to run.
+    struct FormedJob {
+        std::vector<int> registered;  // its sources' indexes
+        QStringList registered_paths;
+        QString output_path;
+        QString renamed_from;
+        uint64_t total = 0;  // frames, or seconds for audio-only jobs
+    };
     // Forms and runs one job over the sources at job_indexes; false when the batch must end.
     bool run_job(const OutputSettings& settings, const std::vector<JobSource>& sources,
                  const std::vector<int>& job_indexes, const QStringList& protected_paths, BatchQuestions& questions,
                  BatchOutcome& outcome);
+    // Registers and configures the job; false when there is nothing to run (what
+    // happened is recorded).
+    bool form_job(const OutputSettings& settings, const std::vector<JobSource>& sources,
+                  const std::vector<int>& job_indexes, const QStringList& protected_paths, BatchQuestions& questions,
+                  BatchOutcome& outcome, FormedJob& job);
+    // Sums up a run that has ended; false when it was stopped.
+    bool finish_job(const OutputSettings& settings, const std::vector<JobSource>& sources, const FormedJob& job,
+                    const BatchProgress::JobOutcome& result, BatchOutcome& outcome);
+    // Runs the convertible sources with jobs at once, each on an engine instance of its
+    // own; false when no instances could be made (nothing was done).
+    bool run_side_by_side(const OutputSettings& settings, const std::vector<JobSource>& sources,
+                          const std::vector<int>& convertible, const QStringList& protected_paths,
+                          BatchQuestions& questions, BatchOutcome& outcome, int jobs, int threads_per_job);
     // Sums up an outcome of the sources at indexes and tells their rows.
     void record(const std::vector<int>& indexes, const std::vector<JobSource>& sources, SourceState state,
                 const QString& reason, const QString& output_path = QString(), const QString& renamed_from = QString());
@@ -119,4 +171,9 @@ private:
     bool shutdown_requested_ = false;
     bool open_folder_requested_ = false;
     BatchPlace place_;  // of the job being formed
+    int requested_jobs_ = 1;
+    int threads_ = 1;
+    // Side by side, where the summary entries of the job at hand go, so that the
+    // summary keeps the queue's order whichever job ends first; null: the summary.
+    std::vector<BatchSummary::Entry>* entry_sink_ = nullptr;
 };

@@ -74,3 +74,8 @@ int LiveEngineCalls::set_keep_hdr(int keep) { return engine_set_keep_hdr(keep); 
 int LiveEngineCalls::set_surround_track(const char* encoder_name, const char* bits_per_second) {
     return engine_set_surround_track(encoder_name, bits_per_second);
 }
+
+EngineInstance* LiveEngineCalls::create_instance() { return engine_instance_create(); }
+void LiveEngineCalls::use_instance(EngineInstance* instance) { engine_instance_use(instance); }
+void LiveEngineCalls::destroy_instance(EngineInstance* instance) { engine_instance_destroy(instance); }
+void LiveEngineCalls::set_threads(int count) { engine_set_threads(count); }

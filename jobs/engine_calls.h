@@ -54,6 +54,14 @@ public:
     virtual int set_video_tag(const char* tag) = 0;
     virtual int set_keep_hdr(int keep) = 0;
     virtual int set_surround_track(const char* encoder_name, const char* bits_per_second) = 0;
+
+    // Jobs side by side (engine.h "Instances"): each job on an instance of its own,
+    // bound on the calling thread while it is formed. A recorder has none: it makes
+    // null instances and the calls go on as for one instance.
+    virtual EngineInstance* create_instance() { return nullptr; }
+    virtual void use_instance(EngineInstance*) {}
+    virtual void destroy_instance(EngineInstance*) {}
+    virtual void set_threads(int) {}
 };
 
 class LiveEngineCalls final : public EngineCalls {
@@ -99,4 +107,8 @@ public:
     int set_video_tag(const char* tag) override;
     int set_keep_hdr(int keep) override;
     int set_surround_track(const char* encoder_name, const char* bits_per_second) override;
+    EngineInstance* create_instance() override;
+    void use_instance(EngineInstance* instance) override;
+    void destroy_instance(EngineInstance* instance) override;
+    void set_threads(int count) override;
 };

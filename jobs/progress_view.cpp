@@ -109,3 +109,38 @@ void ProgressView::update_batch(double job_fraction, double elapsed_s) {
             batch_remaining_text_ = text;
     }
 }
+
+void BatchTotal::started(int lane, const BatchPlace& place) {
+    running_[lane] = Running{place.job_seconds, 0.0};
+    if (place.batch_seconds > 0.0) batch_seconds_ = place.batch_seconds;
+    if (place.job_count > 0) job_count_ = place.job_count;
+}
+
+void BatchTotal::progressed(int lane, int percent) {
+    const auto found = running_.find(lane);
+    if (found != running_.end()) found->second.fraction = std::clamp(percent / 100.0, 0.0, 1.0);
+}
+
+void BatchTotal::ended(int lane) {
+    const auto found = running_.find(lane);
+    if (found == running_.end()) return;
+    seconds_done_ += found->second.seconds;
+    ++ended_;
+    running_.erase(found);
+}
+
+void BatchTotal::update(double elapsed_s) {
+    double seconds = seconds_done_;
+    double jobs = ended_;
+    for (const auto& [lane, job] : running_) {
+        seconds += job.fraction * job.seconds;
+        jobs += job.fraction;
+    }
+    const double done = batch_seconds_ > 0.0 ? seconds / batch_seconds_ : jobs / std::max(job_count_, 1);
+    const double fraction = std::clamp(done, 0.0, 1.0);
+    percent_ = static_cast<int>(std::trunc(fraction * 100.0));
+    if (fraction > 0.0 && elapsed_s > 0.0) {
+        if (const QString text = remaining_clock(std::trunc(elapsed_s * (1.0 - fraction) / fraction)); !text.isEmpty())
+            remaining_text_ = text;
+    }
+}

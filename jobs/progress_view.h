@@ -11,6 +11,7 @@
 
 #include <QString>
 #include <cstdint>
+#include <map>
 
 struct ProgressLine {
     QString frames;   // field 1
@@ -81,4 +82,39 @@ private:
     int percent_ = 0;
     int batch_percent_ = 0;
     QString batch_remaining_text_;
+};
+
+// The whole batch while several of its jobs run at once: the kept seconds of the jobs
+// that ended and the done part of the running ones, over the batch's seconds (without
+// lengths every job counts the same); the time left at the pace kept since the batch
+// began.
+class BatchTotal {
+public:
+    BatchTotal() = default;
+    BatchTotal(double batch_seconds, int job_count) : batch_seconds_(batch_seconds), job_count_(job_count) {}
+
+    // The job in lane begins (place: its BatchPlace), moves on (its percent), ends.
+    void started(int lane, const BatchPlace& place);
+    void progressed(int lane, int percent);
+    void ended(int lane);
+    // elapsed_s: since the batch began.
+    void update(double elapsed_s);
+
+    int percent() const { return percent_; }
+    const QString& remaining_text() const { return remaining_text_; }
+    int running() const { return static_cast<int>(running_.size()); }
+    int ended_jobs() const { return ended_; }
+
+private:
+    struct Running {
+        double seconds = 0.0;
+        double fraction = 0.0;
+    };
+    double batch_seconds_ = 0.0;
+    int job_count_ = 1;
+    double seconds_done_ = 0.0;  // of the jobs that ended
+    int ended_ = 0;
+    std::map<int, Running> running_;
+    int percent_ = 0;
+    QString remaining_text_;
 };

@@ -1,7 +1,10 @@
 #include "CDlgEncode.h"
 
 #include <QCheckBox>
+#include <QDir>
 #include <QCloseEvent>
+#include <QEventLoop>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -21,6 +24,7 @@
 #include "QtEngineRunner.h"
 #include "app_settings.h"
 #include "string_table.h"
+#include "time_text.h"
 
 namespace {
 
@@ -43,6 +47,34 @@ QLabel* value_label(int id) {
 }
 
 }  // namespace
+
+// A job running side by side with others: its engine instance, its run and its line.
+struct CDlgEncode::Lane {
+    EngineInstance* instance = nullptr;
+    QtEngineRunner* runner = nullptr;
+    ProgressView view{0, false};
+    QString output_path;
+    bool audio_only = false;
+    bool running = false;
+    bool previewed = false;  // the engine draws its pictures into the dialog's preview
+    uint64_t started = 0;    // the order the jobs started in
+    QLabel* name = nullptr;
+    CTxtProgressCtrl* progress = nullptr;
+    QLabel* speed = nullptr;
+};
+
+// Binds a job's instance on this thread for a few engine calls and restores the one
+// bound before (a job may be being formed on it).
+class InstanceScope {
+public:
+    explicit InstanceScope(EngineInstance* instance) : before_(engine_instance_use(instance)) {}
+    ~InstanceScope() { engine_instance_use(before_); }
+    InstanceScope(const InstanceScope&) = delete;
+    InstanceScope& operator=(const InstanceScope&) = delete;
+
+private:
+    EngineInstance* before_;
+};
 
 CDlgEncode::CDlgEncode(QWidget* parent)
     : QDialog(parent), preview_buffer_(static_cast<std::size_t>(kPreviewWidth) * kPreviewHeight * 3) {
@@ -157,6 +189,13 @@ CDlgEncode::CDlgEncode(QWidget* parent)
     batch_layout->addWidget(batch_remaining_);
     batch_row_->hide();
 
+    // Side by side: one line per running job.
+    job_lines_ = new QWidget;
+    job_lines_->setObjectName(QString::number(kJobLines));
+    new QGridLayout(job_lines_);
+    job_lines_->layout()->setContentsMargins(0, 0, 0, 0);
+    job_lines_->hide();
+
     auto* cancel = new QPushButton(tr("Cancel"));
     cancel->setObjectName(QString::number(kCancelButton));
     cancel->setDefault(true);
@@ -168,6 +207,7 @@ CDlgEncode::CDlgEncode(QWidget* parent)
     layout->addLayout(lower);
     layout->addWidget(progress_);
     layout->addWidget(batch_row_);
+    layout->addWidget(job_lines_);
     layout->addWidget(cancel, 0, Qt::AlignHCenter);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
@@ -181,6 +221,13 @@ CDlgEncode::~CDlgEncode() {
         runner_->WaitForWorker();
     }
     engine_set_preview_target(nullptr);
+    for (const std::unique_ptr<Lane>& lane : lanes_) {
+        if (!lane->running) continue;
+        const InstanceScope bound(lane->instance);
+        engine_request_stop(1);
+        lane->runner->WaitForWorker();
+        engine_set_preview_target(nullptr);
+    }
 }
 
 QWidget* CDlgEncode::Control(int id) const {
@@ -215,7 +262,7 @@ int CDlgEncode::exec() {
     return QDialog::exec();
 }
 
-void CDlgEncode::OnInitDialog() {
+void CDlgEncode::ReadSettings() {
     app_settings::Store store;
     open_folder_after = read_flag(*store, app_settings::kOpenFolder, app_settings::kDefaultOpenFolder);
     shutdown_after = read_flag(*store, app_settings::kShutDown, app_settings::kDefaultShutDown);
@@ -228,7 +275,10 @@ void CDlgEncode::OnInitDialog() {
             store->value(QLatin1String(app_settings::kCpuUsage), app_settings::kDefaultCpuUsagePercent).toInt());
     }
     connect(cpu_usage_, &QSlider::valueChanged, this, &CDlgEncode::OnCpuUsageChanged, Qt::UniqueConnection);
+}
 
+void CDlgEncode::OnInitDialog() {
+    ReadSettings();
     ShowPlaceholder();
     progress_->setRange(0, 100);
     output_label_->setToolTip(output_text);
@@ -307,7 +357,7 @@ void CDlgEncode::ShowPercentInTitles() {
     const QString prefix = view_.several_files() ? tr("File %1 of %2, %3% - ")
                                                        .arg(view_.place().job_number)
                                                        .arg(view_.place().job_count)
-                                                       .arg(view_.batch_percent())
+                                                       .arg(side_by_side_ ? total_.percent() : view_.batch_percent())
                                                  : QStringLiteral("%1% - ").arg(view_.percent());
     if (prefix == shown_prefix_) return;
     shown_prefix_ = prefix;
@@ -317,7 +367,14 @@ void CDlgEncode::ShowPercentInTitles() {
 }
 
 void CDlgEncode::OnCpuUsageChanged(int percent) {
+    cpu_moved_ = true;
     if (running_) engine_set_cpu_usage(percent);
+    // Every job at the same share: together they take that share of the processors.
+    for (const std::unique_ptr<Lane>& lane : lanes_) {
+        if (!lane->running) continue;
+        const InstanceScope bound(lane->instance);
+        engine_set_cpu_usage(percent);
+    }
 }
 
 void CDlgEncode::reject() {
@@ -328,10 +385,15 @@ void CDlgEncode::closeEvent(QCloseEvent* event) {
     // The window's close button means Cancel, as it does for any dialog; the dialog
     // itself only closes when the run has ended.
     event->ignore();
-    if (running_) OnCancelRequest();
+    if (running_ || side_by_side_) OnCancelRequest();
 }
 
 void CDlgEncode::OnCancelRequest() {
+    if (side_by_side_) {
+        if (stop_requested_ || cancel_question_) return;
+        if (confirm_cancel && confirm_cancel(this)) StopJobs();
+        return;
+    }
     if (!running_ || cancel_question_) return;
     const bool stop = confirm_cancel && confirm_cancel(this);
     if (stop && running_) engine_request_stop(1);
@@ -346,18 +408,235 @@ void CDlgEncode::OnRunFinished() {
     run_result = runner_->WaitForWorker();
     running_ = false;
     ShowPlaceholder();
-    shutdown_after = shutdown_check_->isChecked();
-    open_folder_after = open_folder_check_->isChecked();
-    {
-        app_settings::Store store;
-        store->setValue(QLatin1String(app_settings::kOpenFolder), flag_text(open_folder_after));
-        store->setValue(QLatin1String(app_settings::kShutDown), flag_text(shutdown_after));
-        store->setValue(QLatin1String(app_settings::kPreview), flag_text(preview_check_->isChecked()));
-    }
+    KeepSettings();
     if (QWidget* main = parentWidget() ? parentWidget()->window() : nullptr)
         if (!main_title_.isEmpty()) main->setWindowTitle(main_title_);
     setWindowTitle(dialog_title_);
     done(QDialog::Accepted);
+}
+
+void CDlgEncode::KeepSettings() {
+    shutdown_after = shutdown_check_->isChecked();
+    open_folder_after = open_folder_check_->isChecked();
+    app_settings::Store store;
+    store->setValue(QLatin1String(app_settings::kOpenFolder), flag_text(open_folder_after));
+    store->setValue(QLatin1String(app_settings::kShutDown), flag_text(shutdown_after));
+    store->setValue(QLatin1String(app_settings::kPreview), flag_text(preview_check_->isChecked()));
+}
+
+void CDlgEncode::BeginSideBySide(int lanes, int job_count) {
+    side_by_side_ = true;
+    stop_requested_ = false;
+    ReadSettings();
+    ShowPlaceholder();
+    place = BatchPlace{};
+    place.job_count = job_count;
+    total_ = BatchTotal(0.0, job_count);
+    batch_clock_.start();
+    auto* grid = static_cast<QGridLayout*>(job_lines_->layout());
+    for (int k = 0; k < lanes; ++k) {
+        auto lane = std::make_unique<Lane>();
+        lane->name = new QLabel;
+        lane->name->setObjectName(QString::number(kJobName + 3 * k));
+        lane->name->setFixedWidth(lane->name->fontMetrics().averageCharWidth() * 24);
+        lane->progress = new CTxtProgressCtrl;
+        lane->progress->setObjectName(QString::number(kJobProgress + 3 * k));
+        lane->progress->setRange(0, 100);
+        lane->speed = new QLabel;
+        lane->speed->setObjectName(QString::number(kJobSpeed + 3 * k));
+        lane->speed->setMinimumWidth(70);
+        grid->addWidget(lane->name, k, 0);
+        grid->addWidget(lane->progress, k, 1);
+        grid->addWidget(lane->speed, k, 2);
+        grid->setColumnStretch(1, 1);
+        for (QWidget* widget : {static_cast<QWidget*>(lane->name), static_cast<QWidget*>(lane->progress),
+                                static_cast<QWidget*>(lane->speed)})
+            widget->hide();
+        lanes_.push_back(std::move(lane));
+    }
+    job_lines_->show();
+    view_ = ProgressView(0, false, place);
+    batch_row_->setVisible(true);
+    file_number_->setText(QString());
+    batch_progress_->setValue(0);
+    batch_remaining_->setText(QString());
+    if (QWidget* main = parentWidget() ? parentWidget()->window() : nullptr) main_title_ = main->windowTitle();
+    setWindowModality(Qt::ApplicationModal);
+    show();
+}
+
+bool CDlgEncode::StartJob(int lane_number, uint64_t total, const QString& output_path, bool job_audio_only,
+                          const BatchPlace& job_place) {
+    if (lane_number < 0 || lane_number >= static_cast<int>(lanes_.size())) return false;
+    Lane& lane = *lanes_[static_cast<std::size_t>(lane_number)];
+    lane.instance = engine_instance_bound();
+    lane.view = ProgressView(total, job_audio_only, job_place);
+    lane.output_path = output_path;
+    lane.audio_only = job_audio_only;
+    lane.started = ++started_jobs_;
+    // The oldest running job shows its pictures; a job that starts alone is the oldest.
+    lane.previewed = !job_audio_only && OldestLane() == nullptr;
+    delete lane.runner;
+    lane.runner = new QtEngineRunner(this);
+    connect(lane.runner, &QtEngineRunner::progressLineReady, this,
+            [this, lane_number] { OnLaneProgressLine(lane_number); });
+    connect(lane.runner, &QtEngineRunner::runEnded, this, [this, lane_number] { OnLaneEnded(lane_number); });
+    // Once the user moved the slider, the batch as a whole keeps to its share.
+    if (cpu_moved_) engine_set_cpu_usage(cpu_usage_->value());
+    if (!lane.runner->Start(lane.previewed ? &preview_ : nullptr)) {
+        engine_set_preview_target(nullptr);
+        engine_reset();
+        QMessageBox::warning(this, dialog_title_, clipvane_string(strings::kEngineStartFailed));
+        return false;
+    }
+    lane.running = true;
+    total_.started(lane_number, job_place);
+    lane.name->setText(lane.name->fontMetrics().elidedText(QFileInfo(output_path).fileName(), Qt::ElideMiddle,
+                                                           lane.name->width()));
+    lane.name->setToolTip(QDir::toNativeSeparators(output_path));
+    lane.progress->setValue(0);
+    lane.progress->setAccessibleName(tr("Progress of %1").arg(QFileInfo(output_path).fileName()));
+    lane.speed->setText(QString());
+    for (QWidget* widget :
+         {static_cast<QWidget*>(lane.name), static_cast<QWidget*>(lane.progress), static_cast<QWidget*>(lane.speed)})
+        widget->show();
+    ShowOldestLane();
+    return true;
+}
+
+CDlgEncode::Lane* CDlgEncode::OldestLane() {
+    Lane* oldest = nullptr;
+    for (const std::unique_ptr<Lane>& lane : lanes_)
+        if (lane->running && (oldest == nullptr || lane->started < oldest->started)) oldest = lane.get();
+    return oldest;
+}
+
+void CDlgEncode::OnLaneProgressLine(int lane_number) {
+    Lane& lane = *lanes_[static_cast<std::size_t>(lane_number)];
+    QString line;
+    {
+        const InstanceScope bound(lane.instance);
+        line = QString::fromLocal8Bit(engine_progress_text());
+    }
+    ShowLaneProgressLine(lane_number, line);
+}
+
+void CDlgEncode::ShowLaneProgressLine(int lane_number, const QString& line) {
+    if (lane_number < 0 || lane_number >= static_cast<int>(lanes_.size())) return;
+    Lane& lane = *lanes_[static_cast<std::size_t>(lane_number)];
+    lane.view.update(ProgressLine::parse(line));
+    lane.progress->setValue(lane.view.percent());
+    lane.speed->setText(lane.audio_only ? QString() : lane.view.speed_text());
+    total_.progressed(lane_number, lane.view.percent());
+    total_.update(static_cast<double>(batch_clock_.elapsed()) / 1000.0);
+    if (&lane == OldestLane()) {
+        view_ = lane.view;
+        size_->setText(view_.size_text());
+        bitrate_->setText(view_.bitrate_text());
+        frame_->setText(view_.frame_text());
+        speed_->setText(view_.speed_text());
+        if (!view_.remaining_text().isEmpty()) remaining_->setText(view_.remaining_text());
+        progress_->setValue(view_.percent());
+        if (lane.previewed && preview_check_->isChecked()) {
+            placeholder_shown_ = false;
+            bool fresh = false;
+            {
+                const InstanceScope bound(lane.instance);
+                fresh = engine_take_preview_flag() == 1;
+            }
+            if (fresh) {
+                picture_->SetBitmap(COperateBitmap::RgbToImage(preview_.width, preview_.height, preview_.data),
+                                    kPreviewWidth, kPreviewHeight);
+                picture_->update();
+            }
+        } else if (!placeholder_shown_ && !preview_check_->isChecked()) {
+            ShowPlaceholder();
+        }
+    }
+    elapsed_->setText(clock_text(batch_clock_.elapsed() / 1000));
+    batch_progress_->setValue(total_.percent());
+    if (!total_.remaining_text().isEmpty()) batch_remaining_->setText(total_.remaining_text());
+    ShowPercentInTitles();
+}
+
+void CDlgEncode::ShowOldestLane() {
+    Lane* oldest = OldestLane();
+    if (oldest == nullptr) return;
+    // The preview follows the oldest running job.
+    if (!oldest->previewed && !oldest->audio_only) {
+        const InstanceScope bound(oldest->instance);
+        engine_set_preview_target(&preview_);
+        oldest->previewed = true;
+    }
+    view_ = oldest->view;
+    output_text = QDir::toNativeSeparators(oldest->output_path);
+    output_label_->setToolTip(output_text);
+    ElideOutputText();
+    file_number_->setText(oldest->view.file_text());
+    progress_->setValue(oldest->view.percent());
+}
+
+void CDlgEncode::OnLaneEnded(int lane_number) {
+    Lane& lane = *lanes_[static_cast<std::size_t>(lane_number)];
+    if (!lane.running) return;
+    int result = 1;
+    {
+        const InstanceScope bound(lane.instance);
+        engine_set_preview_target(nullptr);
+        result = lane.runner->WaitForWorker();
+    }
+    lane.running = false;
+    if (lane.previewed) ShowPlaceholder();
+    lane.previewed = false;
+    total_.ended(lane_number);
+    total_.update(static_cast<double>(batch_clock_.elapsed()) / 1000.0);
+    batch_progress_->setValue(total_.percent());
+    for (QWidget* widget :
+         {static_cast<QWidget*>(lane.name), static_cast<QWidget*>(lane.progress), static_cast<QWidget*>(lane.speed)})
+        widget->hide();
+    ShowOldestLane();
+    ended_.emplace_back(lane_number, result);
+    if (wait_loop_) wait_loop_->quit();
+}
+
+std::pair<int, int> CDlgEncode::WaitForJobEnd() {
+    if (ended_.empty() && OldestLane() == nullptr) return {-1, 1};
+    while (ended_.empty()) {
+        QEventLoop loop;
+        wait_loop_ = &loop;
+        loop.exec();
+        wait_loop_ = nullptr;
+    }
+    const std::pair<int, int> ended = ended_.front();
+    ended_.erase(ended_.begin());
+    shutdown_after = shutdown_check_->isChecked();
+    open_folder_after = open_folder_check_->isChecked();
+    return ended;
+}
+
+void CDlgEncode::StopJobs() {
+    stop_requested_ = true;
+    for (const std::unique_ptr<Lane>& lane : lanes_) {
+        if (!lane->running) continue;
+        const InstanceScope bound(lane->instance);
+        engine_request_stop(1);
+    }
+}
+
+int CDlgEncode::shown_job_lines() const {
+    int shown = 0;
+    for (const std::unique_ptr<Lane>& lane : lanes_) shown += lane->running ? 1 : 0;
+    return shown;
+}
+
+void CDlgEncode::EndSideBySide() {
+    if (cancel_question_) cancel_question_->done(QMessageBox::No);
+    KeepSettings();
+    if (QWidget* main = parentWidget() ? parentWidget()->window() : nullptr)
+        if (!main_title_.isEmpty()) main->setWindowTitle(main_title_);
+    setWindowTitle(dialog_title_);
+    side_by_side_ = false;
+    hide();
 }
 
 void CDlgEncode::resizeEvent(QResizeEvent* event) {

@@ -5,13 +5,22 @@
 // and in no other way. When the job is one of several files, a second bar shows the
 // file's number and the whole batch's percentage and time left, and both titles (the
 // dialog's and the main window's) carry the batch's percentage and the file's number.
+//
+// Side by side (several jobs of the batch at once) the dialog stays open over the
+// batch: it runs every job it is given on that job's engine instance, shows one line
+// per running job (file name, percentage, speed) under the batch's bar and time left,
+// and the statistics and preview of the oldest running job. Cancel stops them all; the
+// CPU-usage slider holds every job (and so the batch) to its share.
 #pragma once
 
 #include <QDialog>
+#include <QElapsedTimer>
 #include <QImage>
 #include <QString>
 #include <cstdint>
 #include <functional>
+#include <memory>
+#include <utility>
 #include <vector>
 
 #include "engine.h"
@@ -45,6 +54,11 @@ public:
         kFileNumber = 1029,
         kBatchProgressBar = 1030,
         kBatchRemaining = 1031,
+        kJobLines = 1032,
+        // Side by side, the line of lane k: kJobName + 3k, kJobProgress + 3k, kJobSpeed + 3k.
+        kJobName = 1100,
+        kJobProgress = 1101,
+        kJobSpeed = 1102,
         kCancelButton = 2,
     };
     static constexpr int kPreviewWidth = 224;
@@ -74,6 +88,23 @@ public:
 
     // One progress line into the statistics, the bar and the preview.
     void ShowProgressLine(const QString& line);
+
+    // Side by side. BeginSideBySide reads the settings and shows the dialog (modal,
+    // without a run); StartJob runs the job configured on the engine instance bound on
+    // the calling thread (false when no worker could start: message 102, the job
+    // dropped); WaitForJobEnd serves the dialog until a job has ended and gives its
+    // lane and run result; EndSideBySide keeps the check boxes' states and hides it.
+    void BeginSideBySide(int lanes, int job_count);
+    bool StartJob(int lane, uint64_t job_total, const QString& output_path, bool audio_only,
+                  const BatchPlace& job_place);
+    std::pair<int, int> WaitForJobEnd();
+    void StopJobs();
+    bool stop_requested() const { return stop_requested_; }
+    void EndSideBySide();
+    // A lane's progress line, as its run hands it over.
+    void ShowLaneProgressLine(int lane, const QString& line);
+    // Side by side: the jobs whose line is shown.
+    int shown_job_lines() const;
     bool placeholder_shown() const { return placeholder_shown_; }
     QWidget* Control(int id) const;
     // The picture shown while no live preview is.
@@ -94,6 +125,13 @@ private:
     void ShowBatchPlace();
     void ShowPercentInTitles();
     void ElideOutputText();
+    struct Lane;
+    void OnLaneProgressLine(int lane);
+    void OnLaneEnded(int lane);
+    Lane* OldestLane();
+    void ShowOldestLane();
+    void ReadSettings();
+    void KeepSettings();
 
     std::vector<unsigned char> preview_buffer_;
     PreviewImage preview_;
@@ -125,4 +163,16 @@ private:
     CTxtProgressCtrl* batch_progress_;
     QLabel* batch_remaining_;
     QDialog* cancel_question_ = nullptr;
+
+    // Side by side.
+    bool side_by_side_ = false;
+    bool stop_requested_ = false;
+    bool cpu_moved_ = false;  // the slider was moved while the batch ran
+    std::vector<std::unique_ptr<Lane>> lanes_;
+    std::vector<std::pair<int, int>> ended_;  // lanes whose run ended, with the result
+    uint64_t started_jobs_ = 0;
+    BatchTotal total_;
+    QElapsedTimer batch_clock_;
+    QWidget* job_lines_;
+    class QEventLoop* wait_loop_ = nullptr;
 };

@@ -7,6 +7,7 @@
 #include "engine.h"
 #include "engine_calls.h"
 #include "engine_threads.h"
+#include "parallel_job_plan.h"
 
 BatchOutcome RunDesktopBatch(QWidget* parent, const OutputSettings& settings, const std::vector<JobSource>& sources,
                              BatchRowStates* rows) {
@@ -24,5 +25,6 @@ BatchOutcome RunDesktopBatch(QWidget* parent, const OutputSettings& settings, co
     DesktopAfterConversion after(power_off, questions);
     BatchRun run(engine, questions, progress, after);
     run.set_row_states(rows);
+    run.set_jobs(ParallelJobPlan::SavedRequest(), DefaultEngineThreads());
     return run.RunBatch(settings, sources);
 }

@@ -387,7 +387,9 @@ TEST(CliConvert, InterruptStopsTheBatchAndLeavesAPlayableFile) {
 
     QProcess process;
     QByteArray err;
-    ASSERT_TRUE(start_until_progress(process, {"convert", "--cpu", "10", "--output-dir", folder, first, second}, &err))
+    // One job at a time: the second is not begun (side by side has tests of its own).
+    ASSERT_TRUE(start_until_progress(
+        process, {"convert", "--jobs", "1", "--cpu", "10", "--output-dir", folder, first, second}, &err))
         << err.toStdString();
     ::kill(static_cast<pid_t>(process.processId()), SIGINT);
     ASSERT_TRUE(process.waitForFinished(120000));

@@ -210,6 +210,9 @@ TEST(CliOptions, RefusesUnusableCommandLines) {
         {{"convert", "--cpu", "101", "a.mp4"}, "--cpu"},
         {{"convert", "--cpu", "-1", "a.mp4"}, "--cpu"},
         {{"convert", "--threads", "0", "a.mp4"}, "--threads"},
+        {{"convert", "--jobs", "0", "a.mp4"}, "--jobs must be auto or a whole number from 1 to 16"},
+        {{"convert", "--jobs", "17", "a.mp4"}, "--jobs must be"},
+        {{"convert", "--jobs", "many", "a.mp4"}, "--jobs must be"},
         {{"convert", "--on-exists", "skip", "a.mp4"}, "--on-exists"},
         {{"convert", "--start", "1:2", "a.mp4"}, "--start"},
         {{"convert", "--end", "soon", "a.mp4"}, "--end"},
@@ -224,6 +227,25 @@ TEST(CliOptions, RefusesUnusableCommandLines) {
         const CliParse result = parse(c.arguments);
         EXPECT_FALSE(result.ok);
         EXPECT_TRUE(result.error.contains(QLatin1String(c.error_contains))) << result.error.toStdString();
+    }
+}
+
+TEST(CliOptions, JobsAtOnce) {
+    struct Case {
+        QStringList arguments;
+        std::optional<int> jobs;
+    };
+    const Case cases[] = {
+        {{"convert", "a.mp4"}, std::nullopt},
+        {{"convert", "--jobs", "1", "a.mp4"}, 1},
+        {{"convert", "--jobs=3", "a.mp4"}, 3},
+        {{"convert", "--jobs", "auto", "a.mp4"}, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.arguments.join(QLatin1Char(' ')).toStdString());
+        const CliParse result = parse(c.arguments);
+        ASSERT_TRUE(result.ok) << result.error.toStdString();
+        EXPECT_EQ(result.options.jobs, c.jobs);
     }
 }
 

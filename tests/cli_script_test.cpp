@@ -282,8 +282,10 @@ TEST(CliScript, ProgressJsonFollowsEveryStepAndEverySourcesEnd) {
     const QString missing = fixtures::work_dir() + QStringLiteral("/json_progress_missing.mp4");
     const QString folder = fixtures::fresh_folder(QStringLiteral("json_progress_out"));
 
-    const CliRun run = run_cli(QStringList{"convert", "--progress", "json", "--cpu", "10", "--output-dir", folder} +
-                               sources + QStringList{missing});
+    // One job at a time, so that the batch's share grows file by file.
+    const CliRun run = run_cli(
+        QStringList{"convert", "--jobs", "1", "--progress", "json", "--cpu", "10", "--output-dir", folder} + sources +
+        QStringList{missing});
     EXPECT_EQ(run.exit_code, 1) << run.err.toStdString();
     // People's notes go to the standard error, out of the programs' way.
     EXPECT_TRUE(run.err.contains(QStringLiteral("Creating video: ") + folder)) << run.err.toStdString();

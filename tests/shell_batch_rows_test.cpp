@@ -48,6 +48,8 @@ protected:
         app_settings::Store store;
         store->setValue("Open Folder", "False");
         store->setValue("Preview", "False");
+        // The rows are followed one job at a time (side by side has tests of its own).
+        store->setValue(app_settings::kJobsAtOnce, 1);
     }
 
     // The window with these files queued, converting into output_folder.

@@ -233,6 +233,9 @@ protected:
         settings_.output_folder = fixtures::work_dir() + "/" +
                                   QString::fromLatin1(testing::UnitTest::GetInstance()->current_test_info()->name());
         QDir().mkpath(settings_.output_folder);
+        // One job at a time, the dialog's own form; SideBySide below sets its own number.
+        app_settings::Store store;
+        store->setValue(app_settings::kJobsAtOnce, 1);
     }
 
     static const QString& source(int seconds) {
@@ -532,3 +535,48 @@ TEST_F(DesktopBatch, ADecimalCommaLocaleChangesNoNumberOfTheConversion) {
 }
 
 #include "shell_progress_dialog_test.moc"
+
+// Side by side the one dialog stays over the batch with one line per running job, the
+// batch's bar and the preview of the oldest job; every file is made and the summary
+// keeps the queue's order.
+TEST_F(DesktopBatch, SideBySideShowsOneLinePerRunningJob) {
+    {
+        app_settings::Store store;
+        store->setValue(app_settings::kJobsAtOnce, 2);
+    }
+    ModalAnswerer answerer;
+    int most_lines = 0;
+    bool batch_bar_shown = false;
+    QStringList names_seen;
+    answerer.on_dialog = [&](QWidget* modal) {
+        auto* dialog = qobject_cast<CDlgEncode*>(modal);
+        if (!dialog) return;
+        most_lines = std::max(most_lines, dialog->shown_job_lines());
+        for (int lane = 0; lane < 2; ++lane) {
+            auto* name = qobject_cast<QLabel*>(dialog->Control(CDlgEncode::kJobName + 3 * lane));
+            if (name && name->isVisibleTo(dialog) && !names_seen.contains(name->text())) names_seen << name->text();
+        }
+        if (dialog->Control(CDlgEncode::kBatchProgressBar)->isVisibleTo(dialog)) batch_bar_shown = true;
+    };
+    settings_.cpu_usage = 15;
+    const BatchOutcome outcome =
+        RunDesktopBatch(&window_, settings_,
+                        {job_source(source(10), "first"), job_source(source(3), "second"),
+                         job_source(source(3), "third")},
+                        power_off_);
+    EXPECT_TRUE(outcome.all_succeeded);
+    EXPECT_EQ(outcome.jobs_run, 3);
+    EXPECT_EQ(most_lines, 2) << "one line per running job, two at once";
+    EXPECT_TRUE(names_seen.contains("first.mp4")) << names_seen.join(" | ").toStdString();
+    EXPECT_TRUE(names_seen.contains("second.mp4")) << names_seen.join(" | ").toStdString();
+    EXPECT_TRUE(batch_bar_shown);
+    ASSERT_EQ(outcome.summary.entries.size(), 3u);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_TRUE(outcome.summary.entries[static_cast<std::size_t>(i)].output_path.endsWith(
+            QStringList{"first.mp4", "second.mp4", "third.mp4"}[i]));
+    for (const char* name : {"first.mp4", "second.mp4", "third.mp4"}) {
+        const QJsonObject probed = fixtures::probe(settings_.output_folder + "/" + name);
+        EXPECT_EQ(fixtures::stream(probed, "video")["width"].toInt(), 320) << name;
+    }
+    EXPECT_EQ(window_.windowTitle(), "Clipvane Pro");
+}

@@ -91,6 +91,10 @@
         <source>Progress of all files</source>
         <translation>Fortschritt aller Dateien</translation>
     </message>
+    <message>
+        <source>Progress of %1</source>
+        <translation>Fortschritt von %1</translation>
+    </message>
 </context>
 <context>
     <name>CDlgFileExist</name>

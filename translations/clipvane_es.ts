@@ -91,6 +91,10 @@
         <source>Progress of all files</source>
         <translation>Progreso de todos los archivos</translation>
     </message>
+    <message>
+        <source>Progress of %1</source>
+        <translation>Progreso de %1</translation>
+    </message>
 </context>
 <context>
     <name>CDlgFileExist</name>

@@ -91,6 +91,10 @@
         <source>Progress of all files</source>
         <translation>Progression de tous les fichiers</translation>
     </message>
+    <message>
+        <source>Progress of %1</source>
+        <translation>Progression de %1</translation>
+    </message>
 </context>
 <context>
     <name>CDlgFileExist</name>

@@ -91,6 +91,10 @@
         <source>Progress of all files</source>
         <translation>Avanzamento di tutti i file</translation>
     </message>
+    <message>
+        <source>Progress of %1</source>
+        <translation>Avanzamento di %1</translation>
+    </message>
 </context>
 <context>
     <name>CDlgFileExist</name>

@@ -91,6 +91,10 @@
         <source>Progress of all files</source>
         <translation>全ファイルの進行状況</translation>
     </message>
+    <message>
+        <source>Progress of %1</source>
+        <translation>%1 の進行状況</translation>
+    </message>
 </context>
 <context>
     <name>CDlgFileExist</name>

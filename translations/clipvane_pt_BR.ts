@@ -91,6 +91,10 @@
         <source>Progress of all files</source>
         <translation>Progresso de todos os arquivos</translation>
     </message>
+    <message>
+        <source>Progress of %1</source>
+        <translation>Progresso de %1</translation>
+    </message>
 </context>
 <context>
     <name>CDlgFileExist</name>

@@ -91,6 +91,10 @@
         <source>Progress of all files</source>
         <translation>全部文件的进度</translation>
     </message>
+    <message>
+        <source>Progress of %1</source>
+        <translation>%1 的进度</translation>
+    </message>
 </context>
 <context>
     <name>CDlgFileExist</name>

@@ -86,6 +86,7 @@ _clipvane() {
         --on-exists) COMPREPLY=($(compgen -W 'rename overwrite ask' -- "$cur")); return ;;
         --progress) COMPREPLY=($(compgen -W 'human json' -- "$cur")); return ;;
         --audio-tracks) COMPREPLY=($(compgen -W 'all' -- "$cur")); return ;;
+        --jobs) COMPREPLY=($(compgen -W 'auto 1 2 3 4' -- "$cur")); return ;;
         --output-dir) _clipvane_files -d; return ;;
         --join) _clipvane_files -f; return ;;
         --size | --video-bitrate | --frame-rate | --audio-bitrate | --sample-rate | --volume | --cpu | --start | --end | \
@@ -110,7 +111,7 @@ _clipvane() {
                     --audio-codec --channels --audio-bitrate --sample-rate --volume --cpu --directshow'
                 [[ $verb == probe ]] && options+=' --json'
                 [[ $verb == convert ]] && options+=' --output-dir --join --start --end --audio-track --audio-tracks --on-exists
-                    --threads --title --artist --comment --no-cover --progress'
+                    --threads --jobs --title --artist --comment --no-cover --progress'
                 ;;
         esac
         COMPREPLY=($(compgen -W "$options" -- "$cur"))

@@ -75,6 +75,7 @@ complete -c $command -n '__fish_seen_subcommand_from convert' -l audio-track -x 
 complete -c $command -n '__fish_seen_subcommand_from convert' -l audio-tracks -x -a 'all' -d 'Audio tracks the output keeps'
 complete -c $command -n '__fish_seen_subcommand_from convert' -l on-exists -x -a 'rename overwrite ask' -d 'An existing output'
 complete -c $command -n '__fish_seen_subcommand_from convert' -l threads -x -d 'Encoder and decoder threads'
+complete -c $command -n '__fish_seen_subcommand_from convert' -l jobs -x -a 'auto 1 2 3 4' -d 'Files converted at once'
 complete -c $command -n '__fish_seen_subcommand_from convert' -l title -x -d 'Title tag'
 complete -c $command -n '__fish_seen_subcommand_from convert' -l artist -x -d 'Artist tag'
 complete -c $command -n '__fish_seen_subcommand_from convert' -l comment -x -d 'Comment tag'
