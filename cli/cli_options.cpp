@@ -122,7 +122,8 @@ QString cli_usage() {
         "       clipvane-cli --version\n"
         "\n"
         "Converts video and audio files for Apple's portable players.\n"
-        "  convert   converts every FILE (FILE@START-END: only that part of it)\n"
+        "  convert   converts every FILE (FILE@START-END: only that part of it); a FOLDER\n"
+        "            given as FILE: its media files, with --recursive its subfolders' too\n"
         "  probe     shows what the program reads of every FILE, with the estimated output\n"
         "            size for the chosen bit rates\n"
         "  profiles  lists the device types and their profiles with every choice; the\n"
@@ -171,7 +172,17 @@ QString cli_usage() {
         "                               part; music outputs the source's cover art]\n"
         "\n"
         "Outputs and sources:\n"
-        "  --output-dir DIR             folder for the outputs, one per source [current folder]\n"
+        "  --output-dir DIR             folder for the outputs, one per source [current folder];\n"
+        "                               a FOLDER's files keep their subfolders below it\n"
+        "                               (FOLDER/Season 1/ep1.mkv -> DIR/Season 1/ep1.mp4)\n"
+        "  --recursive                  a FOLDER's subfolders too, folder by folder, each in\n"
+        "                               a file manager's order (ep2 before ep10); hidden\n"
+        "                               files and folders are left out\n"
+        "  --skip-existing              leave out every source whose output is complete at\n"
+        "                               its name (from an earlier run; a \"NAME (stopped)\"\n"
+        "                               file does not count): a stopped run goes on where it\n"
+        "                               stopped. It comes before --on-exists, which still\n"
+        "                               decides for a name taken during the run\n"
         "  --join OUTPUT                join all sources into this one output file (a name\n"
         "                               without a folder: in --output-dir)\n"
         "  --start TIME, --end TIME     convert only this part of every source that has no\n"
@@ -283,6 +294,8 @@ CliParse parse_cli_arguments(const QStringList& arguments, const QString& workin
     const QCommandLineOption no_cover(QStringLiteral("no-cover"));
     const QCommandLineOption directshow(QStringLiteral("directshow"));
     const QCommandLineOption strict(QStringLiteral("strict"));
+    const QCommandLineOption recursive(QStringLiteral("recursive"));
+    const QCommandLineOption skip_existing(QStringLiteral("skip-existing"));
     const QCommandLineOption json(QStringLiteral("json")), progress = valued("progress");
     const QCommandLineOption quiet(QStringList{QStringLiteral("quiet"), QStringLiteral("q")});
     const QCommandLineOption verbose(QStringList{QStringLiteral("verbose"), QStringLiteral("v")});
@@ -295,9 +308,9 @@ CliParse parse_cli_arguments(const QStringList& arguments, const QString& workin
                          volume,     cpu,         device,   profile,       directshow};
         if (chosen == CliOptions::Command::Probe) offered << json;
         if (chosen == CliOptions::Command::Convert)
-            offered << QList{output_dir, join,   start,  end,     on_exists, threads,        audio_track,
-                             subtitles,  burn_subtitles, title,   artist,    comment,        no_cover,
-                             progress,   strict};
+            offered << QList{output_dir,  join,      start,          end,       on_exists,    threads,
+                             audio_track, subtitles, burn_subtitles, title,     artist,       comment,
+                             no_cover,    progress,  strict,         recursive, skip_existing};
     }
     parser.addOptions(offered);
 
@@ -427,6 +440,12 @@ CliParse parse_cli_arguments(const QStringList& arguments, const QString& workin
                 options.text_overrides.emplace_back(field, parser.value(*option));
         }
         options.no_cover = parser.isSet(no_cover);
+        options.recursive = parser.isSet(recursive);
+        options.skip_existing = parser.isSet(skip_existing);
+        // A joined output is one file for many sources, named by the user: whether it is
+        // complete says nothing about which of them it holds.
+        if (options.skip_existing && parser.isSet(join))
+            return failure(QStringLiteral("--skip-existing and --join cannot be given together"));
         if (parser.isSet(threads)) {
             const std::optional<int> value = read_int(parser.value(threads));
             if (!value || *value < 1 || *value > kMaxThreads)

@@ -92,12 +92,14 @@ void CMovaraView::AddSource(bool use_directshow) {
     addFiles(paths, use_directshow, true);
 }
 
-void CMovaraView::AddFiles(const QStringList& paths, bool use_directshow) {
-    addFiles(paths, use_directshow, false);
+void CMovaraView::AddFiles(const QStringList& paths, bool use_directshow, const QStringList& output_subfolders) {
+    addFiles(paths, use_directshow, false, output_subfolders);
 }
 
-void CMovaraView::addFiles(const QStringList& paths, bool use_directshow, bool remember_last_path) {
-    for (const QString& path : paths) pending_.push_back({path, use_directshow, remember_last_path});
+void CMovaraView::addFiles(const QStringList& paths, bool use_directshow, bool remember_last_path,
+                           const QStringList& output_subfolders) {
+    for (qsizetype i = 0; i < paths.size(); ++i)
+        pending_.push_back({paths[i], use_directshow, remember_last_path, output_subfolders.value(i)});
     if (adding_) return;
     adding_ = true;
 
@@ -141,7 +143,7 @@ void CMovaraView::addFiles(const QStringList& paths, bool use_directshow, bool r
 void CMovaraView::addOne(const FileToAdd& file, QWidget* message_parent) {
     const QString path = QFileInfo(file.path).absoluteFilePath();
     QString refusal;
-    const int row = queue_.AddSource(path, file.use_directshow, join_mode_, &refusal);
+    const int row = queue_.AddSource(path, file.use_directshow, join_mode_, &refusal, file.output_subfolder);
     if (file.remember_last_path) SetLastPath(path);
     if (row < 0) {
         QMessageBox::warning(message_parent, clipvane_string(strings::kProgramName), refusal);

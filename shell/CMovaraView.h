@@ -29,8 +29,10 @@ public:
     void AddSource(bool use_directshow);
     // Queues files in order (dropped, named on the command line, or chosen). A refused
     // file is named in a message and the others still arrive; more than a handful at
-    // once show a progress dialog that can cancel the rest.
-    void AddFiles(const QStringList& paths, bool use_directshow);
+    // once show a progress dialog that can cancel the rest. output_subfolders (when
+    // given): per file, where below the output folder its output goes (a folder's files
+    // keep their places in it).
+    void AddFiles(const QStringList& paths, bool use_directshow, const QStringList& output_subfolders = {});
     // Files dragged onto the window, wherever they land (the main window hands its own
     // drags and drops here): a drag that brings local files is accepted, and the files
     // of a drop are queued once the drop is over, so the file manager is not kept waiting.
@@ -85,8 +87,10 @@ private:
         QString path;
         bool use_directshow;
         bool remember_last_path;
+        QString output_subfolder;
     };
-    void addFiles(const QStringList& paths, bool use_directshow, bool remember_last_path);
+    void addFiles(const QStringList& paths, bool use_directshow, bool remember_last_path,
+                  const QStringList& output_subfolders = {});
     // A refusal is said over message_parent (the adding progress, when there is one).
     void addOne(const FileToAdd& file, QWidget* message_parent);
     void chooseRow(int row);

@@ -182,3 +182,7 @@ void CPanePropertyGrid::SelectOutputFolder() {
 bool CPanePropertyGrid::IsJoinIntoOne() const {
     return model_->is_join_into_one();
 }
+
+QString CPanePropertyGrid::OutputFolder() const {
+    return model_->value(kItemOutputFolder);
+}

@@ -35,6 +35,8 @@ public:
     // returns false.
     bool GetOutputSettings(OutputSettings* settings);
     bool IsJoinIntoOne() const;
+    // The Output Folder item's folder as it stands.
+    QString OutputFolder() const;
     // Selects the Output Folder item and gives it the focus (its folder was refused).
     void SelectOutputFolder();
 

@@ -427,6 +427,7 @@ JobSource SourceItem::job_source() const {
     if (selected_audio_entry_ >= 0 && selected_audio_entry_ < static_cast<int>(audio_entries_.size()))
         source.audio_language = audio_entries_[static_cast<std::size_t>(selected_audio_entry_)].language;
     source.output_name = output_name_;
+    source.output_subfolder = output_subfolder_;
     source.title = title_tag_;
     source.frame_rate = video_frame_rate_;
     subtitles_.Apply(source);

@@ -27,7 +27,8 @@ QString total_text(int64_t kb, int mb_id, int gb_id) {
 SourceQueue::SourceQueue(SourceProbe& probe, int output_bitrate_kbps, SourcePictures pictures)
     : probe_(probe), pictures_(pictures), output_bitrate_(output_bitrate_kbps) {}
 
-int SourceQueue::AddSource(const QString& given_path, bool use_directshow, bool join_mode, QString* refusal) {
+int SourceQueue::AddSource(const QString& given_path, bool use_directshow, bool join_mode, QString* refusal,
+                           const QString& output_subfolder) {
     // A name Qt has turned into text (a file dialog's, a dropped file's) is looked up
     // again by its bytes.
     const QString path = local_path::Recover(given_path);
@@ -47,7 +48,9 @@ int SourceQueue::AddSource(const QString& given_path, bool use_directshow, bool 
         return -1;
     }
     const int row = InsertSourceRow(row_count(), path, use_directshow, join_mode, output_bitrate_, refusal);
-    if (row >= 0) Select(row);
+    if (row < 0) return row;
+    item(row).set_output_subfolder(output_subfolder);
+    Select(row);
     return row;
 }
 

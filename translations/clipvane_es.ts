@@ -1239,6 +1239,28 @@ Ya puede añadir el vídeo a iTunes y sincronizarlo con su iPod.
         <source>%1 plays no %2 of %3 (--strict).</source>
         <translation>%1 no reproduce %2 de %3 (--strict).</translation>
     </message>
+    <message>
+        <source>The folder holds no media files:</source>
+        <translation>La carpeta no contiene archivos multimedia:</translation>
+    </message>
+    <message>
+        <source>%1: left alone, its output is complete already: %2</source>
+        <translation>%1: se deja como está, su salida ya está completa: %2</translation>
+    </message>
+    <message>
+        <source>Add F&amp;older...</source>
+        <translation>Añadir &amp;carpeta...</translation>
+    </message>
+    <message>
+        <source>Add the Media Files of a Folder</source>
+        <translation>Añadir los archivos multimedia de una carpeta</translation>
+    </message>
+    <message>
+        <source>Add the media files of a folder and its subfolders to convert queue.
+Add Folder</source>
+        <translation>Añadir a la cola de conversión los archivos multimedia de una carpeta y sus subcarpetas.
+Añadir carpeta</translation>
+    </message>
 </context>
 <context>
     <name>ProgressView</name>
@@ -1279,6 +1301,10 @@ Ya puede añadir el vídeo a iTunes y sincronizarlo con su iPod.
     <message>
         <source>  Decoded by the system&apos;s media framework</source>
         <translation>  Decodificado por el entorno multimedia del sistema</translation>
+    </message>
+    <message>
+        <source> (its subfolders have some: --recursive converts them)</source>
+        <translation> (sus subcarpetas sí tienen: --recursive los convierte)</translation>
     </message>
 </context>
 </TS>

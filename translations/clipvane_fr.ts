@@ -1239,6 +1239,28 @@ Bon visionnage !</translation>
         <source>%1 plays no %2 of %3 (--strict).</source>
         <translation>%1 ne lit pas %2 de %3 (--strict).</translation>
     </message>
+    <message>
+        <source>The folder holds no media files:</source>
+        <translation>Le dossier ne contient aucun fichier multimédia :</translation>
+    </message>
+    <message>
+        <source>%1: left alone, its output is complete already: %2</source>
+        <translation>%1 : laissé tel quel, sa sortie est déjà complète : %2</translation>
+    </message>
+    <message>
+        <source>Add F&amp;older...</source>
+        <translation>Ajouter un d&amp;ossier...</translation>
+    </message>
+    <message>
+        <source>Add the Media Files of a Folder</source>
+        <translation>Ajouter les fichiers multimédias d&apos;un dossier</translation>
+    </message>
+    <message>
+        <source>Add the media files of a folder and its subfolders to convert queue.
+Add Folder</source>
+        <translation>Ajouter à la file de conversion les fichiers multimédias d&apos;un dossier et de ses sous-dossiers.
+Ajouter un dossier</translation>
+    </message>
 </context>
 <context>
     <name>ProgressView</name>
@@ -1279,6 +1301,10 @@ Bon visionnage !</translation>
     <message>
         <source>  Decoded by the system&apos;s media framework</source>
         <translation>  Décodé par le framework multimédia du système</translation>
+    </message>
+    <message>
+        <source> (its subfolders have some: --recursive converts them)</source>
+        <translation> (ses sous-dossiers en contiennent : --recursive les convertit)</translation>
     </message>
 </context>
 </TS>

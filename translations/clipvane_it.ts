@@ -1239,6 +1239,28 @@ Buona visione!</translation>
         <source>%1 plays no %2 of %3 (--strict).</source>
         <translation>%1 non riproduce %2 di %3 (--strict).</translation>
     </message>
+    <message>
+        <source>The folder holds no media files:</source>
+        <translation>La cartella non contiene file multimediali:</translation>
+    </message>
+    <message>
+        <source>%1: left alone, its output is complete already: %2</source>
+        <translation>%1: lasciato com&apos;è, il suo output è già completo: %2</translation>
+    </message>
+    <message>
+        <source>Add F&amp;older...</source>
+        <translation>Aggiungi &amp;cartella...</translation>
+    </message>
+    <message>
+        <source>Add the Media Files of a Folder</source>
+        <translation>Aggiungi i file multimediali di una cartella</translation>
+    </message>
+    <message>
+        <source>Add the media files of a folder and its subfolders to convert queue.
+Add Folder</source>
+        <translation>Aggiungi alla coda di conversione i file multimediali di una cartella e delle sue sottocartelle.
+Aggiungi cartella</translation>
+    </message>
 </context>
 <context>
     <name>ProgressView</name>
@@ -1279,6 +1301,10 @@ Buona visione!</translation>
     <message>
         <source>  Decoded by the system&apos;s media framework</source>
         <translation>  Decodificato dal framework multimediale del sistema</translation>
+    </message>
+    <message>
+        <source> (its subfolders have some: --recursive converts them)</source>
+        <translation> (le sue sottocartelle ne contengono: --recursive li converte)</translation>
     </message>
 </context>
 </TS>

@@ -1239,6 +1239,28 @@ Enjoy it!</source>
         <source>%1 plays no %2 of %3 (--strict).</source>
         <translation>%1 は %2 が %3 のファイルを再生できません (--strict)。</translation>
     </message>
+    <message>
+        <source>The folder holds no media files:</source>
+        <translation>フォルダーにメディア ファイルがありません:</translation>
+    </message>
+    <message>
+        <source>%1: left alone, its output is complete already: %2</source>
+        <translation>%1: 出力が既に完成しているため、そのままにしました: %2</translation>
+    </message>
+    <message>
+        <source>Add F&amp;older...</source>
+        <translation>フォルダーを追加...(&amp;O)</translation>
+    </message>
+    <message>
+        <source>Add the Media Files of a Folder</source>
+        <translation>フォルダーのメディア ファイルを追加</translation>
+    </message>
+    <message>
+        <source>Add the media files of a folder and its subfolders to convert queue.
+Add Folder</source>
+        <translation>フォルダーとそのサブフォルダーのメディア ファイルを変換キューに追加します。
+フォルダーを追加</translation>
+    </message>
 </context>
 <context>
     <name>ProgressView</name>
@@ -1279,6 +1301,10 @@ Enjoy it!</source>
     <message>
         <source>  Decoded by the system&apos;s media framework</source>
         <translation>  システムのメディア フレームワークでデコード</translation>
+    </message>
+    <message>
+        <source> (its subfolders have some: --recursive converts them)</source>
+        <translation> (サブフォルダーにはあります: --recursive で変換されます)</translation>
     </message>
 </context>
 </TS>

@@ -1239,6 +1239,28 @@ Enjoy it!</source>
         <source>%1 plays no %2 of %3 (--strict).</source>
         <translation>%1 不支持 %2 为 %3（--strict）。</translation>
     </message>
+    <message>
+        <source>The folder holds no media files:</source>
+        <translation>文件夹中没有媒体文件:</translation>
+    </message>
+    <message>
+        <source>%1: left alone, its output is complete already: %2</source>
+        <translation>%1：输出已完整，保持不变：%2</translation>
+    </message>
+    <message>
+        <source>Add F&amp;older...</source>
+        <translation>添加文件夹...(&amp;O)</translation>
+    </message>
+    <message>
+        <source>Add the Media Files of a Folder</source>
+        <translation>添加文件夹中的媒体文件</translation>
+    </message>
+    <message>
+        <source>Add the media files of a folder and its subfolders to convert queue.
+Add Folder</source>
+        <translation>将文件夹及其子文件夹中的媒体文件添加到转换队列。
+添加文件夹</translation>
+    </message>
 </context>
 <context>
     <name>ProgressView</name>
@@ -1279,6 +1301,10 @@ Enjoy it!</source>
     <message>
         <source>  Decoded by the system&apos;s media framework</source>
         <translation>  由系统媒体框架解码</translation>
+    </message>
+    <message>
+        <source> (its subfolders have some: --recursive converts them)</source>
+        <translation>（其子文件夹中有：--recursive 会转换它们）</translation>
     </message>
 </context>
 </TS>

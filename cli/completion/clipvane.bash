@@ -109,7 +109,7 @@ _clipvane() {
                     --audio-codec --channels --audio-bitrate --sample-rate --volume --cpu --directshow'
                 [[ $verb == probe ]] && options+=' --json'
                 [[ $verb == convert ]] && options+=' --output-dir --join --start --end --audio-track --on-exists
-                    --threads --title --artist --comment --no-cover --progress'
+                    --threads --title --artist --comment --no-cover --progress --recursive --skip-existing'
                 ;;
         esac
         COMPREPLY=($(compgen -W "$options" -- "$cur"))
