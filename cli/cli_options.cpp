@@ -118,6 +118,7 @@ QString cli_usage() {
         "       clipvane-cli probe [--json] [options] FILE...\n"
         "       clipvane-cli profiles [--json]\n"
         "       clipvane-cli check [--device NAME] [--json] FILE...\n"
+        "       clipvane-cli list [--recursive] [--null] FOLDER...\n"
         "       clipvane-cli --help\n"
         "       clipvane-cli --version\n"
         "\n"
@@ -131,6 +132,8 @@ QString cli_usage() {
         "  check     says whether every FILE (MP4, M4V, M4A, MP3) plays on the device, or\n"
         "            on each device, and which field stops it; --json for scripts. Exit\n"
         "            status 0 plays, 1 does not, 2 cannot be read\n"
+        "  list      lists the media files convert takes from every FOLDER, in its order,\n"
+        "            one a line (--null: each ended by a zero byte)\n"
         "  version   shows the program's version and the media libraries' it runs with\n"
         "\n"
         "Device and profile:\n"
@@ -268,10 +271,10 @@ CliParse parse_cli_arguments(const QStringList& arguments, const QString& workin
     else if (command == QLatin1String("profiles"))
         chosen = CliOptions::Command::Profiles;
     else
-        return failure(
-            unknown_name_message(QStringLiteral("unknown command '%1'").arg(command), command,
-                                 {QStringLiteral("convert"), QStringLiteral("probe"), QStringLiteral("profiles"),
-                                  QStringLiteral("check"), QStringLiteral("version"), QStringLiteral("help")}));
+        return failure(unknown_name_message(
+            QStringLiteral("unknown command '%1'").arg(command), command,
+            {QStringLiteral("convert"), QStringLiteral("probe"), QStringLiteral("profiles"), QStringLiteral("check"),
+             QStringLiteral("list"), QStringLiteral("version"), QStringLiteral("help")}));
 
     QCommandLineParser parser;
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);

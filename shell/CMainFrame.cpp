@@ -21,6 +21,7 @@
 #include <QToolButton>
 #include <QUrl>
 #include <numeric>
+#include <utility>
 #include <QWindow>
 
 #include "CAboutDlg.h"
@@ -477,7 +478,17 @@ void CMainFrame::ShowRowMenu(const QPoint& global_position) {
 
 void CMainFrame::QueueFiles(const QStringList& paths) {
     if (paths.isEmpty()) return;
-    view_->AddFiles(paths, false);
+    // A folder among them is added as Add Folder adds it, in its place.
+    QStringList files;
+    for (const QString& path : paths) {
+        if (!QFileInfo(path).isDir()) {
+            files << path;
+            continue;
+        }
+        if (!files.isEmpty()) view_->AddFiles(std::exchange(files, {}), false);
+        QueueFolder(path);
+    }
+    if (!files.isEmpty()) view_->AddFiles(files, false);
     UpdateCommandStates();
 }
 
