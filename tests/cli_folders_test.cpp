@@ -122,6 +122,27 @@ TEST(CliFolders, ConvertKeepsTheFolderStructureBelowTheOutputFolder) {
     EXPECT_EQ(files_below(here), (QStringList{"Season 1/ep10.mp4", "Season 1/ep2.mp4", "intro.mp4"}));
 }
 
+// `list` names what convert takes, in its order: what a scheduler's recipe reads.
+TEST(CliFolders, ListNamesWhatConvertTakes) {
+    const QString library = make_library(QStringLiteral("listed_library"));
+    const CliRun top = run_cli({"list", library});
+    EXPECT_EQ(top.exit_code, 0) << top.err.toStdString();
+    EXPECT_EQ(top.out, library + "/intro.mkv\n");
+    QProcess deep;
+    deep.start(cli_program(), {"list", "--null", "--recursive", library});
+    ASSERT_TRUE(deep.waitForFinished(60000));
+    EXPECT_EQ(deep.exitCode(), 0);
+    EXPECT_EQ(QString::fromUtf8(deep.readAllStandardOutput()).split(QChar(0), Qt::SkipEmptyParts),
+              (QStringList{library + "/intro.mkv", library + "/Season 1/ep2.mkv", library + "/Season 1/ep10.mkv"}));
+
+    const QString empty = fresh_folder(QStringLiteral("listed_empty"));
+    const CliRun nothing = run_cli({"list", empty});
+    EXPECT_EQ(nothing.exit_code, 1);
+    EXPECT_TRUE(nothing.err.contains(clipvane_string(strings::kFolderHasNoMedia))) << nothing.err.toStdString();
+    EXPECT_EQ(run_cli({"list", library + "/intro.mkv"}).exit_code, 2);
+    EXPECT_EQ(run_cli({"list", "--recursve", library}).exit_code, 2);
+}
+
 // Files and folders on one command line; a folder without media files is refused as a
 // file that cannot be read is, and the others are still converted.
 TEST(CliFolders, AFolderWithoutMediaFilesSaysSo) {

@@ -213,6 +213,10 @@ TEST_F(BatchRows, AddFolderQueuesATreeAndStartKeepsItsStructure) {
     frame->QueueFolder(empty);
     EXPECT_EQ(answerer.messages, QStringList{clipvane_string(strings::kFolderHasNoMedia) + "\n" + empty});
     EXPECT_EQ(frame->view()->RowCount(), 3);
+    // A folder named on the command line arrives as Add Folder brings it.
+    frame->QueueFiles({library});
+    EXPECT_EQ(frame->view()->RowCount(), 6);
+    EXPECT_EQ(frame->view()->JobSources().back().output_subfolder, "Season 10");
 }
 
 }  // namespace
