@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QJsonArray>
 #include <algorithm>
+#include <filesystem>
 #include <memory>
 #include <vector>
 
@@ -15,6 +16,7 @@
 #include "json_reports.h"
 #include "local_path.h"
 #include "parallel_job_plan.h"
+#include "media_folder_scan.h"
 #include "profile_store.h"
 #include "source_queue.h"
 #include "stop_request.h"
@@ -38,6 +40,54 @@ bool stopped_before_writing(SourceProbe& probe) {
     probe.close();
     print_error(clipvane_string(strings::kCancelledByUser));
     return true;
+}
+
+// Whether a folder is at the path (a link to one counts), the path read by its bytes.
+bool is_folder(const QString& path) {
+    const QByteArray bytes = local_path::ToBytes(path);
+    std::error_code error;
+    return std::filesystem::is_directory(std::filesystem::path(bytes.toStdString()), error);
+}
+
+// A source of the command line: a file, or one of a folder's media files with its
+// place below that folder.
+struct NamedSource {
+    QString path;
+    QString output_subfolder;
+    std::size_t argument = 0;  // which argument named it (for its trim)
+};
+
+// The files the arguments name, folders opened up (MediaFolderScan) in their order.
+// A folder without media files is said to be one and left out, as a refused file is.
+std::vector<NamedSource> named_sources(const CliOptions& options, std::vector<LeftOutSource>& left_out) {
+    std::vector<NamedSource> named;
+    for (int i = 0; i < options.sources.size(); ++i) {
+        const QString& path = options.sources.at(i);
+        const auto argument = static_cast<std::size_t>(i);
+        if (!is_folder(path)) {
+            named.push_back({path, QString(), argument});
+            continue;
+        }
+        MediaFolderScan scan(path);
+        scan.set_recursive(options.recursive);
+        // Outputs written into the tree are not taken for sources on the next run.
+        scan.set_excluded_folder(options.settings.output_folder);
+        const std::vector<MediaFolderEntry> entries = scan.Entries();
+        if (entries.empty()) {
+            QString reason = clipvane_string(strings::kFolderHasNoMedia) + QLatin1Char('\n') + local_path::Shown(path);
+            if (!options.recursive) {
+                scan.set_recursive(true);
+                if (!scan.Entries().empty())
+                    reason += QCoreApplication::translate("clipvane-cli",
+                                                          " (its subfolders have some: --recursive converts them)");
+            }
+            print_error(reason);
+            left_out.push_back({path, reason});
+            continue;
+        }
+        for (const MediaFolderEntry& entry : entries) named.push_back({entry.path, entry.folder, argument});
+    }
+    return named;
 }
 
 }  // namespace
@@ -76,11 +126,12 @@ int run_convert(const CliOptions& options) {
         SourcePictures::None);
 
     std::vector<LeftOutSource> left_out;  // named but not queued: never to be written over either
-    for (int i = 0; i < options.sources.size(); ++i) {
-        const QString& path = options.sources.at(i);
+    for (const NamedSource& named : named_sources(options, left_out)) {
+        const QString& path = named.path;
         if (stopped_before_writing(probe)) return kExitStopped;
         QString refusal;
-        const int row = queue.AddSource(path, options.use_directshow, options.settings.join_into_one, &refusal);
+        const int row = queue.AddSource(path, options.use_directshow, options.settings.join_into_one, &refusal,
+                                        named.output_subfolder);
         if (row < 0) {
             print_error(refusal.trimmed());
             left_out.push_back({path, refusal.trimmed()});
@@ -88,7 +139,7 @@ int run_convert(const CliOptions& options) {
         }
         SourceItem& item = queue.item(row);
         // Right after the inspection, while the probe still holds this source.
-        apply_trim(options.trim_for(static_cast<std::size_t>(i)), item);
+        apply_trim(options.trim_for(named.argument), item);
         if (options.audio_track) {
             const int entries = static_cast<int>(item.audio_entries().size());
             if (*options.audio_track > entries) {
@@ -139,6 +190,7 @@ int run_convert(const CliOptions& options) {
     BatchRun batch(engine, questions, progress, after);
     batch.set_row_states(&states);
     batch.set_jobs(options.jobs ? *options.jobs : ParallelJobPlan::SavedRequest(), options.threads);
+    batch.set_skip_existing(options.skip_existing);
     const BatchOutcome outcome = batch.RunBatch(options.settings, sources, left_out);
     if (outcome.run_status == 3) return kExitStopped;
     return outcome.all_succeeded ? kExitConverted : kExitSomeFailed;

@@ -155,11 +155,13 @@ QString cli_usage() {
         "       clipvane-cli probe [--json] [options] FILE...\n"
         "       clipvane-cli profiles [--json]\n"
         "       clipvane-cli check [--device NAME] [--json] FILE...\n"
+        "       clipvane-cli list [--recursive] [--null] FOLDER...\n"
         "       clipvane-cli --help\n"
         "       clipvane-cli --version\n"
         "\n"
         "Converts video and audio files for Apple's portable players.\n"
-        "  convert   converts every FILE (FILE@START-END: only that part of it)\n"
+        "  convert   converts every FILE (FILE@START-END: only that part of it); a FOLDER\n"
+        "            given as FILE: its media files, with --recursive its subfolders' too\n"
         "  probe     shows what the program reads of every FILE, with the estimated output\n"
         "            size for the chosen bit rates\n"
         "  profiles  lists the device types and their profiles with every choice; the\n"
@@ -167,6 +169,8 @@ QString cli_usage() {
         "  check     says whether every FILE (MP4, M4V, M4A, MP3) plays on the device, or\n"
         "            on each device, and which field stops it; --json for scripts. Exit\n"
         "            status 0 plays, 1 does not, 2 cannot be read\n"
+        "  list      lists the media files convert takes from every FOLDER, in its order,\n"
+        "            one a line (--null: each ended by a zero byte)\n"
         "  version   shows the program's version and the media libraries' it runs with\n"
         "\n"
         "Device and profile:\n"
@@ -208,7 +212,17 @@ QString cli_usage() {
         "                               part; music outputs the source's cover art]\n"
         "\n"
         "Outputs and sources:\n"
-        "  --output-dir DIR             folder for the outputs, one per source [current folder]\n"
+        "  --output-dir DIR             folder for the outputs, one per source [current folder];\n"
+        "                               a FOLDER's files keep their subfolders below it\n"
+        "                               (FOLDER/Season 1/ep1.mkv -> DIR/Season 1/ep1.mp4)\n"
+        "  --recursive                  a FOLDER's subfolders too, folder by folder, each in\n"
+        "                               a file manager's order (ep2 before ep10); hidden\n"
+        "                               files and folders are left out\n"
+        "  --skip-existing              leave out every source whose output is complete at\n"
+        "                               its name (from an earlier run; a \"NAME (stopped)\"\n"
+        "                               file does not count): a stopped run goes on where it\n"
+        "                               stopped. It comes before --on-exists, which still\n"
+        "                               decides for a name taken during the run\n"
         "  --join OUTPUT                join all sources into this one output file (a name\n"
         "                               without a folder: in --output-dir)\n"
         "  --start TIME, --end TIME     convert only this part of every source that has no\n"
@@ -303,10 +317,10 @@ CliParse parse_cli_arguments(const QStringList& arguments, const QString& workin
     else if (command == QLatin1String("profiles"))
         chosen = CliOptions::Command::Profiles;
     else
-        return failure(
-            unknown_name_message(QStringLiteral("unknown command '%1'").arg(command), command,
-                                 {QStringLiteral("convert"), QStringLiteral("probe"), QStringLiteral("profiles"),
-                                  QStringLiteral("check"), QStringLiteral("version"), QStringLiteral("help")}));
+        return failure(unknown_name_message(
+            QStringLiteral("unknown command '%1'").arg(command), command,
+            {QStringLiteral("convert"), QStringLiteral("probe"), QStringLiteral("profiles"), QStringLiteral("check"),
+             QStringLiteral("list"), QStringLiteral("version"), QStringLiteral("help")}));
 
     QCommandLineParser parser;
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
@@ -329,6 +343,8 @@ CliParse parse_cli_arguments(const QStringList& arguments, const QString& workin
     const QCommandLineOption no_cover(QStringLiteral("no-cover"));
     const QCommandLineOption directshow(QStringLiteral("directshow"));
     const QCommandLineOption strict(QStringLiteral("strict"));
+    const QCommandLineOption recursive(QStringLiteral("recursive"));
+    const QCommandLineOption skip_existing(QStringLiteral("skip-existing"));
     const QCommandLineOption json(QStringLiteral("json")), progress = valued("progress");
     const QCommandLineOption quiet(QStringList{QStringLiteral("quiet"), QStringLiteral("q")});
     const QCommandLineOption verbose(QStringList{QStringLiteral("verbose"), QStringLiteral("v")});
@@ -341,8 +357,9 @@ CliParse parse_cli_arguments(const QStringList& arguments, const QString& workin
                          volume,     cpu,         device,   profile,       directshow};
         if (chosen == CliOptions::Command::Probe) offered << json;
         if (chosen == CliOptions::Command::Convert)
-            offered << QList{output_dir, join,   start, end,    on_exists, threads,  jobs,     audio_track, audio_tracks,
-                             subtitles,  burn_subtitles, title, artist, comment,   no_cover, progress, strict};
+            offered << QList{output_dir, join,           start, end,    on_exists, threads,  jobs,     audio_track,
+                             audio_tracks, subtitles, burn_subtitles, title, artist, comment, no_cover, progress,
+                             strict,     recursive,      skip_existing};
     }
     parser.addOptions(offered);
 
@@ -472,6 +489,12 @@ CliParse parse_cli_arguments(const QStringList& arguments, const QString& workin
                 options.text_overrides.emplace_back(field, parser.value(*option));
         }
         options.no_cover = parser.isSet(no_cover);
+        options.recursive = parser.isSet(recursive);
+        options.skip_existing = parser.isSet(skip_existing);
+        // A joined output is one file for many sources, named by the user: whether it is
+        // complete says nothing about which of them it holds.
+        if (options.skip_existing && parser.isSet(join))
+            return failure(QStringLiteral("--skip-existing and --join cannot be given together"));
         if (parser.isSet(threads)) {
             const std::optional<int> value = read_int(parser.value(threads));
             if (!value || *value < 1 || *value > kMaxThreads)

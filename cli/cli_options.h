@@ -4,7 +4,7 @@
 //   clipvane-cli --version
 //   clipvane-cli profiles
 //   clipvane-cli probe [options] FILE...
-//   clipvane-cli convert [options] FILE[@START-END]...
+//   clipvane-cli convert [options] FILE[@START-END]...   (a FILE may be a folder)
 //
 // Parsing is pure (no file system, no engine, no profile data), so it can be checked on
 // its own. The output options it yields start from the built-in defaults; where they
@@ -48,7 +48,7 @@ struct CliOptions {
     // Built-in defaults with the explicit options laid over them, validated and
     // normalised; output_folder absolute. resolve_output_settings replaces the defaults.
     OutputSettings settings;
-    QStringList sources;                                  // absolute paths, in the order given
+    QStringList sources;                                  // absolute paths, in the order given (files or folders)
     std::vector<std::optional<SourceTrim>> source_trims;  // per source: FILE@START-END, else none
     QString join_output;              // absolute path of the joined output; empty: one output per source
     std::optional<int64_t> start_us;  // --start / --end: the trim of every source without its own
@@ -73,6 +73,8 @@ struct CliOptions {
     bool use_directshow = false;     // --directshow: every source as "Add (Directshow)" adds it
     bool no_cover = false;           // --no-cover: the outputs carry no cover picture
     bool strict = false;             // --strict: a choice beyond the named device is refused, not lowered
+    bool recursive = false;          // --recursive: a folder among the sources with its subfolders
+    bool skip_existing = false;      // --skip-existing: a source whose output is complete is left out
     QStringList warnings;            // what resolve_output_settings changed to fit the named device
     // For scripts and logs: --json (probe, profiles) writes one JSON document instead
     // of the text; --progress json (convert) one JSON object a line instead of the

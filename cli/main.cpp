@@ -12,6 +12,7 @@ extern "C" {
 #include "app_settings.h"
 #include "batch_driver.h"
 #include "check_command.h"
+#include "list_command.h"
 #include "cli_options.h"
 #include "cli_output.h"
 #include "cli_questions.h"
@@ -83,6 +84,7 @@ int main(int argc, char** argv) {
                         .arg(ui_language::UnusableLanguageFileMessage(language.unusable_language_file)));
 
     if (argc > 1 && QByteArray(argv[1]) == "check") return run_check_command(arguments_of(argc, argv));
+    if (argc > 1 && QByteArray(argv[1]) == "list") return run_list_command(arguments_of(argc, argv));
 
     const int cores = DefaultEngineThreads();
     // QCoreApplication has taken its own options out of argv.

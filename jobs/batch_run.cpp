@@ -156,15 +156,26 @@ BatchOutcome BatchRun::RunBatch(const OutputSettings& settings, const std::vecto
 
 std::vector<int> BatchRun::sources_with_output(const OutputSettings& settings, const std::vector<JobSource>& sources) {
     std::vector<int> convertible;
+    QStringList source_paths;
+    for (const JobSource& source : sources) source_paths << source.source_path;
     for (std::size_t i = 0; i < sources.size(); ++i) {
         const int index = static_cast<int>(i);
         // A source without video (music, a soundtrack alone) can make no video output;
         // the others are still converted.
-        if (!settings.audio_only() && sources[i].video_stream < 0)
+        if (!settings.audio_only() && sources[i].video_stream < 0) {
             record({index}, sources, SourceState::Skipped,
                    clipvane_string(strings::kSourceHasNoVideo).arg(sources[i].source_path));
-        else
-            convertible.push_back(index);
+            continue;
+        }
+        if (skip_existing_) {
+            if (const QString done = existing_finished_output(settings, sources[i], source_paths); !done.isEmpty()) {
+                record({index}, sources, SourceState::Skipped,
+                       clipvane_string(strings::kOutputAlreadyComplete).arg(sources[i].source_path, done), done);
+                summary_.entries.back().output_complete = true;
+                continue;
+            }
+        }
+        convertible.push_back(index);
     }
     return convertible;
 }
@@ -238,6 +249,7 @@ bool BatchRun::form_job(const OutputSettings& settings, const std::vector<JobSou
     EngineJobBuilder builder(engine_, questions);
     builder.set_subtitle_tracks(job.subtitle_languages);
     builder.set_alternate_audio_tracks(job.alternate_audio_languages);
+    if (!settings.join_into_one) builder.set_output_subfolder(job_sources.front().output_subfolder);
     if (!builder.ConfigureEngineJob(job_settings, output_name, job.scripted_source, protected_paths)) {
         engine_.reset();
         if (builder.user_cancelled()) {

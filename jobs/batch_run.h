@@ -116,6 +116,12 @@ public:
         requested_jobs_ = requested;
         threads_ = threads;
     }
+    // A one-to-one source whose output is already complete at its name
+    // (existing_finished_output) is left alone: skipped, naming the file, and counted as
+    // done. The check is made once, before the first job, so an output another source of
+    // the same batch writes under the same name meets the existing-file question as
+    // before. Off by default.
+    void set_skip_existing(bool skip) { skip_existing_ = skip; }
 
     // Converts the sources in queue order with the options of this Start.
     // left_out: files the user chose for this run that could not be queued; they are
@@ -167,6 +173,7 @@ private:
     BatchProgress& progress_;
     AfterConversion& after_;
     BatchRowStates* rows_ = nullptr;
+    bool skip_existing_ = false;
     BatchSummary summary_;
     bool shutdown_requested_ = false;
     bool open_folder_requested_ = false;

@@ -44,7 +44,7 @@ int BatchSummary::renamed_count() const {
 bool BatchSummary::all_converted() const {
     if (stopped) return false;
     for (const Entry& entry : entries) {
-        if (entry.state != SourceState::Converted) return false;
+        if (entry.state != SourceState::Converted && !entry.output_complete) return false;
     }
     return true;
 }

@@ -39,6 +39,8 @@ struct BatchSummary {
         QString renamed_from;  // the name that existed, when the output took a free name instead
         SourceState state = SourceState::Converted;
         QString reason;  // Failed, Skipped, Stopped: why, naming the file
+        // Skipped because its output is already complete: done, as if converted.
+        bool output_complete = false;
     };
 
     std::vector<Entry> entries;
@@ -50,7 +52,7 @@ struct BatchSummary {
     // Sources in that state.
     int count(SourceState state) const;
     int renamed_count() const;
-    // Every entry converted, and the batch not stopped.
+    // Every entry converted (or its output already complete), and the batch not stopped.
     bool all_converted() const;
     // String 103 when everything was converted, 105 after a stop, else that not everything was.
     QString headline() const;

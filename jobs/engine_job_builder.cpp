@@ -134,6 +134,16 @@ bool is_acceptable_output_name(const QString& name) {
     return !name.contains(QLatin1Char('/')) && !name.contains(QDir::separator()) && !name.contains(QChar(0));
 }
 
+// A folder below the output folder: relative, and every name in it a folder's name.
+bool is_acceptable_subfolder(const QString& folder) {
+    if (folder.isEmpty()) return true;
+    if (QDir::isAbsolutePath(folder)) return false;
+    for (const QString& name : folder.split(QLatin1Char('/'))) {
+        if (!is_acceptable_output_name(name)) return false;
+    }
+    return true;
+}
+
 bool is_h264(const QString& codec) {
     return codec == QLatin1String("H264") || codec == QLatin1String("H264 High");
 }
@@ -300,25 +310,65 @@ bool EngineJobBuilder::choose_joined_output(const OutputSettings& settings) {
     return true;
 }
 
-bool EngineJobBuilder::choose_one_to_one_output(const OutputSettings& settings, const QString& output_name) {
+QString one_to_one_output_path(const OutputSettings& settings, const QString& output_subfolder,
+                               const QString& output_name) {
+    if (!is_acceptable_output_name(output_name) || !is_acceptable_subfolder(output_subfolder)) return QString();
     QString path = settings.output_folder;
-    if (!path.isEmpty() && !path.endsWith(QLatin1Char('/')) && !path.endsWith(QDir::separator()))
-        path += QLatin1Char('/');
-    path += output_name;
-    if (!is_acceptable_output_name(output_name)) {
-        refuse_file_name();
-        return false;
+    for (const QString& part : {output_subfolder, output_name}) {
+        if (part.isEmpty()) continue;
+        if (!path.isEmpty() && !path.endsWith(QLatin1Char('/')) && !path.endsWith(QDir::separator()))
+            path += QLatin1Char('/');
+        path += part;
     }
-
     if (settings.format == QLatin1String("Video")) {
-        engine_.set_output_format("mp4");
         if (path.right(4).compare(QLatin1String(".mp4"), Qt::CaseInsensitive) != 0) path += QLatin1String(".mp4");
     } else if (settings.audio_only()) {
         const QLatin1String extension(music_as_m4a(settings) ? ".m4a" : ".mp3");
-        if (!music_as_m4a(settings)) engine_.set_output_format("mp3");
         if (path.right(4).compare(extension, Qt::CaseInsensitive) != 0) path += extension;
     }
+    return path;
+}
+
+QString existing_finished_output(const OutputSettings& settings, const JobSource& source,
+                                 const QStringList& source_paths) {
+    if (settings.join_into_one) return QString();
+    const QString path = one_to_one_output_path(settings, source.output_subfolder, source.output_name);
+    // A folder or a device under the name is nothing a player could take.
+    if (path.isEmpty() || !QFileInfo(path).isFile()) return QString();
+    for (const QString& own : source_paths) {
+        if (same_file(path, own)) return QString();
+    }
+    return path;
+}
+
+bool EngineJobBuilder::choose_one_to_one_output(const OutputSettings& settings, const QString& output_name) {
+    const QString path = one_to_one_output_path(settings, output_subfolder_, output_name);
+    if (path.isEmpty()) {
+        refuse_file_name();
+        return false;
+    }
+    if (settings.format == QLatin1String("Video"))
+        engine_.set_output_format("mp4");
+    else if (settings.audio_only() && !music_as_m4a(settings))
+        engine_.set_output_format("mp3");
     if (!output_path_usable(path)) return false;
+    if (!output_subfolder_.isEmpty()) {
+        // Made and tried as the output folder is; a name that is not UTF-8 could not be
+        // found again under it, as for the output folder.
+        const QString folder = QFileInfo(path).absolutePath();
+        if (local_path::HasKeptBytes(folder)) {
+            questions_.show_message(
+                clipvane_string(strings::kOutputFolderNotText) + QLatin1Char('\n') + local_path::Shown(folder),
+                JobQuestions::Icon::Warning);
+            message_shown_ = true;
+            return false;
+        }
+        if (const OutputFolderCheck check = PrepareOutputFolder(folder); !check.usable) {
+            questions_.show_message(output_folder_refusal(folder, check.reason), JobQuestions::Icon::Warning);
+            message_shown_ = true;
+            return false;
+        }
+    }
     output_path_ = path;
     return true;
 }

@@ -20,6 +20,21 @@ inline constexpr int kMaxOutputFileNameBytes = 255;
 // Longest output path the engine is given: the longest the system accepts.
 inline constexpr int kMaxEnginePathBytes = kMaxSourcePathBytes;
 
+// The name a one-to-one output takes once it is complete: the output folder, the
+// subfolder, the output name and the format's extension ("Video": .mp4, "Music": .m4a
+// or .mp3) unless the name ends in it already. Empty when the name or the subfolder
+// would leave the output folder or name no file (a "/" in the name, "..", an absolute
+// subfolder).
+QString one_to_one_output_path(const OutputSettings& settings, const QString& output_subfolder,
+                               const QString& output_name);
+
+// The complete output of a one-to-one job that is already at its name, or empty. By
+// the finished-name rule (output_file.h) a file at that name is a finished one; a
+// stopped run's "NAME (stopped).mp4" and a working file are under other names and do
+// not count, nor does a file that is one of source_paths (a source is no output).
+QString existing_finished_output(const OutputSettings& settings, const JobSource& source,
+                                 const QStringList& source_paths);
+
 class EngineJobBuilder {
 public:
     EngineJobBuilder(EngineCalls& engine, JobQuestions& questions);
@@ -45,6 +60,10 @@ public:
     // The other audio languages of a video output, after its chosen track and before its
     // subtitles (RegisteredJob::alternate_audio_languages). None: the chosen track alone.
     void set_alternate_audio_tracks(const QStringList& languages) { alternate_audio_languages_ = languages; }
+    // The folder below the output folder a one-to-one output goes to
+    // (JobSource::output_subfolder); it is made when missing and checked as the output
+    // folder is. Empty: the output folder itself.
+    void set_output_subfolder(const QString& folder) { output_subfolder_ = folder; }
 
     // The job's output file; shown as "Creating video:" while the job runs.
     const QString& output_path() const { return output_path_; }
@@ -74,6 +93,7 @@ private:
     QString renamed_from_;
     QStringList subtitle_languages_;
     QStringList alternate_audio_languages_;
+    QString output_subfolder_;
     bool user_cancelled_ = false;
     bool message_shown_ = false;
 };

@@ -47,6 +47,9 @@ struct JobSource {
     QString audio_language;  // ISO 639-2 terminology code of the chosen audio track; empty when unknown
     std::vector<JobAudio> alternate_audio;  // the other audio tracks a video output keeps, in source order
     QString output_name;   // file name without folder and extension (one-to-one jobs)
+    // The folder below the output folder the output goes to ("Season 1", "a/b"; empty:
+    // the output folder itself): a source queued from a folder keeps its place in it.
+    QString output_subfolder;
     QString title;         // the source's own title tag; empty when it has none
     QString frame_rate;    // the probe's text of the video stream's rate ("25.000 fps"); empty when none
     std::vector<JobSubtitle> soft_subtitles;   // carried as MP4 timed-text tracks, in this order

@@ -87,6 +87,7 @@ constexpr StringEntry kStringTable[] = {
     {4200, QT_TRANSLATE_NOOP("Clipvane", "%1 (stopped)")},
     // Start-up of both front ends and what they read from outside.
     {4300, QT_TRANSLATE_NOOP("Clipvane", "The file does not exist:")},
+    {4305, QT_TRANSLATE_NOOP("Clipvane", "The folder holds no media files:")},
     {4301, QT_TRANSLATE_NOOP("Clipvane",
                              "The profile data file is damaged and cannot be read, program may not install "
                              "correctly:")},
@@ -122,6 +123,8 @@ constexpr StringEntry kStringTable[] = {
     {4155, QT_TRANSLATE_NOOP("Clipvane", "... and %1 more")},
     {4156, QT_TRANSLATE_NOOP("Clipvane", "The conversion failed.")},
     {4157, QT_TRANSLATE_NOOP("Clipvane", "%1 (a file named %2 was there already)")},
+    // %1 the source, %2 its complete output from an earlier run.
+    {4158, QT_TRANSLATE_NOOP("Clipvane", "%1: left alone, its output is complete already: %2")},
     // What a queue row says of its source in the last batch.
     {4160, QT_TRANSLATE_NOOP("Clipvane", "Waiting")},
     {4161, QT_TRANSLATE_NOOP("Clipvane", "Converting")},
@@ -222,6 +225,8 @@ constexpr StringEntry kStringTable[] = {
     {5177, QT_TRANSLATE_NOOP("Clipvane", "Show ScreenTips on toolbars")},
     {5178, QT_TRANSLATE_NOOP("Clipvane", "Show shortcut keys in ScreenTips")},
     {5182, QT_TRANSLATE_NOOP("Clipvane", "Convert &Failed Again")},
+    {5183, QT_TRANSLATE_NOOP("Clipvane", "Add F&older...")},
+    {5184, QT_TRANSLATE_NOOP("Clipvane", "Add the Media Files of a Folder")},
     {5179, QT_TRANSLATE_NOOP("Clipvane", "Show Tip of the Day at startup")},
     {5180, QT_TRANSLATE_NOOP("Clipvane", "Description:")},
     {5181, QT_TRANSLATE_NOOP("Clipvane", "Toolbars and menus")},
@@ -258,6 +263,8 @@ constexpr StringEntry kStringTable[] = {
     {32790,
      QT_TRANSLATE_NOOP("Clipvane", "Convert again only the files that failed in the last run.\nConvert Failed Again")},
     {32783, QT_TRANSLATE_NOOP("Clipvane", "Add a source video file to convert queue, use directshow decoder.")},
+    {32791,
+     QT_TRANSLATE_NOOP("Clipvane", "Add the media files of a folder and its subfolders to convert queue.\nAdd Folder")},
     {32785, QT_TRANSLATE_NOOP("Clipvane", "Visit Clipvane Pro's Web Site")},
     {32786, QT_TRANSLATE_NOOP("Clipvane", "Visit technical support web page.")},
     {35001, QT_TRANSLATE_NOOP("Clipvane", "Customize application appearance, toolbars, and menus\n&Customize...")},

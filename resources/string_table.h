@@ -50,6 +50,7 @@ enum : int {
     kSavedSettingUnusable = 4302,
     kOutputFolderNotText = 4303,
     kStillStopping = 4304,
+    kFolderHasNoMedia = 4305,
     kPathTooLong = 4390,
     // A batch's output folder and its summary (both front ends).
     kOutputFolderRefused = 4140,
@@ -70,6 +71,7 @@ enum : int {
     kSummaryMore = 4155,
     kConversionFailed = 4156,
     kRenamedRowNote = 4157,
+    kOutputAlreadyComplete = 4158,
     // What a queue row says of its source in the last batch.
     kStateWaiting = 4160,
     kStateConverting = 4161,

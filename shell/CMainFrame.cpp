@@ -7,6 +7,7 @@
 #include <QDockWidget>
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QFileInfo>
 #include <QIcon>
 #include <QKeyEvent>
 #include <QLabel>
@@ -20,9 +21,11 @@
 #include <QToolButton>
 #include <QUrl>
 #include <numeric>
+#include <utility>
 #include <QWindow>
 
 #include "CAboutDlg.h"
+#include "CBrowseForFolder.h"
 #include "CControlSkin.h"
 #include "CDlgCheckFiles.h"
 #include "CDlgCustomize.h"
@@ -32,6 +35,8 @@
 #include "app_settings.h"
 #include "command_ids.h"
 #include "desktop_batch.h"
+#include "media_folder_scan.h"
+#include "source_queue.h"
 #include "string_table.h"
 #include "ui_language.h"
 #include "web_links.h"
@@ -155,6 +160,7 @@ QAction* CMainFrame::AddCommand(int command_id, int caption_id, const char* them
 void CMainFrame::BuildMenus() {
     AddCommand(kAddAutoDetect, shell_text::kAddAutoDetect, "list-add", "add.svg", QKeySequence(Qt::CTRL | Qt::Key_A));
     AddCommand(command_ids::kAddDirectshow, shell_text::kAddDirectshow, nullptr, "add-directshow.svg");
+    AddCommand(command_ids::kAddFolder, shell_text::kAddFolder);
     AddCommand(command_ids::kRemove, shell_text::kRemove, "list-remove", "remove.svg", QKeySequence(Qt::Key_Delete));
     AddCommand(command_ids::kClear, shell_text::kClear, "edit-clear", "clear.svg");
     AddCommand(command_ids::kStart, shell_text::kStart, "media-playback-start", "start.svg",
@@ -196,6 +202,7 @@ void CMainFrame::BuildMenus() {
     QMenu* file = bar->addMenu(clipvane_string(shell_text::kMenuFile));
     file->addAction(actions_[kAddAutoDetect]);
     file->addAction(actions_[command_ids::kAddDirectshow]);
+    file->addAction(actions_[command_ids::kAddFolder]);
     file->addAction(actions_[command_ids::kRemove]);
     file->addAction(actions_[command_ids::kClear]);
     file->addSeparator();
@@ -346,6 +353,9 @@ void CMainFrame::RunCommand(int command_id) {
         case kAddDirectshow:
             view_->AddSource(true);
             break;
+        case command_ids::kAddFolder:
+            AddFolder();
+            break;
         case kRemove:
             view_->RemoveSelected();
             break;
@@ -470,7 +480,45 @@ void CMainFrame::ShowRowMenu(const QPoint& global_position) {
 
 void CMainFrame::QueueFiles(const QStringList& paths) {
     if (paths.isEmpty()) return;
-    view_->AddFiles(paths, false);
+    // A folder among them is added as Add Folder adds it, in its place.
+    QStringList files;
+    for (const QString& path : paths) {
+        if (!QFileInfo(path).isDir()) {
+            files << path;
+            continue;
+        }
+        if (!files.isEmpty()) view_->AddFiles(std::exchange(files, {}), false);
+        QueueFolder(path);
+    }
+    if (!files.isEmpty()) view_->AddFiles(files, false);
+    UpdateCommandStates();
+}
+
+void CMainFrame::AddFolder() {
+    CBrowseForFolder browser(this, clipvane_string(shell_text::kAddFolderTitle));
+    const QString last = LastPath();
+    if (!last.isEmpty()) browser.SetInitialFolder(QFileInfo(last).absolutePath());
+    if (!browser.SelectFolder()) return;
+    QueueFolder(browser.SelectedFolder);
+}
+
+void CMainFrame::QueueFolder(const QString& folder) {
+    MediaFolderScan scan(folder);
+    scan.set_recursive(true);
+    // The outputs of a folder converted into itself are not sources for the next run.
+    scan.set_excluded_folder(pane_->OutputFolder());
+    QStringList paths, subfolders;
+    for (const MediaFolderEntry& entry : scan.Entries()) {
+        paths << entry.path;
+        subfolders << entry.folder;
+    }
+    if (paths.isEmpty()) {
+        QMessageBox::warning(this, clipvane_string(strings::kProgramName),
+                             clipvane_string(strings::kFolderHasNoMedia) + QLatin1Char('\n') + folder);
+        return;
+    }
+    SetLastPath(paths.last());
+    view_->AddFiles(paths, false, subfolders);
     UpdateCommandStates();
 }
 

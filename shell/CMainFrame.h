@@ -50,8 +50,16 @@ public:
     // 1 when the desktop opened the address, 0 otherwise (after saying so, with the
     // address to copy, when nothing on the desktop opens web pages).
     int OpenWebPage(const QString& address);
-    // Queues files named on the command line, in order, as if dropped.
+    // Queues files named on the command line, in order, as if dropped; a folder as
+    // QueueFolder queues it.
     void QueueFiles(const QStringList& paths);
+    // "Add Folder...": asks for a folder, then queues its media files and its
+    // subfolders' (QueueFolder).
+    void AddFolder();
+    // Queues the media files of the folder and its subfolders in the scan's order
+    // (MediaFolderScan), each row's output going to its subfolder below the output
+    // folder; a folder without any is said to be one.
+    void QueueFolder(const QString& folder);
     // Enables the commands by the queue's state.
     void UpdateCommandStates();
 

@@ -125,8 +125,8 @@ void CMovaraView::AddSource(bool use_directshow) {
     addFiles(paths, use_directshow, true);
 }
 
-void CMovaraView::AddFiles(const QStringList& paths, bool use_directshow) {
-    addFiles(paths, use_directshow, false);
+void CMovaraView::AddFiles(const QStringList& paths, bool use_directshow, const QStringList& output_subfolders) {
+    addFiles(paths, use_directshow, false, output_subfolders);
 }
 
 bool CMovaraView::IsAdding() const {
@@ -137,7 +137,8 @@ int CMovaraView::PendingFiles() const {
     return inspection_.pending();
 }
 
-void CMovaraView::addFiles(const QStringList& paths, bool use_directshow, bool remember_last_path) {
+void CMovaraView::addFiles(const QStringList& paths, bool use_directshow, bool remember_last_path,
+                           const QStringList& output_subfolders) {
     if (paths.isEmpty()) return;
     if (!IsAdding()) {
         adding_total_ = 0;
@@ -145,8 +146,9 @@ void CMovaraView::addFiles(const QStringList& paths, bool use_directshow, bool r
         adding_rows_ = 0;
         refusals_.clear();
     }
-    for (const QString& path : paths)
-        inspection_.Inspect(QFileInfo(path).absoluteFilePath(), use_directshow, join_mode_, queue_.output_bitrate());
+    for (qsizetype i = 0; i < paths.size(); ++i)
+        inspection_.Inspect(QFileInfo(paths[i]).absoluteFilePath(), use_directshow, join_mode_,
+                            queue_.output_bitrate(), output_subfolders.value(i));
     adding_total_ += static_cast<int>(paths.size());
     if (remember_last_path) SetLastPath(QFileInfo(paths.last()).absoluteFilePath());
     showAddingProgress();

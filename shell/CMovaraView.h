@@ -37,7 +37,9 @@ public:
     // added join the same add. The files that turn out unreadable are named in one
     // message when the add is over; the others still arrive. More than a handful at once
     // show a progress line under the list whose Cancel drops the files not yet arrived.
-    void AddFiles(const QStringList& paths, bool use_directshow);
+    // output_subfolders (when given): per file, where below the output folder its output
+    // goes (a folder's files keep their places in it).
+    void AddFiles(const QStringList& paths, bool use_directshow, const QStringList& output_subfolders = {});
     // Whether files given to AddFiles are still on their way to the queue.
     bool IsAdding() const;
     // Files given and not yet arrived (or refused).
@@ -100,7 +102,8 @@ protected:
     void dropEvent(QDropEvent* event) override;
 
 private:
-    void addFiles(const QStringList& paths, bool use_directshow, bool remember_last_path);
+    void addFiles(const QStringList& paths, bool use_directshow, bool remember_last_path,
+                  const QStringList& output_subfolders = {});
     // The next rows in adding order (and the refusals among them) are in.
     void arrived(std::vector<BackgroundInspection::Result>& results);
     void addingDone();

@@ -186,3 +186,7 @@ bool CPanePropertyGrid::IsMusicFormat() const {
 bool CPanePropertyGrid::IsJoinIntoOne() const {
     return model_->is_join_into_one();
 }
+
+QString CPanePropertyGrid::OutputFolder() const {
+    return model_->value(kItemOutputFolder);
+}

@@ -37,6 +37,8 @@ public:
     bool IsJoinIntoOne() const;
     // The chosen format is "Music" (audio-only outputs).
     bool IsMusicFormat() const;
+    // The Output Folder item's folder as it stands.
+    QString OutputFolder() const;
     // Selects the Output Folder item and gives it the focus (its folder was refused).
     void SelectOutputFolder();
 

@@ -42,11 +42,11 @@ BackgroundInspection::~BackgroundInspection() {
 }
 
 void BackgroundInspection::Inspect(const QString& path, bool use_directshow, bool join_mode,
-                                   int output_bitrate_kbps) {
+                                   int output_bitrate_kbps, const QString& output_subfolder) {
     const uint64_t ticket = next_ticket_++;
     waiting_.push_back(Waiting{ticket, false, {}});
     const uint64_t generation = generation_->load();
-    pool_.start([this, ticket, generation, path, use_directshow, join_mode, output_bitrate_kbps,
+    pool_.start([this, ticket, generation, path, use_directshow, join_mode, output_bitrate_kbps, output_subfolder,
                  current = generation_] {
         // A cancelled file is not looked at; this object waits for its tasks before it goes.
         if (current->load() != generation) return;
@@ -54,6 +54,7 @@ void BackgroundInspection::Inspect(const QString& path, bool use_directshow, boo
         auto result = std::make_shared<Result>();
         result->item = InspectForQueue(probe_, path, use_directshow, join_mode, output_bitrate_kbps, pictures_,
                                        &result->refusal, &result->path);
+        if (result->item) result->item->set_output_subfolder(output_subfolder);
         // The file stays open in this thread's probe only until its next inspection.
         QMetaObject::invokeMethod(
             this, [this, ticket, result] { arrived(ticket, result); }, Qt::QueuedConnection);

@@ -40,8 +40,10 @@ public:
 
     void SetSink(Sink sink) { sink_ = std::move(sink); }
     // Queues a file for inspection with the queue's join mode and bit rate of now (the
-    // queue applies its current ones when the item arrives).
-    void Inspect(const QString& path, bool use_directshow, bool join_mode, int output_bitrate_kbps);
+    // queue applies its current ones when the item arrives); the item keeps the folder
+    // below the output folder its output goes to (SourceItem::set_output_subfolder).
+    void Inspect(const QString& path, bool use_directshow, bool join_mode, int output_bitrate_kbps,
+                 const QString& output_subfolder = {});
     void Cancel();
     // Files given and not yet handed to the sink.
     int pending() const { return static_cast<int>(waiting_.size()); }

@@ -436,6 +436,7 @@ JobSource SourceItem::job_source() const {
             source.alternate_audio.push_back({audio_entries_[e].stream_index, audio_entries_[e].language});
     }
     source.output_name = output_name_;
+    source.output_subfolder = output_subfolder_;
     source.title = title_tag_;
     source.frame_rate = video_frame_rate_;
     subtitles_.Apply(source);

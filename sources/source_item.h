@@ -78,6 +78,8 @@ public:
     const SubtitleChoice& subtitles() const { return subtitles_; }
     SubtitleChoice& subtitles() { return subtitles_; }
     void set_output_name(const QString& name) { output_name_ = name; }
+    // Where below the output folder the output goes (JobSource::output_subfolder).
+    void set_output_subfolder(const QString& folder) { output_subfolder_ = folder; }
     void set_selected(bool selected) { is_selected_ = selected; }
 
     // What the batch run reads.
@@ -102,6 +104,7 @@ public:
     const std::vector<AudioEntry>& audio_entries() const { return audio_entries_; }
     int selected_audio_entry() const { return selected_audio_entry_; }
     const QString& output_name() const { return output_name_; }
+    const QString& output_subfolder() const { return output_subfolder_; }
     bool output_name_enabled() const { return output_name_enabled_; }
     const QString& refusal_message() const { return refusal_message_; }
 
@@ -153,6 +156,7 @@ private:
     int64_t duration_ = 0;
     int selected_seconds_ = 0;
     QString output_name_;
+    QString output_subfolder_;
     bool output_name_enabled_ = true;
     bool is_selected_ = false;
     bool use_directshow_ = false;

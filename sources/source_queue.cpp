@@ -57,11 +57,13 @@ std::unique_ptr<SourceItem> InspectForQueue(SourceProbe& probe, const QString& g
     return item;
 }
 
-int SourceQueue::AddSource(const QString& given_path, bool use_directshow, bool join_mode, QString* refusal) {
+int SourceQueue::AddSource(const QString& given_path, bool use_directshow, bool join_mode, QString* refusal,
+                           const QString& output_subfolder) {
     QString path;
     std::unique_ptr<SourceItem> item =
         InspectForQueue(probe_, given_path, use_directshow, join_mode, output_bitrate_, pictures_, refusal, &path);
     if (!item) return -1;
+    item->set_output_subfolder(output_subfolder);
     const int row = AppendInspected(path, std::move(item), join_mode);
     Select(row);
     return row;

@@ -30,8 +30,10 @@ public:
     // new row, or -1 with *refusal saying why (string 158 and the path, or that nothing
     // is at the path); the queue and its selection are then as before. A path whose
     // names hold U+FFFD where the file's bytes are not UTF-8 finds the file again
-    // (local_path::Recover).
-    int AddSource(const QString& path, bool use_directshow, bool join_mode, QString* refusal);
+    // (local_path::Recover). output_subfolder: where below the output folder the row's
+    // output goes (a file queued from a folder keeps its place in it).
+    int AddSource(const QString& path, bool use_directshow, bool join_mode, QString* refusal,
+                  const QString& output_subfolder = QString());
     // The list side of AddSource: the item is inspected and inserted at index (clamped
     // to the rows). Returns the row or -1 (refused; *refusal says why). Selects nothing.
     int InsertSourceRow(int index, const QString& path, bool use_directshow, bool join_mode, int output_bitrate_kbps,

@@ -537,6 +537,59 @@ TEST(BatchRun, SourcesWithoutVideoAreSkippedForVideoFormats) {
     EXPECT_FALSE(outcome.all_succeeded);
 }
 
+// A stopped library run goes on where it stopped: a source whose output is complete
+// at its name (in its subfolder) is left alone and counts as done; a stopped run's
+// file is no complete output, so its source is converted again.
+TEST(BatchRun, SkipExistingLeavesCompleteOutputsAlone) {
+    JobSource a = row("/lib/S1/a.mp4", 0, 2 * kSecond, 2 * kSecond);
+    JobSource b = row("/lib/S1/b.mp4", 0, 3 * kSecond, 3 * kSecond);
+    a.output_subfolder = b.output_subfolder = QStringLiteral("S1");
+    const JobSource c = row("/lib/c.mp4", 0, 4 * kSecond, 4 * kSecond);
+    struct Case {
+        const char* name;
+        bool skip_existing;
+        QStringList events;
+        QStringList summed_up;
+    };
+    const Case cases[] = {
+        {"skip existing",
+         true,
+         {"run /out/S1/b.mp4 89", "run /out/c.mp4 119", "103"},
+         {"Skipped: " + clipvane_string(strings::kOutputAlreadyComplete).arg("/lib/S1/a.mp4", "/out/S1/a.mp4")}},
+        // Without it the existing output meets the question as before.
+        {"convert all", false, {"run /out/S1/a_0.mp4 59", "run /out/S1/b.mp4 89", "run /out/c.mp4 119", "103"}, {}},
+    };
+    for (const Case& c_ : cases) {
+        SCOPED_TRACE(c_.name);
+        Place place;
+        ASSERT_TRUE(QDir().mkpath(place.out() + "/S1"));
+        for (const char* name : {"/S1/a.mp4", "/S1/b (stopped).mp4", "/S1/.b.mp4.clipvane-Xq3v9a.part"}) {
+            QFile file(place.out() + name);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        }
+        RecordingEngineCalls engine;
+        Sides sides;
+        sides.joined_path = place.joined();
+        BatchRun batch(engine, sides, sides, sides);
+        batch.set_row_states(&sides);
+        batch.set_skip_existing(c_.skip_existing);
+        const BatchOutcome outcome = batch.RunBatch(settings(place, false), {a, b, c});
+        EXPECT_EQ(place.plain(sides.events), c_.events);
+        EXPECT_EQ(place.plain(sides.summed_up()), c_.summed_up);
+        if (c_.skip_existing) {
+            EXPECT_TRUE(outcome.all_succeeded);
+            EXPECT_EQ(outcome.jobs_run, 2);
+            // The progress counts only what is converted.
+            ASSERT_EQ(sides.places.size(), 2u);
+            EXPECT_EQ(sides.places[0].job_count, 2);
+            EXPECT_TRUE(
+                place.plain(sides.states)
+                    .contains("0 Skipped: " +
+                              clipvane_string(strings::kOutputAlreadyComplete).arg("/lib/S1/a.mp4", "/out/S1/a.mp4")));
+        }
+    }
+}
+
 // The rows follow the batch: every source waits, then converts in its turn and ends
 // converted (with where its output went), failed (with why) or skipped.
 TEST(BatchRun, EachSourceStateReachesItsRow) {

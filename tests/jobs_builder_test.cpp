@@ -1,6 +1,7 @@
 // The argument builder: which engine calls an OutputSettings record turns into.
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -329,6 +330,77 @@ TEST_F(BuilderTest, UnusableFileNameShowsTheFileNameErrorAndRunsNoJob) {
                   c.refused ? QStringList{clipvane_string(strings::kFileNameError)} : QStringList{});
         EXPECT_EQ(engine.calls_starting_with(QStringLiteral("open_output(")).isEmpty(), c.refused);
     }
+}
+
+// A source queued from a folder keeps its place below the output folder: the
+// subfolder is made when missing; one that would leave the output folder is refused
+// as a file name is, and one that cannot be made is refused with the system's reason.
+TEST_F(BuilderTest, SubfolderIsMadeBelowTheOutputFolder) {
+    touch(out("taken"));
+    struct Case {
+        const char* subfolder;
+        const char* expected_file;  // below the output folder; nullptr: refused
+        bool file_name_error;
+    };
+    const Case cases[] = {
+        {"", "clip.mp4", false},
+        {"Season 1", "Season 1/clip.mp4", false},
+        {"Show/Season 2", "Show/Season 2/clip.mp4", false},
+        {"../elsewhere", nullptr, true},
+        {"Show/../..", nullptr, true},
+        {"/tmp", nullptr, true},
+        {"a//b", nullptr, true},
+        {"taken/below", nullptr, false},  // a file stands where the folder would be
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.subfolder);
+        engine.calls.clear();
+        questions.messages.clear();
+        builder.set_output_subfolder(QString::fromUtf8(c.subfolder));
+        EXPECT_EQ(one_to_one_output_path(settings, QString::fromUtf8(c.subfolder), QStringLiteral("clip")).isEmpty(),
+                  c.file_name_error);
+        EXPECT_EQ(configure(), c.expected_file ? 1 : 0);
+        if (c.expected_file) {
+            EXPECT_EQ(builder.output_path(), out(QString::fromUtf8(c.expected_file)));
+            EXPECT_TRUE(QFileInfo(builder.output_path()).absoluteDir().exists());
+            EXPECT_TRUE(questions.messages.isEmpty());
+        } else {
+            ASSERT_EQ(questions.messages.size(), 1);
+            EXPECT_EQ(questions.messages[0] == clipvane_string(strings::kFileNameError), c.file_name_error)
+                << questions.messages[0].toStdString();
+            EXPECT_TRUE(engine.calls_starting_with(QStringLiteral("open_output(")).isEmpty());
+        }
+    }
+    EXPECT_FALSE(QFileInfo::exists(out_dir.path() + "/../elsewhere"));
+}
+
+// What --skip-existing counts as done: only a file at the output's finished name.
+TEST_F(BuilderTest, OnlyAFileAtTheFinishedNameIsACompleteOutput) {
+    ASSERT_TRUE(QDir().mkpath(out("Season 1")));
+    touch(out("Season 1/ep1 (stopped).mp4"));
+    touch(out("Season 1/.ep1.mp4.clipvane-Xq3v9a.part"));
+    JobSource source;
+    source.source_path = QStringLiteral("/library/Season 1/ep1.mkv");
+    source.output_name = QStringLiteral("ep1");
+    source.output_subfolder = QStringLiteral("Season 1");
+    EXPECT_EQ(existing_finished_output(settings, source, {source.source_path}), QString());
+    // A folder under the name is no output.
+    ASSERT_TRUE(QDir().mkpath(out("Season 1/ep1.mp4")));
+    EXPECT_EQ(existing_finished_output(settings, source, {source.source_path}), QString());
+    ASSERT_TRUE(QDir().rmdir(out("Season 1/ep1.mp4")));
+    touch(out("Season 1/ep1.mp4"));
+    EXPECT_EQ(existing_finished_output(settings, source, {source.source_path}), out("Season 1/ep1.mp4"));
+    // The format decides the name; a joined output is never a source's own.
+    settings.format = QStringLiteral("Music");
+    settings.audio_codec = QStringLiteral("MP3");
+    EXPECT_EQ(existing_finished_output(settings, source, {source.source_path}), QString());
+    settings.format = QStringLiteral("Video");
+    settings.join_into_one = true;
+    EXPECT_EQ(existing_finished_output(settings, source, {source.source_path}), QString());
+    settings.join_into_one = false;
+    // A source converted into its own folder is no output of itself.
+    source.source_path = out("Season 1/ep1.mp4");
+    EXPECT_EQ(existing_finished_output(settings, source, {source.source_path}), QString());
 }
 
 // Deep folders are fine up to what the system accepts; beyond it the path is refused

@@ -6,10 +6,12 @@
 #include <QDir>
 #include <QDockWidget>
 #include <QFile>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QLabel>
 #include <QSettings>
 #include <QTest>
+#include <QTimer>
 #include <cerrno>
 #include <cstring>
 #include <gtest/gtest.h>
@@ -166,6 +168,61 @@ TEST_F(BatchRows, AFolderThatCannotBeWrittenIsRefusedOnceWithItsItemSelected) {
     EXPECT_EQ(frame->pane()->findChild<CPropertyGrid*>()->SelectedItem(), kItemOutputFolder);
     EXPECT_EQ(state_of(*frame, 0), QString());
     EXPECT_EQ(state_of(*frame, 1), QString());
+}
+
+// File > Add Folder: the folder chooser, then the folder's media files and its
+// subfolders' as rows in the scan's order; Start writes each output in its subfolder
+// below the output folder. A folder without media files is said to be one.
+TEST_F(BatchRows, AddFolderQueuesATreeAndStartKeepsItsStructure) {
+    const QString library = folder_ + "/library";
+    ASSERT_TRUE(QDir().mkpath(library + "/Season 10"));
+    ASSERT_TRUE(QDir().mkpath(library + "/Season 9"));
+    ASSERT_TRUE(QFile::copy(source("a.mp4", 1), library + "/intro.mp4"));
+    ASSERT_TRUE(QFile::copy(source("b.mp4", 1), library + "/Season 10/ep.mp4"));
+    ASSERT_TRUE(QFile::copy(source("c.mp4", 1), library + "/Season 9/ep.mp4"));
+    QFile notes(library + "/notes.txt");
+    ASSERT_TRUE(notes.open(QIODevice::WriteOnly));
+    notes.close();
+    const QString out = folder_ + "/out";
+    std::unique_ptr<CMainFrame> frame = window_with({}, out);
+    ASSERT_TRUE(frame->action(kAddFolder)->isEnabled());
+
+    ModalAnswerer answerer;
+    bool chosen = false;
+    answerer.on_dialog = [&](QWidget* modal) {
+        auto* chooser = qobject_cast<QFileDialog*>(modal);
+        if (chooser == nullptr || chosen) return;
+        chosen = true;
+        EXPECT_EQ(chooser->windowTitle(), clipvane_string(shell_text::kAddFolderTitle));
+        chooser->setDirectory(library);
+        QTimer::singleShot(0, chooser, &QDialog::accept);
+    };
+    frame->action(kAddFolder)->trigger();
+    ASSERT_TRUE(chosen);
+    ASSERT_TRUE(queue_adding::Wait(*frame->view()));
+    QStringList rows;
+    for (const JobSource& queued : frame->view()->JobSources())
+        rows << queued.output_subfolder + "|" + QDir(library).relativeFilePath(queued.source_path);
+    EXPECT_EQ(rows, (QStringList{"|intro.mp4", "Season 9|Season 9/ep.mp4", "Season 10|Season 10/ep.mp4"}));
+
+    frame->action(kStart)->trigger();
+    ASSERT_EQ(answerer.messages.size(), 1) << answerer.messages.join(" | ").toStdString();
+    EXPECT_TRUE(answerer.messages[0].startsWith(clipvane_string(strings::kFinishedSuccessfully)))
+        << answerer.messages[0].toStdString();
+    for (const char* output : {"/intro.mp4", "/Season 9/ep.mp4", "/Season 10/ep.mp4"})
+        EXPECT_EQ(fixtures::stream(fixtures::probe(out + output), "video")["width"].toInt(), 320) << output;
+
+    answerer.messages.clear();
+    const QString empty = folder_ + "/empty";
+    ASSERT_TRUE(QDir().mkpath(empty));
+    frame->QueueFolder(empty);
+    EXPECT_EQ(answerer.messages, QStringList{clipvane_string(strings::kFolderHasNoMedia) + "\n" + empty});
+    EXPECT_EQ(frame->view()->RowCount(), 3);
+    // A folder named on the command line arrives as Add Folder brings it.
+    frame->QueueFiles({library});
+    ASSERT_TRUE(queue_adding::Wait(*frame->view()));
+    EXPECT_EQ(frame->view()->RowCount(), 6);
+    EXPECT_EQ(frame->view()->JobSources().back().output_subfolder, "Season 10");
 }
 
 }  // namespace

@@ -1259,6 +1259,28 @@ Viel Spaß!</translation>
         <source>The joined sources do not offer the same audio languages: only the chosen audio track is kept.</source>
         <translation>Die verbundenen Quellen bieten nicht dieselben Audiosprachen: Nur die gewählte Tonspur wird behalten.</translation>
     </message>
+    <message>
+        <source>The folder holds no media files:</source>
+        <translation>Der Ordner enthält keine Mediendateien:</translation>
+    </message>
+    <message>
+        <source>%1: left alone, its output is complete already: %2</source>
+        <translation>%1: übersprungen, die Ausgabe ist bereits vollständig: %2</translation>
+    </message>
+    <message>
+        <source>Add F&amp;older...</source>
+        <translation>&amp;Ordner hinzufügen...</translation>
+    </message>
+    <message>
+        <source>Add the Media Files of a Folder</source>
+        <translation>Die Mediendateien eines Ordners hinzufügen</translation>
+    </message>
+    <message>
+        <source>Add the media files of a folder and its subfolders to convert queue.
+Add Folder</source>
+        <translation>Die Mediendateien eines Ordners und seiner Unterordner zur Umwandlungsliste hinzufügen.
+Ordner hinzufügen</translation>
+    </message>
 </context>
 <context>
     <name>ProgressView</name>
@@ -1299,6 +1321,10 @@ Viel Spaß!</translation>
     <message>
         <source>  Decoded by the system&apos;s media framework</source>
         <translation>  Vom Medien-Framework des Systems dekodiert</translation>
+    </message>
+    <message>
+        <source> (its subfolders have some: --recursive converts them)</source>
+        <translation> (seine Unterordner enthalten welche: --recursive wandelt sie um)</translation>
     </message>
 </context>
 </TS>

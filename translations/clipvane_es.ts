@@ -1259,6 +1259,28 @@ Ya puede añadir el vídeo a iTunes y sincronizarlo con su iPod.
         <source>The joined sources do not offer the same audio languages: only the chosen audio track is kept.</source>
         <translation>Las fuentes unidas no ofrecen los mismos idiomas de audio: solo se conserva la pista de audio elegida.</translation>
     </message>
+    <message>
+        <source>The folder holds no media files:</source>
+        <translation>La carpeta no contiene archivos multimedia:</translation>
+    </message>
+    <message>
+        <source>%1: left alone, its output is complete already: %2</source>
+        <translation>%1: se deja como está, su salida ya está completa: %2</translation>
+    </message>
+    <message>
+        <source>Add F&amp;older...</source>
+        <translation>Añadir &amp;carpeta...</translation>
+    </message>
+    <message>
+        <source>Add the Media Files of a Folder</source>
+        <translation>Añadir los archivos multimedia de una carpeta</translation>
+    </message>
+    <message>
+        <source>Add the media files of a folder and its subfolders to convert queue.
+Add Folder</source>
+        <translation>Añadir a la cola de conversión los archivos multimedia de una carpeta y sus subcarpetas.
+Añadir carpeta</translation>
+    </message>
 </context>
 <context>
     <name>ProgressView</name>
@@ -1299,6 +1321,10 @@ Ya puede añadir el vídeo a iTunes y sincronizarlo con su iPod.
     <message>
         <source>  Decoded by the system&apos;s media framework</source>
         <translation>  Decodificado por el entorno multimedia del sistema</translation>
+    </message>
+    <message>
+        <source> (its subfolders have some: --recursive converts them)</source>
+        <translation> (sus subcarpetas sí tienen: --recursive los convierte)</translation>
     </message>
 </context>
 </TS>

@@ -1259,6 +1259,28 @@ Bon visionnage !</translation>
         <source>The joined sources do not offer the same audio languages: only the chosen audio track is kept.</source>
         <translation>Les sources réunies n&apos;offrent pas les mêmes langues audio : seule la piste audio choisie est gardée.</translation>
     </message>
+    <message>
+        <source>The folder holds no media files:</source>
+        <translation>Le dossier ne contient aucun fichier multimédia :</translation>
+    </message>
+    <message>
+        <source>%1: left alone, its output is complete already: %2</source>
+        <translation>%1 : laissé tel quel, sa sortie est déjà complète : %2</translation>
+    </message>
+    <message>
+        <source>Add F&amp;older...</source>
+        <translation>Ajouter un d&amp;ossier...</translation>
+    </message>
+    <message>
+        <source>Add the Media Files of a Folder</source>
+        <translation>Ajouter les fichiers multimédias d&apos;un dossier</translation>
+    </message>
+    <message>
+        <source>Add the media files of a folder and its subfolders to convert queue.
+Add Folder</source>
+        <translation>Ajouter à la file de conversion les fichiers multimédias d&apos;un dossier et de ses sous-dossiers.
+Ajouter un dossier</translation>
+    </message>
 </context>
 <context>
     <name>ProgressView</name>
@@ -1299,6 +1321,10 @@ Bon visionnage !</translation>
     <message>
         <source>  Decoded by the system&apos;s media framework</source>
         <translation>  Décodé par le framework multimédia du système</translation>
+    </message>
+    <message>
+        <source> (its subfolders have some: --recursive converts them)</source>
+        <translation> (ses sous-dossiers en contiennent : --recursive les convertit)</translation>
     </message>
 </context>
 </TS>

@@ -1259,6 +1259,28 @@ Buona visione!</translation>
         <source>The joined sources do not offer the same audio languages: only the chosen audio track is kept.</source>
         <translation>Le sorgenti unite non offrono le stesse lingue audio: viene mantenuta solo la traccia audio scelta.</translation>
     </message>
+    <message>
+        <source>The folder holds no media files:</source>
+        <translation>La cartella non contiene file multimediali:</translation>
+    </message>
+    <message>
+        <source>%1: left alone, its output is complete already: %2</source>
+        <translation>%1: lasciato com&apos;è, il suo output è già completo: %2</translation>
+    </message>
+    <message>
+        <source>Add F&amp;older...</source>
+        <translation>Aggiungi &amp;cartella...</translation>
+    </message>
+    <message>
+        <source>Add the Media Files of a Folder</source>
+        <translation>Aggiungi i file multimediali di una cartella</translation>
+    </message>
+    <message>
+        <source>Add the media files of a folder and its subfolders to convert queue.
+Add Folder</source>
+        <translation>Aggiungi alla coda di conversione i file multimediali di una cartella e delle sue sottocartelle.
+Aggiungi cartella</translation>
+    </message>
 </context>
 <context>
     <name>ProgressView</name>
@@ -1299,6 +1321,10 @@ Buona visione!</translation>
     <message>
         <source>  Decoded by the system&apos;s media framework</source>
         <translation>  Decodificato dal framework multimediale del sistema</translation>
+    </message>
+    <message>
+        <source> (its subfolders have some: --recursive converts them)</source>
+        <translation> (le sue sottocartelle ne contengono: --recursive li converte)</translation>
     </message>
 </context>
 </TS>

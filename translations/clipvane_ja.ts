@@ -1259,6 +1259,28 @@ Enjoy it!</source>
         <source>The joined sources do not offer the same audio languages: only the chosen audio track is kept.</source>
         <translation>結合するソースの音声言語が同じではありません: 選んだ音声トラックだけを残します。</translation>
     </message>
+    <message>
+        <source>The folder holds no media files:</source>
+        <translation>フォルダーにメディア ファイルがありません:</translation>
+    </message>
+    <message>
+        <source>%1: left alone, its output is complete already: %2</source>
+        <translation>%1: 出力が既に完成しているため、そのままにしました: %2</translation>
+    </message>
+    <message>
+        <source>Add F&amp;older...</source>
+        <translation>フォルダーを追加...(&amp;O)</translation>
+    </message>
+    <message>
+        <source>Add the Media Files of a Folder</source>
+        <translation>フォルダーのメディア ファイルを追加</translation>
+    </message>
+    <message>
+        <source>Add the media files of a folder and its subfolders to convert queue.
+Add Folder</source>
+        <translation>フォルダーとそのサブフォルダーのメディア ファイルを変換キューに追加します。
+フォルダーを追加</translation>
+    </message>
 </context>
 <context>
     <name>ProgressView</name>
@@ -1299,6 +1321,10 @@ Enjoy it!</source>
     <message>
         <source>  Decoded by the system&apos;s media framework</source>
         <translation>  システムのメディア フレームワークでデコード</translation>
+    </message>
+    <message>
+        <source> (its subfolders have some: --recursive converts them)</source>
+        <translation> (サブフォルダーにはあります: --recursive で変換されます)</translation>
     </message>
 </context>
 </TS>

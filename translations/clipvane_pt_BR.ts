@@ -1259,6 +1259,28 @@ Aproveite!</translation>
         <source>The joined sources do not offer the same audio languages: only the chosen audio track is kept.</source>
         <translation>As fontes unidas não oferecem os mesmos idiomas de áudio: só a faixa de áudio escolhida é mantida.</translation>
     </message>
+    <message>
+        <source>The folder holds no media files:</source>
+        <translation>A pasta não contém arquivos de mídia:</translation>
+    </message>
+    <message>
+        <source>%1: left alone, its output is complete already: %2</source>
+        <translation>%1: mantido como está, a saída já está completa: %2</translation>
+    </message>
+    <message>
+        <source>Add F&amp;older...</source>
+        <translation>Adicionar &amp;pasta...</translation>
+    </message>
+    <message>
+        <source>Add the Media Files of a Folder</source>
+        <translation>Adicionar os arquivos de mídia de uma pasta</translation>
+    </message>
+    <message>
+        <source>Add the media files of a folder and its subfolders to convert queue.
+Add Folder</source>
+        <translation>Adicionar à fila de conversão os arquivos de mídia de uma pasta e das suas subpastas.
+Adicionar pasta</translation>
+    </message>
 </context>
 <context>
     <name>ProgressView</name>
@@ -1299,6 +1321,10 @@ Aproveite!</translation>
     <message>
         <source>  Decoded by the system&apos;s media framework</source>
         <translation>  Decodificado pelo framework de mídia do sistema</translation>
+    </message>
+    <message>
+        <source> (its subfolders have some: --recursive converts them)</source>
+        <translation> (as subpastas têm: --recursive os converte)</translation>
     </message>
 </context>
 </TS>

@@ -1259,6 +1259,28 @@ Enjoy it!</source>
         <source>The joined sources do not offer the same audio languages: only the chosen audio track is kept.</source>
         <translation>合并的源文件提供的音频语言不同：只保留所选的音轨。</translation>
     </message>
+    <message>
+        <source>The folder holds no media files:</source>
+        <translation>文件夹中没有媒体文件:</translation>
+    </message>
+    <message>
+        <source>%1: left alone, its output is complete already: %2</source>
+        <translation>%1：输出已完整，保持不变：%2</translation>
+    </message>
+    <message>
+        <source>Add F&amp;older...</source>
+        <translation>添加文件夹...(&amp;O)</translation>
+    </message>
+    <message>
+        <source>Add the Media Files of a Folder</source>
+        <translation>添加文件夹中的媒体文件</translation>
+    </message>
+    <message>
+        <source>Add the media files of a folder and its subfolders to convert queue.
+Add Folder</source>
+        <translation>将文件夹及其子文件夹中的媒体文件添加到转换队列。
+添加文件夹</translation>
+    </message>
 </context>
 <context>
     <name>ProgressView</name>
@@ -1299,6 +1321,10 @@ Enjoy it!</source>
     <message>
         <source>  Decoded by the system&apos;s media framework</source>
         <translation>  由系统媒体框架解码</translation>
+    </message>
+    <message>
+        <source> (its subfolders have some: --recursive converts them)</source>
+        <translation>（其子文件夹中有：--recursive 会转换它们）</translation>
     </message>
 </context>
 </TS>

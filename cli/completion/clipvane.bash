@@ -111,7 +111,7 @@ _clipvane() {
                     --audio-codec --channels --audio-bitrate --sample-rate --volume --cpu --directshow'
                 [[ $verb == probe ]] && options+=' --json'
                 [[ $verb == convert ]] && options+=' --output-dir --join --start --end --audio-track --audio-tracks --on-exists
-                    --threads --jobs --title --artist --comment --no-cover --progress'
+                    --threads --jobs --title --artist --comment --no-cover --progress --recursive --skip-existing'
                 ;;
         esac
         COMPREPLY=($(compgen -W "$options" -- "$cur"))

@@ -81,3 +81,5 @@ complete -c $command -n '__fish_seen_subcommand_from convert' -l artist -x -d 'A
 complete -c $command -n '__fish_seen_subcommand_from convert' -l comment -x -d 'Comment tag'
 complete -c $command -n '__fish_seen_subcommand_from convert' -l no-cover -d 'No cover picture'
 complete -c $command -n '__fish_seen_subcommand_from convert' -l progress -x -a 'human json' -d 'Progress form'
+complete -c $command -n '__fish_seen_subcommand_from convert' -l recursive -d "A folder's subfolders too"
+complete -c $command -n '__fish_seen_subcommand_from convert' -l skip-existing -d 'Leave out sources whose output is complete'
