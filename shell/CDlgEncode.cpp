@@ -574,6 +574,12 @@ void CDlgEncode::ShowOldestLane() {
     ElideOutputText();
     file_number_->setText(oldest->view.file_text());
     progress_->setValue(oldest->view.percent());
+    // The statistics are the followed job's from now on, not those of the one before it.
+    size_->setText(view_.size_text());
+    bitrate_->setText(view_.bitrate_text());
+    frame_->setText(view_.frame_text());
+    speed_->setText(view_.speed_text());
+    remaining_->setText(view_.remaining_text());
 }
 
 void CDlgEncode::OnLaneEnded(int lane_number) {

@@ -391,13 +391,20 @@ void CVInfoCtrl::showAllLanguages() {
     const QSignalBlocker quiet(all_languages_);
     all_languages_->setChecked(item_ && item_->keep_all_audio());
     all_languages_->setEnabled(item_ && item_->alternate_audio_offered());
+    // Only a source with other languages to keep shows the option; the others leave its
+    // room to the audio chooser.
+    const bool several = item_ && item_->audio_entries().size() > 1;
+    if (several != !all_languages_->isHidden()) {
+        all_languages_->setHidden(!several);
+        placeAudioLine();
+    }
 }
 
 void CVInfoCtrl::placeAudioLine() {
     const int right = std::max(width(), kMinimumWidth) - 14;
     const int option_x = right - all_languages_->width();
     all_languages_->move(option_x, kAudio.y());
-    const int chooser_right = option_x - 4;
+    const int chooser_right = all_languages_->isHidden() ? right : option_x - 4;
     audio_label_->move(kAudioLabel.x(), audio_label_->y());
     video_->resize(video_width_, video_->height());
     int chooser_x = audio_label_->x() + audio_label_->width() + 1;

@@ -707,8 +707,14 @@ TEST(QueueRow, AllLanguagesKeepsTheOtherAudioTracksOnlyWhereTheyCanBeKept) {
     EXPECT_TRUE(option->isEnabled());
     EXPECT_FALSE(option->isChecked());
     EXPECT_TRUE(view.JobSources().front().alternate_audio.empty());
-    // A source with one audio track has nothing to offer.
-    EXPECT_FALSE(view.ListCtrl()->ShowRow(1)->allLanguagesOption()->isEnabled());
+    // The audio chooser leaves the end of its line to the option.
+    const QWidget* chooser = view.ListCtrl()->ShowRow(0)->audioChooser();
+    EXPECT_EQ(chooser->x() + chooser->width() + 4, option->x());
+    // A source with one audio track has nothing to offer, and shows nothing.
+    CVInfoCtrl* single = view.ListCtrl()->ShowRow(1);
+    EXPECT_FALSE(single->allLanguagesOption()->isEnabled());
+    EXPECT_TRUE(single->allLanguagesOption()->isHidden());
+    EXPECT_EQ(single->audioChooser()->x() + single->audioChooser()->width(), single->width() - 14);
 
     QTest::mouseClick(option, Qt::LeftButton, {}, QPoint(6, option->height() / 2));
     ASSERT_TRUE(option->isChecked());
@@ -745,7 +751,8 @@ TEST(QueueRow, ControlsWidenWithThePanelDownToTheirSmallestWidths) {
     // Each control's width is the room right of its left edge minus a margin, but never
     // below the smallest width of the row's form; the output name leaves the end of its
     // line to the subtitle chooser (its caption, at least 56 and as wide as its words,
-    // and 110 for itself); the audio chooser leaves the end of its line to "All languages".
+    // and 110 for itself); the audio chooser runs to the end of its line (a source with
+    // one audio track shows no "All languages" option there).
     const QLabel* caption = nullptr;
     for (const QLabel* label : panel.findChildren<QLabel*>())
         if (label->text() == QStringLiteral("Subtitles:")) caption = label;
@@ -755,7 +762,7 @@ TEST(QueueRow, ControlsWidenWithThePanelDownToTheirSmallestWidths) {
     const Case cases[] = {
         {1000, 1000 - text_frame->x() - 8, 1000 - panel.pathLabel()->x() - 14,
          1000 - panel.outputNameEdit()->x() - 14 - kSubtitleBlock, false},
-        {300, 392, 380, 326 - kSubtitleBlock, true},
+        {300, 392, 380, 326 - kSubtitleBlock, false},
     };
     const QLabel* audio_caption = nullptr;
     for (const QLabel* label : panel.findChildren<QLabel*>())
@@ -767,10 +774,9 @@ TEST(QueueRow, ControlsWidenWithThePanelDownToTheirSmallestWidths) {
         EXPECT_EQ(text_frame->width(), c.frame);
         EXPECT_EQ(panel.pathLabel()->width(), c.path);
         EXPECT_EQ(panel.infoLabel()->width(), c.path);
-        const QWidget* option = panel.allLanguagesOption();
         const QWidget* chooser = panel.audioChooser();
-        EXPECT_EQ(option->x() + option->width(), std::max(c.panel_width, CVInfoCtrl::kMinimumWidth) - 14);
-        EXPECT_EQ(chooser->x() + chooser->width() + 4, option->x());
+        EXPECT_TRUE(panel.allLanguagesOption()->isHidden());
+        EXPECT_EQ(chooser->x() + chooser->width(), std::max(c.panel_width, CVInfoCtrl::kMinimumWidth) - 14);
         EXPECT_GE(chooser->width(), 60);
         EXPECT_EQ(chooser->x(), audio_caption->x() + audio_caption->width() + 1);
         EXPECT_EQ(audio_caption->x() < 370, c.audio_line_moves);
