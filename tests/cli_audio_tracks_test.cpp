@@ -19,42 +19,9 @@ using fixtures::run_cli;
 
 // 3 s: testsrc2, eng 440 Hz AAC stereo, fra 880 Hz AC-3 5.1.
 const QString& two_languages() {
-    static const QString path = fixtures::make("two_languages.mkv", {"-f",
-                                                                     "lavfi",
-                                                                     "-i",
-                                                                     "testsrc2=size=320x180:rate=25:duration=3",
-                                                                     "-f",
-                                                                     "lavfi",
-                                                                     "-i",
-                                                                     "sine=frequency=440:duration=3",
-                                                                     "-f",
-                                                                     "lavfi",
-                                                                     "-i",
-                                                                     "sine=frequency=880:duration=3",
-                                                                     "-map",
-                                                                     "0",
-                                                                     "-map",
-                                                                     "1",
-                                                                     "-map",
-                                                                     "2",
-                                                                     "-c:v",
-                                                                     "libx264",
-                                                                     "-preset",
-                                                                     "ultrafast",
-                                                                     "-c:a:0",
-                                                                     "aac",
-                                                                     "-c:a:1",
-                                                                     "ac3",
-                                                                     "-ac:a:1",
-                                                                     "6",
-                                                                     "-metadata:s:a:0",
-                                                                     "language=eng",
-                                                                     "-metadata:s:a:1",
-                                                                     "language=fre",
-                                                                     "-disposition:a:0",
-                                                                     "default",
-                                                                     "-disposition:a:1",
-                                                                     "0"});
+    static const QString path = fixtures::two_language_clip(
+        "two_languages.mkv", 3, 320, 180,
+        {"-c:a:1", "ac3", "-ac:a:1", "6", "-disposition:a:0", "default", "-disposition:a:1", "0"});
     return path;
 }
 

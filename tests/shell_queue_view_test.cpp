@@ -422,7 +422,8 @@ TEST(QueueView, TheRefusalsOfAnAddAreSaidOnceAtItsEnd) {
     const QString& message = answerer.messages[0];
     EXPECT_TRUE(message.startsWith(clipvane_string(strings::kCannotOpenSource) + "\n" + broken()))
         << message.toStdString();
-    EXPECT_TRUE(message.contains(clipvane_string(strings::kFileDoesNotExist) + "\n" + missing)) << message.toStdString();
+    EXPECT_TRUE(message.contains(clipvane_string(strings::kFileDoesNotExist) + "\n" + missing))
+        << message.toStdString();
     EXPECT_LT(message.indexOf(broken()), message.indexOf(missing));
     EXPECT_EQ(view.RowCount(), 4);
 }
@@ -666,35 +667,7 @@ TEST(QueueRow, TheSubtitleChooserListsTheTracksAndItsPickIsKeptForTheRow) {
 
 TEST(QueueRow, AllLanguagesKeepsTheOtherAudioTracksOnlyWhereTheyCanBeKept) {
     // Two audio tracks (English, French): the option is offered, off at first.
-    const QString two =
-        fixtures::make(QStringLiteral("row_two_languages.mkv"), {"-f",
-                                                                 "lavfi",
-                                                                 "-i",
-                                                                 "testsrc2=size=160x90:rate=25:duration=1.5",
-                                                                 "-f",
-                                                                 "lavfi",
-                                                                 "-i",
-                                                                 "sine=duration=1.5",
-                                                                 "-f",
-                                                                 "lavfi",
-                                                                 "-i",
-                                                                 "sine=frequency=880:duration=1.5",
-                                                                 "-map",
-                                                                 "0",
-                                                                 "-map",
-                                                                 "1",
-                                                                 "-map",
-                                                                 "2",
-                                                                 "-c:v",
-                                                                 "libx264",
-                                                                 "-preset",
-                                                                 "ultrafast",
-                                                                 "-c:a",
-                                                                 "aac",
-                                                                 "-metadata:s:a:0",
-                                                                 "language=eng",
-                                                                 "-metadata:s:a:1",
-                                                                 "language=fre"});
+    const QString two = fixtures::two_language_clip(QStringLiteral("row_two_languages.mkv"), 1.5, 160, 90);
     CMovaraView view;
     view.resize(800, 600);
     view.show();
@@ -898,8 +871,8 @@ TEST(QueueViewManyFiles, RowsArriveInAddingOrderWithTheirOwnPictures) {
     for (int row = 0; row < view.RowCount(); ++row) {
         SCOPED_TRACE(row);
         EXPECT_EQ(sources[static_cast<std::size_t>(row)].source_path, expected[row]);
-        const SourceItem& item = *static_cast<SourceItem*>(
-            view.ListCtrl()->model()->index(row, 0).data(Qt::UserRole + 1).value<void*>());
+        const SourceItem& item =
+            *static_cast<SourceItem*>(view.ListCtrl()->model()->index(row, 0).data(Qt::UserRole + 1).value<void*>());
         EXPECT_EQ(item.video_line().left(7), QStringLiteral("160X90,"));
         ASSERT_TRUE(item.has_picture());
         const QColor shown = thumbnail_colour(item);

@@ -61,6 +61,40 @@ QString clip(const QString& name, double seconds, int width, int height, double 
     return make(name, args);
 }
 
+QString two_language_clip(const QString& name, double seconds, int width, int height, const QStringList& extra_args) {
+    const QString duration = QString::number(seconds);
+    QStringList args{"-f",
+                     "lavfi",
+                     "-i",
+                     QString("testsrc2=size=%1x%2:rate=25:duration=%3").arg(width).arg(height).arg(duration),
+                     "-f",
+                     "lavfi",
+                     "-i",
+                     "sine=frequency=440:duration=" + duration,
+                     "-f",
+                     "lavfi",
+                     "-i",
+                     "sine=frequency=880:duration=" + duration,
+                     "-map",
+                     "0",
+                     "-map",
+                     "1",
+                     "-map",
+                     "2",
+                     "-c:v",
+                     "libx264",
+                     "-preset",
+                     "ultrafast",
+                     "-c:a",
+                     "aac",
+                     "-metadata:s:a:0",
+                     "language=eng",
+                     "-metadata:s:a:1",
+                     "language=fre"};
+    args << extra_args;
+    return make(name, args);
+}
+
 QJsonObject probe(const QString& path) {
     QProcess p;
     p.start("ffprobe", {"-v", "error", "-print_format", "json", "-show_format", "-show_streams", path});

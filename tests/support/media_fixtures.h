@@ -23,6 +23,11 @@ QString make(const QString& name, const QStringList& args);
 QString clip(const QString& name, double seconds, int width, int height, double fps, int audio_channels = 2,
              const QStringList& extra_args = {});
 
+// A clip with two audio languages: testsrc2 at 25 fps, then English at 440 Hz and French
+// ("fre") at 880 Hz, both AAC unless extra_args (applied to the output) say otherwise.
+QString two_language_clip(const QString& name, double seconds, int width, int height,
+                          const QStringList& extra_args = {});
+
 // ffprobe -show_format -show_streams as JSON ("format", "streams").
 QJsonObject probe(const QString& path);
 // The first stream of a type ("video" / "audio") from probe(); empty when none.
