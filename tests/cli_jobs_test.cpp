@@ -120,8 +120,15 @@ TEST(CliJobs, AStopEndsEveryRunningJobAndSkipsTheRest) {
                                      sources);
     ASSERT_TRUE(process.waitForStarted());
     QByteArray out;
-    // Both jobs are under way once each has reported.
-    while (!(out.contains("\"job\":1") && out.contains("\"job\":2")) && process.state() == QProcess::Running) {
+    // Both jobs are under way once each has reported a picture made (a slow machine's
+    // first report may come before any).
+    const auto both_made_pictures = [&out] {
+        QSet<int> jobs;
+        for (const QJsonObject& event : events_of(QString::fromUtf8(out)))
+            if (event[QStringLiteral("frame")].toInt() > 0) jobs.insert(event[QStringLiteral("job")].toInt());
+        return jobs.contains(1) && jobs.contains(2);
+    };
+    while (!both_made_pictures() && process.state() == QProcess::Running) {
         process.waitForReadyRead(1000);
         out += process.readAllStandardOutput();
     }
