@@ -85,9 +85,9 @@ std::pair<int, BatchProgress::JobOutcome> CliBatchProgress::WaitForJobEnd() {
             ++running;
             if (!lane->worker->WaitFor(std::chrono::milliseconds(0))) continue;
             lane->running = false;
-            display_.finish_lane(lane->lane);
             JobOutcome outcome;
             outcome.run_result = lane->worker->Result();
+            display_.finish_lane(lane->lane, outcome.run_result == 0);
             lane->worker.reset();
             return {lane->lane, outcome};
         }

@@ -61,6 +61,6 @@ int run_engine_job(uint64_t job_total, bool audio_only, ProgressDisplay& display
             still_stopping_said = true;
         }
     }
-    display.finish();
+    display.finish(worker.Result() == 0);
     return worker.Result();
 }

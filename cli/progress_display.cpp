@@ -14,6 +14,18 @@ QString or_unknown(const QString& text) {
     return text.isEmpty() ? QStringLiteral("--:--:--") : text;
 }
 
+// A log's line for a job: "progress 42% elapsed ... bitrate 768 Kbps", and the file when
+// several jobs run at once.
+QString plain_line(const ProgressView& view, int percent, const QString& remaining, const QString& speed,
+                   const QString& file) {
+    QString line = QStringLiteral("progress %1% elapsed %2 remaining %3 frame %4 speed %5 size %6 bitrate %7")
+                       .arg(percent)
+                       .arg(view.elapsed_text(), or_unknown(remaining), view.frame_text(), speed, view.size_text(),
+                            view.bitrate_text());
+    if (!file.isEmpty()) line += QStringLiteral(" file ") + file;
+    return line + QLatin1Char('\n');
+}
+
 QJsonValue seconds_of(const QString& clock) {
     const std::optional<int64_t> us = clock.isEmpty() ? std::nullopt : parse_user_time(clock);
     return us ? QJsonValue(static_cast<double>(*us / 1000000)) : QJsonValue(QJsonValue::Null);
@@ -49,6 +61,7 @@ void ProgressDisplay::begin(const QString& output_path, const BatchPlace& place)
     output_path_ = output_path;
     place_ = place;
     last_plain_.clear();
+    converted_plain_.clear();
 }
 
 void ProgressDisplay::show(const ProgressView& view, const ProgressLine& line) {
@@ -87,22 +100,22 @@ void ProgressDisplay::show(const ProgressView& view, const ProgressLine& line) {
             return;
         }
         case Form::Plain:
-            last_plain_ = QStringLiteral("progress %1% elapsed %2 remaining %3 frame %4 speed %5 size %6 bitrate %7\n")
-                              .arg(view.percent())
-                              .arg(view.elapsed_text(), or_unknown(view.remaining_text()), view.frame_text(), speed,
-                                   view.size_text(), view.bitrate_text());
+            last_plain_ = plain_line(view, view.percent(), view.remaining_text(), speed, QString());
+            converted_plain_ = plain_line(view, 100, QStringLiteral("00:00:00"), speed, QString());
             return;
     }
 }
 
-void ProgressDisplay::finish() {
+void ProgressDisplay::finish(bool converted) {
     const std::lock_guard<std::mutex> lock(mutex_);
     end_line();
-    if (!last_plain_.isEmpty()) {
-        std::fputs(last_plain_.toLocal8Bit().constData(), out_);
+    const QString& plain = converted ? converted_plain_ : last_plain_;
+    if (!plain.isEmpty()) {
+        std::fputs(plain.toLocal8Bit().constData(), out_);
         std::fflush(out_);
-        last_plain_.clear();
     }
+    last_plain_.clear();
+    converted_plain_.clear();
 }
 
 void ProgressDisplay::source_ended(const QString& source, SourceState state, const QString& message) {
@@ -151,7 +164,7 @@ void ProgressDisplay::begin_side_by_side(int lanes, int job_count) {
 void ProgressDisplay::begin_lane(int lane, const QString& output_path, const BatchPlace& place,
                                  const QStringList& sources) {
     const std::lock_guard<std::mutex> lock(mutex_);
-    lanes_[lane] = Lane{output_path, place, sources, 0, QString(), QString()};
+    lanes_[lane] = Lane{output_path, place, sources, 0, QString(), QString(), QString()};
     for (const QString& source : sources) placed_.insert(source, Placed{output_path, place});
     total_.started(lane, place);
 }
@@ -195,11 +208,8 @@ void ProgressDisplay::show_lane(int lane, const ProgressView& view, const Progre
             draw_lanes();
             return;
         case Form::Plain:
-            job.last_plain =
-                QStringLiteral("progress %1% elapsed %2 remaining %3 frame %4 speed %5 size %6 bitrate %7 file %8\n")
-                    .arg(view.percent())
-                    .arg(view.elapsed_text(), or_unknown(view.remaining_text()), view.frame_text(), speed,
-                         view.size_text(), view.bitrate_text(), job.output_path);
+            job.last_plain = plain_line(view, view.percent(), view.remaining_text(), speed, job.output_path);
+            job.converted_plain = plain_line(view, 100, QStringLiteral("00:00:00"), speed, job.output_path);
             return;
     }
 }
@@ -218,11 +228,11 @@ void ProgressDisplay::draw_lanes() {
     std::fflush(out_);
 }
 
-void ProgressDisplay::finish_lane(int lane) {
+void ProgressDisplay::finish_lane(int lane, bool converted) {
     const std::lock_guard<std::mutex> lock(mutex_);
     const auto found = lanes_.find(lane);
     if (found == lanes_.end()) return;
-    const QString plain = found->second.last_plain;
+    const QString plain = converted ? found->second.converted_plain : found->second.last_plain;
     lanes_.erase(found);
     total_.ended(lane);
     if (form_ == Form::Line) {

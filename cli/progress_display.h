@@ -37,8 +37,10 @@ public:
     // A job begins to write output_path, job place.job_number of place.job_count.
     void begin(const QString& output_path, const BatchPlace& place);
     void show(const ProgressView& view, const ProgressLine& line);
-    // The job has ended: ends the self-rewriting line, or writes the plain one.
-    void finish();
+    // The job has ended: ends the self-rewriting line, or writes the plain one (for a
+    // converted job at 100 % with nothing left: the last step before the end is some
+    // way short of it).
+    void finish(bool converted = false);
     // A source's conversion has ended (converted, failed, skipped or stopped): a JSON
     // object for programs, with why it was not converted; the other forms say nothing
     // here.
@@ -53,7 +55,7 @@ public:
     void begin_side_by_side(int lanes, int job_count);
     void begin_lane(int lane, const QString& output_path, const BatchPlace& place, const QStringList& sources);
     void show_lane(int lane, const ProgressView& view, const ProgressLine& line);
-    void finish_lane(int lane);
+    void finish_lane(int lane, bool converted = false);
     void end_side_by_side();
     // Clears the terminal line, so that a note or a message can be said on a line of
     // its own; the next progress step draws it again.
@@ -69,6 +71,7 @@ private:
         int percent = 0;
         QString speed;
         QString last_plain;
+        QString converted_plain;  // the same for the job once it has converted
     };
     struct Placed {  // where a source's job wrote
         QString output_path;
@@ -84,6 +87,7 @@ private:
     BatchPlace place_;
     bool line_open_ = false;
     QString last_plain_;  // the plain line of the last progress step, until the job ends
+    QString converted_plain_;  // the same for the job once it has converted
     bool side_by_side_ = false;
     std::map<int, Lane> lanes_;
     QHash<QString, Placed> placed_;  // by source, side by side
