@@ -326,6 +326,8 @@ void CMainFrame::BuildOptionsPane() {
 }
 
 void CMainFrame::Wire() {
+    // A folder dropped from the file manager is added as Add Folder adds it.
+    view_->SetDropHandler([this](const QStringList& paths) { QueueFiles(paths); });
     // A sum of 0 (no bit rate the pane can read) keeps the rows' own rates: only the
     // totals are shown again.
     connect(pane_, &CPanePropertyGrid::updateTotals, this, [this](int output_bitrate_kbps) {

@@ -371,7 +371,12 @@ void CMovaraView::QueueDroppedFiles(QDropEvent* event) {
     const QStringList paths = local_files(event->mimeData());
     if (paths.isEmpty()) return;
     event->acceptProposedAction();
-    QTimer::singleShot(0, this, [this, paths] { AddFiles(paths, false); });
+    QTimer::singleShot(0, this, [this, paths] {
+        if (drop_handler_)
+            drop_handler_(paths);
+        else
+            AddFiles(paths, false);
+    });
 }
 
 void CMovaraView::dragEnterEvent(QDragEnterEvent* event) {

@@ -11,6 +11,7 @@
 
 #include <QStringList>
 #include <QWidget>
+#include <functional>
 #include <vector>
 
 #include "background_inspection.h"
@@ -51,6 +52,9 @@ public:
     // of a drop are queued once the drop is over, so the file manager is not kept waiting.
     void AcceptFileDrag(QDragEnterEvent* event);
     void QueueDroppedFiles(QDropEvent* event);
+    // Who queues what is dropped, folders among it (the main window, which adds a folder
+    // as Add Folder does); none: the view queues the paths as files.
+    void SetDropHandler(std::function<void(const QStringList&)> handler) { drop_handler_ = std::move(handler); }
     void RemoveSelected();
     // Also drops the files still on their way.
     void ClearQueue();
@@ -119,6 +123,7 @@ private:
     QPushButton* adding_cancel_;
     bool join_mode_ = false;
     bool music_format_ = false;
+    std::function<void(const QStringList&)> drop_handler_;
     // The add under way: how many files it was given, how many are in, and the
     // refusals to say when it is over.
     int adding_total_ = 0;

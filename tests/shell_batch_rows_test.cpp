@@ -9,6 +9,10 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLabel>
+#include <QApplication>
+#include <QUrl>
+#include <QDropEvent>
+#include <QMimeData>
 #include <QSettings>
 #include <QTest>
 #include <QTimer>
@@ -222,6 +226,14 @@ TEST_F(BatchRows, AddFolderQueuesATreeAndStartKeepsItsStructure) {
     frame->QueueFiles({library});
     ASSERT_TRUE(queue_adding::Wait(*frame->view()));
     EXPECT_EQ(frame->view()->RowCount(), 6);
+    EXPECT_EQ(frame->view()->JobSources().back().output_subfolder, "Season 10");
+    // And so does a folder dropped from the file manager.
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(library)});
+    QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(frame.get(), &drop);
+    QTRY_COMPARE(frame->view()->RowCount(), 9);
+    ASSERT_TRUE(queue_adding::Wait(*frame->view()));
     EXPECT_EQ(frame->view()->JobSources().back().output_subfolder, "Season 10");
 }
 
