@@ -122,6 +122,7 @@ void OutputOptionsModel::set_builtin_defaults(const QString& output_folder) {
     item(kItemOutputFolder).value = output_folder;
     volume_ = app_settings::kDefaultVolumePercent;
     cpu_usage_ = app_settings::kDefaultCpuUsagePercent;
+    jobs_at_once_ = app_settings::kDefaultJobsAtOnce;
 }
 
 void OutputOptionsModel::restore_defaults() {
@@ -155,6 +156,8 @@ std::vector<OutputOptionsModel::SettingFallback> OutputOptionsModel::restore_set
     volume_ = read_int(*settings, app_settings::kVolume, app_settings::kDefaultVolumePercent, kVolumeRange, fallbacks);
     cpu_usage_ =
         read_int(*settings, app_settings::kCpuUsage, app_settings::kDefaultCpuUsagePercent, kCpuUsageRange, fallbacks);
+    jobs_at_once_ =
+        read_int(*settings, app_settings::kJobsAtOnce, app_settings::kDefaultJobsAtOnce, kJobsAtOnceRange, fallbacks);
     current_device_type_ = value(kItemDeviceType);
     current_profile_ = value(kItemProfile);
     current_format_ = value(kItemFormat);
@@ -178,16 +181,22 @@ void OutputOptionsModel::save_settings() const {
     for (const TextItemKey& entry : kTextItems) settings->setValue(QString::fromLatin1(entry.key), value(entry.item));
     settings->setValue(QString::fromLatin1(app_settings::kVolume), volume_);
     settings->setValue(QString::fromLatin1(app_settings::kCpuUsage), cpu_usage_);
+    settings->setValue(QString::fromLatin1(app_settings::kJobsAtOnce), jobs_at_once_);
 }
 
 QString OutputOptionsModel::value(int id) const {
     if (id == kItemVolume) return QString::number(volume_);
     if (id == kItemCpuUsage) return QString::number(cpu_usage_);
+    if (id == kItemJobsAtOnce)
+        return jobs_at_once_ == 0 ? clipvane_string(strings::kJobsAtOnceAutomatic) : QString::number(jobs_at_once_);
     const auto found = items_.find(id);
     return found != items_.end() ? found->second.value : QString();
 }
 
 QStringList OutputOptionsModel::choices(int id) const {
+    if (id == kItemJobsAtOnce)
+        return {clipvane_string(strings::kJobsAtOnceAutomatic), QStringLiteral("1"), QStringLiteral("2"),
+                QStringLiteral("3"), QStringLiteral("4"), QStringLiteral("6"), QStringLiteral("8")};
     const auto found = items_.find(id);
     return found != items_.end() ? found->second.choices : QStringList();
 }
@@ -205,6 +214,16 @@ OutputOptionsModel::Change OutputOptionsModel::set_value(int id, const QString& 
     }
     if (id == kItemCpuUsage) {
         set_cpu_usage(new_value.toInt());
+        return change;
+    }
+    if (id == kItemJobsAtOnce) {
+        // "Automatic", or a number within the range; any other text keeps the value.
+        bool number = false;
+        const int files = new_value.trimmed().toInt(&number);
+        if (new_value == clipvane_string(strings::kJobsAtOnceAutomatic))
+            jobs_at_once_ = 0;
+        else if (number && files >= 1 && files <= kJobsAtOnceRange.maximum)
+            jobs_at_once_ = files;
         return change;
     }
     if (items_.find(id) == items_.end()) return change;

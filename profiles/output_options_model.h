@@ -42,6 +42,7 @@ enum OptionItem : int {
     kItemKeepAspectRatio = 144,  // "True"/"False"
     kItemVolume = 149,           // integer, percent
     kItemCpuUsage = 156,         // integer, percent
+    kItemJobsAtOnce = 4740,      // "Automatic" or a number of files
 };
 
 class OutputOptionsModel {
@@ -55,6 +56,8 @@ public:
     };
     static constexpr IntegerRange kVolumeRange{50, 250};
     static constexpr IntegerRange kCpuUsageRange{10, 100};
+    // Files converted at once ("Jobs At Once"): 0 lets the batch choose (ParallelJobPlan).
+    static constexpr IntegerRange kJobsAtOnceRange{0, 16};
 
     // What an edit asks of the view beyond refreshing the items.
     struct Change {
@@ -102,6 +105,7 @@ public:
     bool is_read_only(int item) const;
     int volume() const { return volume_; }
     int cpu_usage() const { return cpu_usage_; }
+    int jobs_at_once() const { return jobs_at_once_; }
 
     // An edit of one item, with the pane's reaction: a new device type selects its first
     // profile and that profile's starred choices; a new profile or format resets the
@@ -156,6 +160,7 @@ private:
     std::map<int, TextItem> items_;
     int volume_ = 100;
     int cpu_usage_ = 100;
+    int jobs_at_once_ = 0;
     // The last applied device type, profile, format and audio codec: an edit that
     // repeats one of them is not a change.
     QString current_device_type_;

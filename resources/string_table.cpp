@@ -159,6 +159,10 @@ constexpr StringEntry kStringTable[] = {
     {4733, QT_TRANSLATE_NOOP("Clipvane",
                              "The joined sources do not offer the same audio languages: only the chosen audio "
                              "track is kept.")},
+    {4740, QT_TRANSLATE_NOOP("Clipvane",
+                             "Files at Once\nHow many files of the queue are converted at the same time. "
+                             "Automatic: as many as keep the processors busy at this output size.")},
+    {4741, QT_TRANSLATE_NOOP("Clipvane", "Automatic")},
     {57344, QT_TRANSLATE_NOOP("Clipvane", "Clipvane Pro")},
     // ---- The main window: menus, command prompts, skins, dialogs of the shell ----
     // Menu and label texts of the shell take the block 5100-5199.

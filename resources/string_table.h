@@ -106,6 +106,7 @@ enum : int {
     kAllAudioLanguagesName = 4731,
     kAlternateAudioNoMenu = 4732,
     kAlternateAudioJoinDiffers = 4733,
+    kJobsAtOnceAutomatic = 4741,  // the "Files at Once" choice that lets the batch choose
     kProgramName = 57344,
 };
 

@@ -116,6 +116,7 @@ void CPanePropertyGrid::BuildGrid() {
     item(kCategoryAudio, kItemVolume, Kind::Integer, integer(OutputOptionsModel::kVolumeRange));
     category(kCategorySystem);
     item(kCategorySystem, kItemCpuUsage, Kind::Integer, integer(OutputOptionsModel::kCpuUsageRange));
+    item(kCategorySystem, kItemJobsAtOnce, Kind::SelectList);
 }
 
 void CPanePropertyGrid::ShowModel() {
@@ -126,6 +127,8 @@ void CPanePropertyGrid::ShowModel() {
     }
     grid_->SetValue(kItemVolume, QString::number(model_->volume()));
     grid_->SetValue(kItemCpuUsage, QString::number(model_->cpu_usage()));
+    grid_->SetChoices(kItemJobsAtOnce, model_->choices(kItemJobsAtOnce));
+    grid_->SetValue(kItemJobsAtOnce, model_->value(kItemJobsAtOnce));
 }
 
 void CPanePropertyGrid::OnValueChanged(int item, const QString& value) {

@@ -11,6 +11,7 @@
 #include "app_settings.h"
 #include "cppsqlite3.h"
 #include "output_options_model.h"
+#include "parallel_job_plan.h"
 
 namespace {
 
@@ -221,6 +222,38 @@ TEST_F(OutputOptionsModelTest, RememberedValuesSurviveSaveAndRestore) {
     EXPECT_EQ(restored.choices(kItemProfile), (QStringList{"Normal", "High", "No Stars"}));
 }
 
+// "Files at Once": Automatic (the batch chooses) or a number of files, kept in the
+// settings where the batch run reads it; a text that is neither keeps the value.
+TEST_F(OutputOptionsModelTest, FilesAtOnceIsAutomaticOrANumberAndIsRemembered) {
+    OutputOptionsModel model(*store_);
+    EXPECT_EQ(model.value(kItemJobsAtOnce), "Automatic");
+    EXPECT_EQ(model.choices(kItemJobsAtOnce).value(0), "Automatic");
+    const struct {
+        const char* typed;
+        const char* shown;
+        int saved;
+    } cases[] = {{"2", "2", 2}, {"x", "2", 2}, {"0", "2", 2}, {"Automatic", "Automatic", 0}, {"16", "16", 16}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        model.set_value(kItemJobsAtOnce, QString::fromLatin1(c.typed));
+        EXPECT_EQ(model.value(kItemJobsAtOnce), c.shown);
+        model.save_settings();
+        EXPECT_EQ(ParallelJobPlan::SavedRequest(), c.saved);
+        OutputOptionsModel restored(*store_);
+        for (const OutputOptionsModel::SettingFallback& fallback : restored.restore_settings())
+            EXPECT_NE(fallback.key, "Jobs At Once");
+        EXPECT_EQ(restored.value(kItemJobsAtOnce), c.shown);
+    }
+    // A saved word that is no number lets the batch choose, and is said once.
+    app_settings::Store()->setValue("Jobs At Once", "many");
+    OutputOptionsModel restored(*store_);
+    const std::vector<OutputOptionsModel::SettingFallback> fallbacks = restored.restore_settings();
+    EXPECT_NE(std::find(fallbacks.begin(), fallbacks.end(), OutputOptionsModel::SettingFallback{"Jobs At Once", "0"}),
+              fallbacks.end());
+    EXPECT_EQ(restored.value(kItemJobsAtOnce), "Automatic");
+    EXPECT_EQ(ParallelJobPlan::SavedRequest(), 0);
+}
+
 TEST_F(OutputOptionsModelTest, VolumeAndCpuUsageStayWithinTheirBounds) {
     // Remembered (e.g. a hand-edited settings file) or set, a value outside the bounds
     // is the nearest bound: the pane's slider cannot show it, so it must not be used.
@@ -279,6 +312,7 @@ TEST_F(OutputOptionsModelTest, UnusableRememberedValuesGiveWayToTheirDefaultsOnc
         {"Audio Volume", "loud", kItemVolume, "100"},
         {"Audio Volume", 100000, kItemVolume, "250"},
         {"CPU Usage", -3, kItemCpuUsage, "10"},
+        {"Jobs At Once", 99, kItemJobsAtOnce, "16"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.key << " = " << c.stored.toString().left(40).toStdString());

@@ -1281,6 +1281,16 @@ Add Folder</source>
         <translation>Die Mediendateien eines Ordners und seiner Unterordner zur Umwandlungsliste hinzufügen.
 Ordner hinzufügen</translation>
     </message>
+    <message>
+        <source>Files at Once
+How many files of the queue are converted at the same time. Automatic: as many as keep the processors busy at this output size.</source>
+        <translation>Dateien gleichzeitig
+Wie viele Dateien der Liste gleichzeitig umgewandelt werden. Automatisch: so viele, wie die Prozessoren bei dieser Ausgabegröße auslasten.</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>Automatisch</translation>
+    </message>
 </context>
 <context>
     <name>ProgressView</name>

@@ -1281,6 +1281,16 @@ Add Folder</source>
         <translation>Añadir a la cola de conversión los archivos multimedia de una carpeta y sus subcarpetas.
 Añadir carpeta</translation>
     </message>
+    <message>
+        <source>Files at Once
+How many files of the queue are converted at the same time. Automatic: as many as keep the processors busy at this output size.</source>
+        <translation>Archivos a la vez
+Cuántos archivos de la lista se convierten al mismo tiempo. Automático: tantos como mantengan ocupados los procesadores con este tamaño de salida.</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>Automático</translation>
+    </message>
 </context>
 <context>
     <name>ProgressView</name>

@@ -1281,6 +1281,16 @@ Add Folder</source>
         <translation>Ajouter à la file de conversion les fichiers multimédias d&apos;un dossier et de ses sous-dossiers.
 Ajouter un dossier</translation>
     </message>
+    <message>
+        <source>Files at Once
+How many files of the queue are converted at the same time. Automatic: as many as keep the processors busy at this output size.</source>
+        <translation>Fichiers simultanés
+Nombre de fichiers de la liste convertis en même temps. Automatique : autant qu&apos;il en faut pour occuper les processeurs à cette taille de sortie.</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>Automatique</translation>
+    </message>
 </context>
 <context>
     <name>ProgressView</name>

@@ -1281,6 +1281,16 @@ Add Folder</source>
         <translation>Aggiungi alla coda di conversione i file multimediali di una cartella e delle sue sottocartelle.
 Aggiungi cartella</translation>
     </message>
+    <message>
+        <source>Files at Once
+How many files of the queue are converted at the same time. Automatic: as many as keep the processors busy at this output size.</source>
+        <translation>File contemporanei
+Quanti file della coda vengono convertiti contemporaneamente. Automatico: tanti quanti tengono occupati i processori con questa dimensione di uscita.</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>Automatico</translation>
+    </message>
 </context>
 <context>
     <name>ProgressView</name>

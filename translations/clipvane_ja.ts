@@ -1281,6 +1281,16 @@ Add Folder</source>
         <translation>フォルダーとそのサブフォルダーのメディア ファイルを変換キューに追加します。
 フォルダーを追加</translation>
     </message>
+    <message>
+        <source>Files at Once
+How many files of the queue are converted at the same time. Automatic: as many as keep the processors busy at this output size.</source>
+        <translation>同時変換数
+キューのファイルを同時にいくつ変換するか。自動: この出力サイズでプロセッサーが埋まるだけの数。</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>自動</translation>
+    </message>
 </context>
 <context>
     <name>ProgressView</name>

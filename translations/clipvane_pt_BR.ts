@@ -1281,6 +1281,16 @@ Add Folder</source>
         <translation>Adicionar à fila de conversão os arquivos de mídia de uma pasta e das suas subpastas.
 Adicionar pasta</translation>
     </message>
+    <message>
+        <source>Files at Once
+How many files of the queue are converted at the same time. Automatic: as many as keep the processors busy at this output size.</source>
+        <translation>Arquivos ao mesmo tempo
+Quantos arquivos da fila são convertidos ao mesmo tempo. Automático: tantos quantos mantêm os processadores ocupados com este tamanho de saída.</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>Automático</translation>
+    </message>
 </context>
 <context>
     <name>ProgressView</name>

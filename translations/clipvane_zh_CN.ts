@@ -1281,6 +1281,16 @@ Add Folder</source>
         <translation>将文件夹及其子文件夹中的媒体文件添加到转换队列。
 添加文件夹</translation>
     </message>
+    <message>
+        <source>Files at Once
+How many files of the queue are converted at the same time. Automatic: as many as keep the processors busy at this output size.</source>
+        <translation>同时转换的文件数
+队列中同时转换的文件数量。自动：按此输出尺寸让处理器保持繁忙所需的数量。</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>自动</translation>
+    </message>
 </context>
 <context>
     <name>ProgressView</name>
