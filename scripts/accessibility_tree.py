@@ -164,7 +164,9 @@ def main():
     # The tip of the day would open over the window at every start.
     os.makedirs(work + "/config/Tandrel", exist_ok=True)
     with open(work + "/config/Tandrel/Clipvane Pro.conf", "w") as settings:
-        settings.write("[Settings]\nShow%20Tips%20At%20Startup=False\nOpen%20Folder=False\n"
+        # The conversion runs at a tenth of the processor, so that its dialog stays up
+        # long enough to be read.
+        settings.write("[Settings]\nShow%20Tips%20At%20Startup=False\nOpen%20Folder=False\nCPU%20Usage=10\n"
                        f"Last%20Output%20Path={work}/out\n")
     os.makedirs(work + "/out")
     clip = work + "/clip.mp4"

@@ -1,6 +1,6 @@
 #include "CInfoListCtrl.h"
 
-#include <algorithm>
+#include <QAccessible>
 #include <QApplication>
 #include <QIcon>
 #include <QKeyEvent>
@@ -10,8 +10,10 @@
 #include <QTextBrowser>
 #include <QTextDocument>
 #include <QUrl>
+#include <algorithm>
 
 #include "CVInfoCtrl.h"
+#include "QueueListAccessible.h"
 #include "QueueListModel.h"
 #include "QueueRowDelegate.h"
 #include "string_table.h"
@@ -100,6 +102,12 @@ QString hint_html() {
 }  // namespace
 
 CInfoListCtrl::CInfoListCtrl(QWidget* parent) : QListView(parent) {
+    // Screen readers reach the rows' controls through the list (QueueListAccessible).
+    static const bool accessible_rows = [] {
+        QAccessible::installFactory(QueueListAccessible::Factory);
+        return true;
+    }();
+    (void)accessible_rows;
     setObjectName(QStringLiteral("ctl%1").arg(kControlId));
     setFocusPolicy(Qt::StrongFocus);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
@@ -280,6 +288,11 @@ void CInfoListCtrl::layoutPanels() {
         panel->SetItem(nullptr);
     }
     hint_->raise();
+    // The rows on screen are the list's children for assistive technology.
+    if (QAccessible::isActive()) {
+        QAccessibleEvent reordered(this, QAccessible::ObjectReorder);
+        QAccessible::updateAccessibility(&reordered);
+    }
 }
 
 void CInfoListCtrl::RefreshPanels() {

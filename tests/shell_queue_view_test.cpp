@@ -2,6 +2,7 @@
 // dropped), the rows' thumbnails and lines, selecting by a click anywhere in a row,
 // Remove / Clear / Move with their enable rules, the totals' MB/GB threshold, join mode
 // reaching every output name, and the trim request from the thumbnail.
+#include <QAccessible>
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
@@ -940,5 +941,58 @@ TEST(QueueViewManyFiles, TwoHundredRowsKeepFewPanels) {
         EXPECT_EQ(panel->pathText(), files[row]);
         EXPECT_LE(list->panelCount(), on_screen + 2);
         EXPECT_LE(static_cast<int>(view.findChildren<CVInfoCtrl*>().size()), on_screen + 2);
+    }
+}
+
+namespace {
+
+// The accessible descendants of an interface with a role, depth first.
+void collect(QAccessibleInterface* node, QAccessible::Role role, QList<QAccessibleInterface*>* found) {
+    if (node == nullptr) return;
+    for (int i = 0; i < node->childCount(); ++i) {
+        QAccessibleInterface* child = node->child(i);
+        if (child == nullptr) continue;
+        if (child->role() == role) found->push_back(child);
+        collect(child, role, found);
+    }
+}
+
+}  // namespace
+
+// A screen reader reaches each row on screen through the list, with the row's controls
+// (its audio chooser among them), and the hint while the queue is empty.
+TEST(QueueView, AssistiveTechnologyReachesTheControlsOfTheRowsOnScreen) {
+    CMovaraView view;
+    view.resize(800, 300);
+    view.show();
+    QAccessibleInterface* list = QAccessible::queryAccessibleInterface(view.ListCtrl());
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->role(), QAccessible::List);
+    ASSERT_EQ(list->childCount(), 1);
+    EXPECT_EQ(list->child(0)->object(), view.ListCtrl()->hint());
+
+    ModalAnswerer answerer;
+    ASSERT_TRUE(queue_adding::Add(view, {clip_a(), clip_b(), clip_a(), clip_b()}));
+    for (const int shown : {0, 3}) {
+        SCOPED_TRACE(shown);
+        view.ListCtrl()->ShowRow(shown);
+        // The rows on screen, in row order (300 pixels hold no four rows).
+        std::vector<CVInfoCtrl*> panels;
+        for (int row = 0; row < 4; ++row)
+            if (CVInfoCtrl* panel = view.ListCtrl()->panel(row)) panels.push_back(panel);
+        ASSERT_FALSE(panels.empty());
+        EXPECT_LT(panels.size(), 4u);
+        ASSERT_EQ(list->childCount(), static_cast<int>(panels.size()));
+        for (int i = 0; i < list->childCount(); ++i) {
+            EXPECT_EQ(list->child(i)->object(), panels[static_cast<std::size_t>(i)]);
+            EXPECT_EQ(list->indexOfChild(list->child(i)), i);
+            QList<QAccessibleInterface*> choosers;
+            collect(list->child(i), QAccessible::ComboBox, &choosers);
+            bool audio = false;
+            for (QAccessibleInterface* chooser : choosers)
+                audio = audio || chooser->object() == panels[static_cast<std::size_t>(i)]->audioChooser();
+            EXPECT_TRUE(audio);
+        }
+        EXPECT_NE(view.ListCtrl()->panel(shown), nullptr);
     }
 }
