@@ -10,6 +10,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <algorithm>
 #include <csignal>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -49,6 +50,22 @@ QStringList ends(const QString& json_lines) {
         if (event["event"].toString() != QLatin1String("end")) continue;
         results << event["result"].toString() + " " + QFileInfo(event["source"].toString()).fileName();
     }
+    return results;
+}
+
+// The same for sources that all reached their job, in the queue's order (the job's
+// "index"): side by side, files end in whatever order they finish.
+QStringList ends_in_queue_order(const QString& json_lines) {
+    std::vector<std::pair<int, QString>> placed;
+    for (const QString& line : json_lines.split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+        const QJsonObject event = QJsonDocument::fromJson(line.toUtf8()).object();
+        if (event["event"].toString() != QLatin1String("end")) continue;
+        placed.emplace_back(event["index"].toInt(), event["result"].toString() + " " +
+                                                        QFileInfo(event["source"].toString()).fileName());
+    }
+    std::stable_sort(placed.begin(), placed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    QStringList results;
+    for (const auto& [index, text] : placed) results << text;
     return results;
 }
 
@@ -101,7 +118,8 @@ TEST(CliFolders, ConvertKeepsTheFolderStructureBelowTheOutputFolder) {
     const CliRun run = run_cli({"convert", "--recursive", "--progress", "json", "--output-dir", out, library});
     ASSERT_EQ(run.exit_code, 0) << run.err.toStdString();
     // Folder by folder, ep2 before ep10; the hidden, leftover, text and looped ones not at all.
-    EXPECT_EQ(ends(run.out), (QStringList{"converted intro.mkv", "converted ep2.mkv", "converted ep10.mkv"}));
+    EXPECT_EQ(ends_in_queue_order(run.out),
+              (QStringList{"converted intro.mkv", "converted ep2.mkv", "converted ep10.mkv"}));
     EXPECT_EQ(files_below(out), (QStringList{"Season 1/ep10.mp4", "Season 1/ep2.mp4", "intro.mp4"}));
     for (const QString& file : files_below(out)) {
         SCOPED_TRACE(file.toStdString());
