@@ -647,11 +647,13 @@ int transcode(RunContext* context, bool* nothing_written) {
                 log_error(nullptr, "Could not write header for output file (incorrect codec parameters ?)\n");
             }
         } else {
-#ifdef __GLIBC__
+#if defined(__GLIBC__) && !defined(__SANITIZE_ADDRESS__) && !defined(__SANITIZE_THREAD__)
             // What inspecting the sources and taking the cover picture freed (decoders,
             // full-size pictures) goes back to the system now: the encoders' thread
             // allocates from an arena of its own and would not reuse it, so the run's
-            // peak would carry both.
+            // peak would carry both. (A sanitizer's allocator keeps the memory itself:
+            // glibc's trim there walks arenas it never set up, and crashes once another
+            // job is running.)
             malloc_trim(0);
 #endif
             run.run_start_us = now_us();
