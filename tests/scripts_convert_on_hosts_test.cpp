@@ -169,11 +169,14 @@ TEST(ConvertOnHosts, ParallelOverSshConvertsOnlyWhatIsMissing) {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("CLIPVANE_CLI"), fixtures::cli_program());
     run.setProcessEnvironment(environment);
+    // The jobs read the test's settings folder, not the user's; a sanitizer build's jobs
+    // get the sanitizer's options (its suppressions) as the test has them.
+    QStringList arguments{"--ssh", "ssh -F " + server.ssh_config(), "--env", "XDG_CONFIG_HOME"};
+    for (const char* name : {"ASAN_OPTIONS", "LSAN_OPTIONS", "UBSAN_OPTIONS", "TSAN_OPTIONS"})
+        if (environment.contains(QLatin1String(name))) arguments << "--env" << QLatin1String(name);
+    arguments << library << out << "2/localhost" << "--" << "--progress" << "json";
     const auto convert = [&] {
-        // The jobs read the test's settings folder, not the user's.
-        run.start(QStringLiteral(CLIPVANE_SOURCE_DIR "/scripts/convert-on-hosts"),
-                  {"--ssh", "ssh -F " + server.ssh_config(), "--env", "XDG_CONFIG_HOME", library, out, "2/localhost",
-                   "--", "--progress", "json"});
+        run.start(QStringLiteral(CLIPVANE_SOURCE_DIR "/scripts/convert-on-hosts"), arguments);
         EXPECT_TRUE(run.waitForFinished(300000));
         const QString err = QString::fromLocal8Bit(run.readAllStandardError());
         EXPECT_EQ(run.exitCode(), 0) << err.toStdString();
