@@ -31,6 +31,27 @@ QJsonValue seconds_of(const QString& clock) {
     return us ? QJsonValue(static_cast<double>(*us / 1000000)) : QJsonValue(QJsonValue::Null);
 }
 
+// A progress step for programs: the job's file and place and the step's figures; the
+// batch's figures are the caller's.
+QJsonObject progress_object(const ProgressView& view, const ProgressLine& line, const QString& file,
+                            const BatchPlace& place) {
+    const auto number = [](const QString& text) { return json_number(leading_number(text)); };
+    return QJsonObject{
+        {QStringLiteral("event"), QStringLiteral("progress")},
+        {QStringLiteral("file"), file},
+        {QStringLiteral("index"), place.job_number},
+        {QStringLiteral("total"), place.job_count},
+        {QStringLiteral("percent"), view.percent()},
+        {QStringLiteral("frame"), view.audio_only() ? QJsonValue() : number(line.frames)},
+        {QStringLiteral("fps"), view.audio_only() ? QJsonValue() : number(line.speed)},
+        {QStringLiteral("position_s"), number(line.position)},
+        {QStringLiteral("elapsed_s"), number(line.elapsed)},
+        {QStringLiteral("remaining_s"), seconds_of(view.remaining_text())},
+        {QStringLiteral("size_mb"), number(line.size)},
+        {QStringLiteral("bitrate_kbps"), number(line.bitrate)},
+    };
+}
+
 const char* result_name(SourceState state) {
     switch (state) {
         case SourceState::Converted:
@@ -71,22 +92,9 @@ void ProgressDisplay::show(const ProgressView& view, const ProgressLine& line) {
         case Form::None:
             return;
         case Form::Json: {
-            const auto number = [](const QString& text) { return json_number(leading_number(text)); };
-            print_json_line(QJsonObject{
-                {QStringLiteral("event"), QStringLiteral("progress")},
-                {QStringLiteral("file"), output_path_},
-                {QStringLiteral("index"), place_.job_number},
-                {QStringLiteral("total"), place_.job_count},
-                {QStringLiteral("percent"), view.percent()},
-                {QStringLiteral("frame"), view.audio_only() ? QJsonValue() : number(line.frames)},
-                {QStringLiteral("fps"), view.audio_only() ? QJsonValue() : number(line.speed)},
-                {QStringLiteral("position_s"), number(line.position)},
-                {QStringLiteral("elapsed_s"), number(line.elapsed)},
-                {QStringLiteral("remaining_s"), seconds_of(view.remaining_text())},
-                {QStringLiteral("size_mb"), number(line.size)},
-                {QStringLiteral("bitrate_kbps"), number(line.bitrate)},
-                {QStringLiteral("batch_percent"), view.batch_percent()},
-            });
+            QJsonObject step = progress_object(view, line, output_path_, place_);
+            step.insert(QStringLiteral("batch_percent"), view.batch_percent());
+            print_json_line(step);
             return;
         }
         case Form::Line: {
@@ -183,25 +191,12 @@ void ProgressDisplay::show_lane(int lane, const ProgressView& view, const Progre
         case Form::None:
             return;
         case Form::Json: {
-            const auto number = [](const QString& text) { return json_number(leading_number(text)); };
-            print_json_line(QJsonObject{
-                {QStringLiteral("event"), QStringLiteral("progress")},
-                {QStringLiteral("file"), job.output_path},
-                {QStringLiteral("source"), job.sources.value(0)},
-                {QStringLiteral("job"), lane + 1},
-                {QStringLiteral("index"), job.place.job_number},
-                {QStringLiteral("total"), job.place.job_count},
-                {QStringLiteral("percent"), view.percent()},
-                {QStringLiteral("frame"), view.audio_only() ? QJsonValue() : number(line.frames)},
-                {QStringLiteral("fps"), view.audio_only() ? QJsonValue() : number(line.speed)},
-                {QStringLiteral("position_s"), number(line.position)},
-                {QStringLiteral("elapsed_s"), number(line.elapsed)},
-                {QStringLiteral("remaining_s"), seconds_of(view.remaining_text())},
-                {QStringLiteral("size_mb"), number(line.size)},
-                {QStringLiteral("bitrate_kbps"), number(line.bitrate)},
-                {QStringLiteral("batch_percent"), total_.percent()},
-                {QStringLiteral("batch_remaining_s"), seconds_of(total_.remaining_text())},
-            });
+            QJsonObject step = progress_object(view, line, job.output_path, job.place);
+            step.insert(QStringLiteral("source"), job.sources.value(0));
+            step.insert(QStringLiteral("job"), lane + 1);
+            step.insert(QStringLiteral("batch_percent"), total_.percent());
+            step.insert(QStringLiteral("batch_remaining_s"), seconds_of(total_.remaining_text()));
+            print_json_line(step);
             return;
         }
         case Form::Line:

@@ -114,13 +114,16 @@ BatchOutcome BatchRun::RunBatch(const OutputSettings& settings, const std::vecto
     BatchQuestions questions(questions_);
     const ParallelJobPlan plan =
         ParallelJobPlan::For(settings, static_cast<int>(convertible.size()), threads_, requested_jobs_);
+    // Side by side when the plan asks for it and the progress side can show it (a batch
+    // whose instances cannot be made runs one job at a time).
+    const auto ran_side_by_side = [&] {
+        return plan.jobs > 1 && progress_.CanRunSideBySide() &&
+               run_side_by_side(settings, sources, convertible, protected_paths, questions, outcome, plan.jobs,
+                                plan.threads_per_job);
+    };
     if (settings.join_into_one) {
         if (!convertible.empty()) run_job(settings, sources, convertible, protected_paths, questions, outcome);
-    } else if (plan.jobs > 1 && progress_.CanRunSideBySide() &&
-               run_side_by_side(settings, sources, convertible, protected_paths, questions, outcome, plan.jobs,
-                                plan.threads_per_job)) {
-        // Run.
-    } else {
+    } else if (!ran_side_by_side()) {
         for (std::size_t k = 0; k < convertible.size(); ++k) {
             if (run_job(settings, sources, {convertible[k]}, protected_paths, questions, outcome)) continue;
             // Stopped: the rest of the batch is not converted.
@@ -272,8 +275,8 @@ bool BatchRun::form_job(const OutputSettings& settings, const std::vector<JobSou
     return true;
 }
 
-bool BatchRun::finish_job(const OutputSettings& settings, const std::vector<JobSource>& sources,
-                          const FormedJob& job, const BatchProgress::JobOutcome& result, BatchOutcome& outcome) {
+bool BatchRun::finish_job(const OutputSettings& settings, const std::vector<JobSource>& sources, const FormedJob& job,
+                          const BatchProgress::JobOutcome& result, BatchOutcome& outcome) {
     const std::vector<int>& registered = job.registered;
     const QStringList& registered_paths = job.registered_paths;
     ++outcome.jobs_run;

@@ -196,6 +196,15 @@ CVInfoCtrl* CInfoListCtrl::panel(int row) const {
     return nullptr;
 }
 
+std::vector<CVInfoCtrl*> CInfoListCtrl::shownPanels() const {
+    std::vector<CVInfoCtrl*> shown;
+    for (CVInfoCtrl* panel : panels_)
+        if (panel->hasItem() && !panel->isHidden()) shown.push_back(panel);
+    // Each panel stands at its row's place in the list.
+    std::sort(shown.begin(), shown.end(), [](const CVInfoCtrl* a, const CVInfoCtrl* b) { return a->y() < b->y(); });
+    return shown;
+}
+
 QRect CInfoListCtrl::rowRect(int row) const {
     return QRect(0, row * kRowHeight, std::max(viewport()->width(), CVInfoCtrl::kMinimumWidth), kRowHeight);
 }
@@ -312,28 +321,25 @@ void CInfoListCtrl::SetSelectedRow(int row) {
     } else if (selectionModel() != nullptr) {
         selectionModel()->clear();
     }
-    if (row >= 0) {
-        // The whole row in view, moving as little as possible.
-        QScrollBar* bar = verticalScrollBar();
-        const int top = row * kRowHeight;
-        if (top < bar->value())
-            bar->setValue(top);
-        else if (top + kRowHeight > bar->value() + viewport()->height())
-            bar->setValue(top + kRowHeight - viewport()->height());
-    }
+    if (row >= 0) scrollRowIntoView(row);
     layoutPanels();
     viewport()->update();
 }
 
-CVInfoCtrl* CInfoListCtrl::ShowRow(int row) {
-    if (row < 0 || row >= rowCount()) return nullptr;
-    pinned_ = model_->item(row);
+void CInfoListCtrl::scrollRowIntoView(int row) {
+    // The whole row in view, moving as little as possible.
     QScrollBar* bar = verticalScrollBar();
     const int top = row * kRowHeight;
     if (top < bar->value())
         bar->setValue(top);
     else if (top + kRowHeight > bar->value() + viewport()->height())
         bar->setValue(top + kRowHeight - viewport()->height());
+}
+
+CVInfoCtrl* CInfoListCtrl::ShowRow(int row) {
+    if (row < 0 || row >= rowCount()) return nullptr;
+    pinned_ = model_->item(row);
+    scrollRowIntoView(row);
     layoutPanels();
     return panel(row);
 }

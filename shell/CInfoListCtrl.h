@@ -40,6 +40,8 @@ public:
     int selectedRow() const { return selected_; }
     // The panel on the row while the row is on screen; null otherwise.
     CVInfoCtrl* panel(int row) const;
+    // The panels on their rows (those on screen, and the one ShowRow asked for), in row order.
+    std::vector<CVInfoCtrl*> shownPanels() const;
     // How many panels the list has made (on screen or kept for reuse).
     int panelCount() const { return static_cast<int>(panels_.size()); }
     // The row's rectangle in the list's scrolled content.
@@ -66,6 +68,7 @@ public:
 
 private:
     void layoutPanels();
+    void scrollRowIntoView(int row);
     void showControl(QWidget* control);
     void releasePanels(int first, int last);
     CVInfoCtrl* makePanel();

@@ -18,6 +18,7 @@
 #include "CInfoListCtrl.h"
 #include "CVInfoCtrl.h"
 #include "QueueListModel.h"
+#include "media_folder_scan.h"
 #include "string_table.h"
 
 namespace {
@@ -25,9 +26,7 @@ namespace {
 // The "Add (Auto detect)" filter, pairs of description and patterns as the program
 // has always offered them.
 const char* const kSupportedFiles[][2] = {
-    {QT_TRANSLATE_NOOP("CMovaraView", "All Supported Video Files"),
-     "*.3gp; *.3gpp2; *.avi; *.dv; *.mov; *.qt; *.flv; *.mp4; *.rm; *.ram; *.rmvb; *.wmv; *.asf; *.mkv; *.mpg; "
-     "*.mpeg; *.dat; *.vob; *.avs"},
+    {QT_TRANSLATE_NOOP("CMovaraView", "All Supported Video Files"), MediaFolderScan::kSupportedVideoPatterns},
     {QT_TRANSLATE_NOOP("CMovaraView", "3GPP/3GPP2 Files(*.3gp;*.3gpp2)"), "*.3gp; *.3gp2"},
     {QT_TRANSLATE_NOOP("CMovaraView", "AVI Files(*.avi)"), "*.avi"},
     {QT_TRANSLATE_NOOP("CMovaraView", "DV Video Files(*.dv)"), "*.dv"},
@@ -147,8 +146,8 @@ void CMovaraView::addFiles(const QStringList& paths, bool use_directshow, bool r
         refusals_.clear();
     }
     for (qsizetype i = 0; i < paths.size(); ++i)
-        inspection_.Inspect(QFileInfo(paths[i]).absoluteFilePath(), use_directshow, join_mode_,
-                            queue_.output_bitrate(), output_subfolders.value(i));
+        inspection_.Inspect(QFileInfo(paths[i]).absoluteFilePath(), use_directshow, join_mode_, queue_.output_bitrate(),
+                            output_subfolders.value(i));
     adding_total_ += static_cast<int>(paths.size());
     if (remember_last_path) SetLastPath(QFileInfo(paths.last()).absoluteFilePath());
     showAddingProgress();

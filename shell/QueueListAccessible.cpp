@@ -19,9 +19,7 @@ CInfoListCtrl* QueueListAccessible::list() const {
 QWidgetList QueueListAccessible::children() const {
     QWidgetList shown;
     if (!list()->hint()->isHidden()) shown << list()->hint();
-    for (int row = 0; row < list()->rowCount(); ++row) {
-        if (CVInfoCtrl* panel = list()->panel(row)) shown << panel;
-    }
+    for (CVInfoCtrl* panel : list()->shownPanels()) shown << panel;
     return shown;
 }
 

@@ -118,19 +118,19 @@ MediaFolderScan::MediaFolderScan(const QString& root)
     : root_(QDir::cleanPath(QDir(local_path::CurrentFolder()).absoluteFilePath(root))) {}
 
 const QStringList& MediaFolderScan::MediaExtensions() {
-    // The "Add (Auto detect)" dialog's kinds of video, then the audio files the
-    // "Music" format converts.
-    static const QStringList extensions{
-        QStringLiteral("3gp"),  QStringLiteral("3gpp2"), QStringLiteral("3gp2"), QStringLiteral("avi"),
-        QStringLiteral("dv"),   QStringLiteral("mov"),   QStringLiteral("qt"),   QStringLiteral("flv"),
-        QStringLiteral("mp4"),  QStringLiteral("rm"),    QStringLiteral("ram"),  QStringLiteral("rmvb"),
-        QStringLiteral("wmv"),  QStringLiteral("asf"),   QStringLiteral("mkv"),  QStringLiteral("mpg"),
-        QStringLiteral("mpeg"), QStringLiteral("dat"),   QStringLiteral("vob"),  QStringLiteral("avs"),
-        QStringLiteral("mp3"),  QStringLiteral("m4a"),   QStringLiteral("aac"),  QStringLiteral("ac3"),
-        QStringLiteral("flac"), QStringLiteral("wav"),   QStringLiteral("aif"),  QStringLiteral("aiff"),
-        QStringLiteral("ogg"),  QStringLiteral("oga"),   QStringLiteral("opus"), QStringLiteral("wma"),
-        QStringLiteral("mka"),
-    };
+    // The "Add (Auto detect)" dialog's kinds of video (with the second spelling of 3GPP2
+    // its own 3GPP entry lists), then the audio files the "Music" format converts.
+    static const QStringList extensions = [] {
+        QStringList all;
+        for (const QString& pattern : QString::fromLatin1(kSupportedVideoPatterns).split(QLatin1Char(';')))
+            all << pattern.trimmed().mid(2);  // "*.mkv" -> "mkv"
+        all.insert(all.indexOf(QStringLiteral("3gpp2")) + 1, QStringLiteral("3gp2"));
+        all << QStringLiteral("mp3") << QStringLiteral("m4a") << QStringLiteral("aac") << QStringLiteral("ac3")
+            << QStringLiteral("flac") << QStringLiteral("wav") << QStringLiteral("aif") << QStringLiteral("aiff")
+            << QStringLiteral("ogg") << QStringLiteral("oga") << QStringLiteral("opus") << QStringLiteral("wma")
+            << QStringLiteral("mka");
+        return all;
+    }();
     return extensions;
 }
 

@@ -41,6 +41,11 @@ public:
     static bool IsMediaFileName(const QString& name);
     // The media extensions, lower case, without the dot.
     static const QStringList& MediaExtensions();
+    // The kinds of video the "Add (Auto detect)" dialog lists first ("All Supported Video
+    // Files"), as its patterns: the dialog's filter and the scan share them.
+    static constexpr char kSupportedVideoPatterns[] =
+        "*.3gp; *.3gpp2; *.avi; *.dv; *.mov; *.qt; *.flv; *.mp4; *.rm; *.ram; *.rmvb; *.wmv; *.asf; *.mkv; *.mpg; "
+        "*.mpeg; *.dat; *.vob; *.avs";
 
 private:
     QString root_;
